@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   dbus dbus-x11 xvfb xauth xdg-utils
   fonts-dejavu-core
+  python3-openpyxl poppler-utils
 )
 
 missing=()

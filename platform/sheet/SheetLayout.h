@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+// Which rows and columns of a sheet document fall on which printed page, and where each text and
+// border line stands on it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/sheet/SheetDocument.h"
+#include "platform/sheet/TextMeasure.h"
+
+namespace sheet {
+
+// Lengths in points.
+struct PageSize {
+  double width = 0;
+  double height = 0;
+};
+
+struct Rect {
+  double left = 0;
+  double top = 0;
+  double width = 0;
+  double height = 0;
+  double right() const { return left + width; }
+  double bottom() const { return top + height; }
+};
+
+// A text drawn left-aligned and vertically centred in `area`, and clipped to it. The area is the
+// cell, widened over the empty neighbours its text overflows into, less the cell padding.
+struct PlacedText {
+  std::string text;
+  CellFont font;
+  Rect area;
+};
+
+struct PlacedLine {
+  double x1, y1, x2, y2;
+};
+
+// Coordinates relative to the top left corner of the page's printable area.
+struct SheetPage {
+  int firstCol = 1, lastCol = 0;
+  int firstRow = 1, lastRow = 0;
+  std::vector<PlacedText> texts;
+  std::vector<PlacedLine> lines;
+};
+
+// Pages run down the rows first, then across the columns. The document's printed area is every row
+// up to its row count and every column up to the last one used or reached by an overflowing text.
+// A column or row larger than a page gets a page of its own and is clipped. An empty document still
+// has one (empty) page.
+class SheetLayout {
+ public:
+  static constexpr double CellPadding = 2;
+  static constexpr double RowPadding = 1;
+
+  SheetLayout(const SheetDocument& document, const TextMeasure& measure, PageSize page);
+
+  int pageCount() const { return static_cast<int>(pages_.size()); }
+  const SheetPage& page(int index) const { return pages_.at(index); }
+  const std::string& fontName() const { return fontName_; }
+
+  // Sizes of the printed area, for tests and for callers that scale the sheet.
+  double columnWidth(int col) const { return columnWidths_.at(col - 1); }
+  double rowHeight(int row) const { return rowHeights_.at(row - 1); }
+
+ private:
+  struct Band {
+    int first, last;
+  };
+  void measureColumns(const SheetDocument& document, const TextMeasure& measure);
+  void measureRows(const SheetDocument& document, const TextMeasure& measure);
+  double widthOf(const SheetDocument& document, int col) const;
+  int overflowEnd(const SheetDocument& document, int col, int row, double textWidth) const;
+  static std::vector<Band> bands(const std::vector<double>& sizes, double pageSize);
+  void placePage(const SheetDocument& document, Band cols, Band rows);
+  static std::vector<double> startsOf(const std::vector<double>& sizes);
+
+  std::string fontName_;
+  double digitWidth_ = 0;
+  std::vector<double> columnWidths_;  // index col - 1
+  std::vector<double> rowHeights_;    // index row - 1
+  std::vector<double> columnStarts_;  // index col - 1: the sheet's width before the column
+  std::vector<double> rowStarts_;
+  // Per text cell of the printed area: the text's width and the last column it reaches.
+  std::vector<std::pair<SheetDocument::CellKey, int>> spans_;
+  std::vector<SheetPage> pages_;
+};
+
+}  // namespace sheet
