@@ -8,15 +8,16 @@
 namespace sheet {
 
 SheetLayout::SheetLayout(const SheetDocument& document, const TextMeasure& measure, PageSize page)
-    : fontName_(document.fontName()) {
+    : fontName_(document.fontName()), pageSize_(page) {
   measureColumns(document, measure);
   measureRows(document, measure);
   columnStarts_ = startsOf(columnWidths_);
   rowStarts_ = startsOf(rowHeights_);
-  const auto colBands = bands(columnWidths_, page.width);
+  const std::vector<double> printed(columnWidths_.begin(), columnWidths_.begin() + printedColumns_);
+  const auto colBands = bands(printed, page.width);
   const auto rowBands = bands(rowHeights_, page.height);
   for (const Band& cols : colBands)
-    for (const Band& rows : rowBands) placePage(document, cols, rows);
+    for (const Band& rows : rowBands) placePage(document, cols, rows, &cols == &colBands.back());
   if (pages_.empty()) pages_.emplace_back();
 }
 
@@ -40,7 +41,8 @@ int SheetLayout::overflowEnd(const SheetDocument& document, int col, int row, do
 void SheetLayout::measureColumns(const SheetDocument& document, const TextMeasure& measure) {
   digitWidth_ = measure.digitWidth(document.defaultFont());
   const int rowCount = document.maxRows();
-  int lastCol = document.lastUsedColumn();
+  printedColumns_ = document.lastUsedColumn();
+  int lastCol = printedColumns_;
   for (const auto& [key, cell] : document.cells()) {
     if (key.row > rowCount) break;
     if (cell.text.empty()) continue;
@@ -80,7 +82,7 @@ std::vector<SheetLayout::Band> SheetLayout::bands(const std::vector<double>& siz
   return result;
 }
 
-void SheetLayout::placePage(const SheetDocument& document, Band cols, Band rows) {
+void SheetLayout::placePage(const SheetDocument& document, Band cols, Band rows, bool lastColumnBand) {
   SheetPage page{cols.first, cols.last, rows.first, rows.last, {}, {}};
   const double x0 = columnStarts_[cols.first - 1];
   const double y0 = rowStarts_[rows.first - 1];
@@ -90,9 +92,9 @@ void SheetLayout::placePage(const SheetDocument& document, Band cols, Band rows)
 
   for (const auto& [key, end] : spans_) {
     if (!inBand(key) || columnWidth(key.col) <= 0) continue;
-    const int lastCol = std::min(end, cols.last);
+    const int lastCol = lastColumnBand ? end : std::min(end, cols.last);
     const double left = columnStarts_[key.col - 1] - x0 + CellPadding;
-    const double right = columnStarts_[lastCol] - x0 - CellPadding;
+    const double right = std::min(columnStarts_[lastCol] - x0 - CellPadding, pageSize_.width);
     const Rect area{left, rowStarts_[key.row - 1] - y0, std::max(0.0, right - left), rowHeight(key.row)};
     page.texts.push_back({document.text(key.col, key.row), document.font(key.col, key.row), area});
   }

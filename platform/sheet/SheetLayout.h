@@ -47,9 +47,10 @@ struct SheetPage {
 };
 
 // Pages run down the rows first, then across the columns. The document's printed area is every row
-// up to its row count and every column up to the last one used or reached by an overflowing text.
-// A column or row larger than a page gets a page of its own and is clipped. An empty document still
-// has one (empty) page.
+// up to its row count and every column up to the last one that holds a text or a border. A text
+// that overflows stops at the last column of its page where another page continues the columns,
+// else at the edge of the page. A column or row larger than a page gets a page of its own and is
+// clipped. An empty document still has one (empty) page.
 class SheetLayout {
  public:
   static constexpr double CellPadding = 2;
@@ -61,7 +62,7 @@ class SheetLayout {
   const SheetPage& page(int index) const { return pages_.at(index); }
   const std::string& fontName() const { return fontName_; }
 
-  // Sizes of the printed area, for tests and for callers that scale the sheet.
+  // Sizes in the printed area and of the columns overflowing texts reach.
   double columnWidth(int col) const { return columnWidths_.at(col - 1); }
   double rowHeight(int row) const { return rowHeights_.at(row - 1); }
 
@@ -74,10 +75,12 @@ class SheetLayout {
   double widthOf(const SheetDocument& document, int col) const;
   int overflowEnd(const SheetDocument& document, int col, int row, double textWidth) const;
   static std::vector<Band> bands(const std::vector<double>& sizes, double pageSize);
-  void placePage(const SheetDocument& document, Band cols, Band rows);
+  void placePage(const SheetDocument& document, Band cols, Band rows, bool lastColumnBand);
   static std::vector<double> startsOf(const std::vector<double>& sizes);
 
   std::string fontName_;
+  PageSize pageSize_;
+  int printedColumns_ = 0;
   double digitWidth_ = 0;
   std::vector<double> columnWidths_;  // index col - 1
   std::vector<double> rowHeights_;    // index row - 1

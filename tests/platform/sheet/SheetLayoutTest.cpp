@@ -51,12 +51,18 @@ TEST(SheetLayoutTest, OverflowRunsOverEmptyNeighboursOnly) {
   }
 }
 
-TEST(SheetLayoutTest, OverflowWidensThePrintedArea) {
+TEST(SheetLayoutTest, OverflowPastTheLastColumnRunsToThePageEdge) {
   SheetDocument doc;
   doc.setAllowCellOverflow(true);
-  doc.setText(7, 2, "2024-05-17 and a long note");
-  const SheetLayout layout(doc, FixedPitch(), kLargePage);
-  EXPECT_EQ(layout.page(0).lastCol, 9);
+  doc.setText(7, 2, "2024-05-17 and a long note");  // reaches column 9
+  const SheetLayout wide(doc, FixedPitch(), kLargePage);
+  ASSERT_EQ(wide.pageCount(), 1);
+  EXPECT_EQ(wide.page(0).lastCol, 7);
+  EXPECT_DOUBLE_EQ(wide.page(0).texts.at(0).area.right(), 9 * kColumn - SheetLayout::CellPadding);
+
+  const SheetLayout narrow(doc, FixedPitch(), {8 * kColumn, 1000});
+  ASSERT_EQ(narrow.pageCount(), 1);
+  EXPECT_DOUBLE_EQ(narrow.page(0).texts.at(0).area.right(), 8 * kColumn);
 }
 
 TEST(SheetLayoutTest, RowsFollowTheirLargestFont) {
@@ -98,10 +104,11 @@ TEST(SheetLayoutTest, OverflowIsClippedAtThePageEdge) {
   SheetDocument doc;
   doc.setAllowCellOverflow(true);
   doc.setText(1, 1, std::string(40, 'x'));
+  doc.setText(5, 2, "c");
   const SheetLayout layout(doc, FixedPitch(), {2 * kColumn + 1, 1000});
   ASSERT_EQ(layout.pageCount(), 3);
   EXPECT_DOUBLE_EQ(layout.page(0).texts.at(0).area.right(), 2 * kColumn - SheetLayout::CellPadding);
-  EXPECT_TRUE(layout.page(1).texts.empty());
+  EXPECT_TRUE(layout.page(1).texts.empty());  // the overflowed part is not continued
 }
 
 TEST(SheetLayoutTest, ALargerColumnGetsAPageOfItsOwn) {

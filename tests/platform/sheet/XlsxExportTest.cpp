@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -11,6 +9,7 @@
 #include "platform/automation/AutomationError.h"
 #include "platform/sheet/XlsxExport.h"
 #include "tests/platform/sheet/SampleReport.h"
+#include "tests/platform/sheet/TestSupport.h"
 
 namespace {
 
@@ -62,14 +61,8 @@ ReadBack readWithOpenpyxl(const fs::path& file) {
 
 class XlsxExportTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "xlsx-export-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  fs::path folder_;
+  sheettest::TempFolder temp_;
+  const fs::path& folder_ = temp_.path();
 };
 
 TEST(ExcelSheetNameTest, CaptionsBecomeValidSheetNames) {

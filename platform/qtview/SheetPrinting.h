@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// Printing the sheet document on a printer or into a PDF file, and showing it in a print preview.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/sheet/SheetDocument.h"
+#include "platform/sheet/SheetLayout.h"
+
+class QPrinter;
+class QPrintPreviewWidget;
+
+namespace qtview {
+
+// The platform's "Printer error".
+inline constexpr int32_t PrinterError = 482;
+
+// The printable area of the printer's page, in points.
+sheet::PageSize printablePageSize(const QPrinter& printer);
+
+// Prints every page of the document as the preview shows it. Raises AutomationError 482 when the
+// printer cannot be opened, 75 when a PDF file cannot be written.
+void printSheet(const sheet::SheetDocument& document, QPrinter& printer);
+
+struct PrintTarget {
+  bool pdf = false;
+  std::string name;  // the printer's name, or the PDF file
+};
+
+// Prints on the system's default printer, without a dialog. Where the system has no printer the
+// document goes into the PDF file `pdfFileWhenNoPrinter`; with no file named that is error 482.
+PrintTarget printSheetOnDefaultPrinter(const sheet::SheetDocument& document,
+                                       const std::string& pdfFileWhenNoPrinter);
+
+// Makes the preview show the document's pages as they print, at 100 percent. The document must
+// outlive the widget; the preview repaints from it whenever it updates.
+void bindSheetToPreview(QPrintPreviewWidget& preview, const sheet::SheetDocument& document);
+
+}  // namespace qtview
