@@ -96,8 +96,8 @@ class RichTextBox {
   double fromTwips(int32_t twips) const;
 
   std::u32string chars_;
-  std::vector<CharFormat> formats_;          // one per character
-  std::vector<ParagraphFormat> paragraphs_;  // one per paragraph
+  std::vector<CharFormat> formats_;                             // one per character
+  std::vector<ParagraphFormat> paragraphs_{ParagraphFormat{}};  // one per paragraph, never none
   long selStart_ = 0;
   long selLength_ = 0;
   ScaleMode scaleMode_ = ScaleMode::Twips;

@@ -21,6 +21,12 @@ TEST(RtfTest, PlainTextIsPinned) {
   EXPECT_EQ(rtfOf(""), kHeader + "\\pard }");
 }
 
+TEST(RtfTest, ANewBoxIsOneEmptyParagraph) {
+  RichTextBox box;
+  box.setSelIndent(100);
+  EXPECT_EQ(box.textRTF(), kHeader + "\\pard\\li100 }");
+}
+
 TEST(RtfTest, SpecialAndNonAsciiCharactersAreEscaped) {
   struct Case {
     const char* name;
