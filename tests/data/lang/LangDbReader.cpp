@@ -62,6 +62,16 @@ std::map<int, TextRow> LangDbReader::rowsByTextId() const {
   return rows;
 }
 
+std::string missingTexts(const std::map<int, TextRow>& rows, int textId) {
+  const auto row = rows.find(textId);
+  if (row == rows.end()) return "no row";
+  std::string missing;
+  for (size_t i = 0; i < kLanguages.size(); ++i)
+    if (row->second[i].value_or("").empty())
+      missing += (missing.empty() ? "" : " ") + std::string(kLanguages[i]);
+  return missing;
+}
+
 std::string builtLangDbPath() {
   return std::string(PROGRAM_FOLDER_FOR_TESTS) + "/Lang.db";
 }

@@ -44,6 +44,10 @@ class LangDbReader {
   std::string error_;
 };
 
+// What a text id lacks in rows: "" when its row has a text in every language, else "no row" or the
+// codes of the empty or Null columns.
+std::string missingTexts(const std::map<int, TextRow>& rows, int textId);
+
 // The program folder's Lang.db, as the build lays it.
 std::string builtLangDbPath();
 

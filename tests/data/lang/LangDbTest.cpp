@@ -22,14 +22,6 @@ class LangDb : public ::testing::Test {
     rows_ = db_.rowsByTextId();
   }
 
-  // Every one of the twelve columns of the id's row holds a text.
-  void expectComplete(int textId) const {
-    auto row = rows_.find(textId);
-    ASSERT_NE(row, rows_.end()) << "no row for text id " << textId;
-    for (size_t i = 0; i < kLanguages.size(); ++i)
-      EXPECT_FALSE(row->second[i].value_or("").empty()) << "text id " << textId << ", " << kLanguages[i];
-  }
-
   LangDbReader db_{langdb::builtLangDbPath()};
   std::map<int, TextRow> rows_;
 };
@@ -68,7 +60,7 @@ TEST_F(LangDb, HasTheTableWithOneColumnPerLanguage) {
 TEST_F(LangDb, EveryIdTheProgramUsesHasATextInEveryLanguage) {
   for (int textId : langdb::scanTextIds(std::filesystem::path(SOURCE_FOLDER) / "app")) {
     SCOPED_TRACE(textId);
-    expectComplete(textId);
+    EXPECT_EQ(langdb::missingTexts(rows_, textId), "");
   }
 }
 
@@ -82,7 +74,7 @@ TEST_F(LangDb, ElementIdsStayInsideTheTextIdRange) {
 // colon of a label followed by its value, and the access keys.
 TEST_F(LangDb, EveryTextIsCleanAndKeepsWhatTheCodeJoins) {
   for (const auto& [textId, row] : rows_) {
-    expectComplete(textId);
+    EXPECT_EQ(langdb::missingTexts(rows_, textId), "") << textId;
     const std::string english = row[0].value_or("");
     for (size_t i = 0; i < kLanguages.size(); ++i) {
       const std::string text = row[i].value_or("");
