@@ -20,6 +20,8 @@ function(add_area_test name)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${TEST_OUTPUT_FOLDER}
     BUILD_RPATH "${PROGRAM_FOLDER};${TEST_OUTPUT_FOLDER}")
+  # Every test runs with a pinned locale and Qt's offscreen platform (no display needed).
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT_MODIFICATION "LC_ALL=set:C.UTF-8"
+               ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen")
 endfunction()
