@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+// The factory of the calculation component library: one line per creatable class.
+#include "clsDrilling.h"
+#include "clsMilling.h"
+#include "platform/automation/ComponentLibrary.h"
+
+AUTOMATION_COMPONENT_LIBRARY(
+    {"clsMilling",
+     [] { return std::shared_ptr<automation::Object>(std::make_shared<Rennick::clsMilling>()); }},
+    {"clsDrilling",
+     [] { return std::shared_ptr<automation::Object>(std::make_shared<Rennick::clsDrilling>()); }})
