@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // clsDrilling: coolant flow ql (l/min), pressure p (MPa) and tank volume V (l) from the drill diameter.
-#include "clsDrilling.h"
+#include "calculate/clsDrilling.h"
 
 #include <new>
 

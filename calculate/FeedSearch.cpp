@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FeedSearch.h"
+#include "calculate/FeedSearch.h"
 
 #include <cmath>
 #include <vector>

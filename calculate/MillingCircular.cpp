@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // clsMilling: circular interpolation, internal (a bore Dw opened to Dm) and external (a spigot Dw turned
 // down to Dm). These methods raise run-time errors to their caller instead of keeping them.
-#include "clsMilling.h"
+#include "calculate/clsMilling.h"
 
 namespace Rennick {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // clsMilling: general milling along a straight path (face, shoulder and slot milling).
-#include "RunTimeErrors.h"
-#include "clsMilling.h"
+#include "calculate/ErrorTrap.h"
+#include "calculate/clsMilling.h"
 
 namespace Rennick {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // clsMilling.Calc_Vc: the speed part of a calculation, without input check.
-#include "RoundToFive.h"
-#include "RunTimeErrors.h"
-#include "clsMilling.h"
+#include "calculate/ErrorTrap.h"
+#include "calculate/RuntimeArithmetic.h"
+#include "calculate/clsMilling.h"
 
 namespace Rennick {
 
@@ -22,8 +22,8 @@ double clsMilling::Calc_Vc(int32_t iType, bool bRound, bool bRadians) {
     if (!ok) return 0;
     vc = eq.vc(Vc0, Cvc, hex, ae, Dap);
     // Unlike the calculation methods, the speed is corrected only when all three values are there.
-    if (HB != 0 && Avc != 0 && Bvc != 0) vc = CheckedProduct(eq.HBCorrection(HB, Avc, Bvc), vc);
-    VcRound = RoundSpeedMetric(vc);
+    if (HB != 0 && Avc != 0 && Bvc != 0) vc = checked(eq.HBCorrection(HB, Avc, Bvc) * vc);
+    VcRound = RoundSpeed(vc);
     return VcRound;
   });
 }

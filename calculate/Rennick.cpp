@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The factory of the calculation component library: one line per creatable class.
-#include "clsDrilling.h"
-#include "clsMilling.h"
+#include "calculate/clsDrilling.h"
+#include "calculate/clsMilling.h"
 #include "platform/automation/ComponentLibrary.h"
 
 AUTOMATION_COMPONENT_LIBRARY(

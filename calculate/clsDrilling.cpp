@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // clsDrilling: members, the speed range, the converters and the hole calculations.
-#include "clsDrilling.h"
+#include "calculate/clsDrilling.h"
 
-#include "RunTimeErrors.h"
+#include "calculate/ErrorTrap.h"
+#include "calculate/RuntimeArithmetic.h"
 #include "platform/automation/CreateObject.h"
 #include "platform/automation/MemberTableBuilder.h"
 #include "platform/runtime/Conversions.h"
@@ -85,8 +86,8 @@ bool clsDrilling::Compute(Step&& step) {
 bool clsDrilling::Calc_Vc() {
   return Compute([&](Equations& eq) {
     if (HB != 0 && Avc != 0 && Bvc != 0) {
-      VcMin = CheckedProduct(eq.HBCorrection(HB, Avc, Bvc), VcMin);
-      VcMax = CheckedProduct(eq.HBCorrection(HB, Avc, Bvc), VcMax);
+      VcMin = checked(eq.HBCorrection(HB, Avc, Bvc) * VcMin);
+      VcMax = checked(eq.HBCorrection(HB, Avc, Bvc) * VcMax);
     }
     vc = eq.Vc_Start(VcMin, VcMax);
   });

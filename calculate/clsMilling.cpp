@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // clsMilling: members, input check, the steps every calculation shares, Calc_Dap and the feed search.
-#include "clsMilling.h"
+#include "calculate/clsMilling.h"
 
-#include "FeedSearch.h"
-#include "RoundToFive.h"
-#include "RunTimeErrors.h"
+#include "calculate/ErrorTrap.h"
+#include "calculate/FeedSearch.h"
+#include "calculate/RuntimeArithmetic.h"
+#include "calculate/modQuorix.h"
 #include "platform/automation/CreateObject.h"
 #include "platform/automation/MemberTableBuilder.h"
+#include "platform/runtime/Conversions.h"
 
 namespace Rennick {
 
@@ -140,8 +142,13 @@ void clsMilling::EngagementAngles(const Formulas& f) {
 // The hardness correction is applied whatever Avc is: the material database always supplies it.
 void clsMilling::CuttingSpeed(Orvalis::IMillingCuttingEquations& eq) {
   vc = eq.vc(Vc0, Cvc, hex, ae, Dap);
-  vc = CheckedProduct(eq.HBCorrection(HB, Avc, Bvc), vc);
-  VcRound = RoundSpeedMetric(vc);
+  vc = checked(eq.HBCorrection(HB, Avc, Bvc) * vc);
+  VcRound = RoundSpeed(vc);
+}
+
+// From 50 m/min by fives, below to whole numbers with halves to even (49.5 -> 50, 48.5 -> 48).
+int32_t clsMilling::RoundSpeed(double& speed) {
+  return speed >= 50 ? RoundToFive(speed) : runtime::toLong(speed);
 }
 
 void clsMilling::SpindleSpeedAndFeed(Orvalis::IMillingCuttingEquations& eq) {

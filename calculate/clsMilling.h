@@ -50,6 +50,7 @@ class clsMilling final : public MillingComponent {
   bool EngagementFits(Orvalis::IMillingCuttingEquations& eq);
   void EngagementAngles(const Formulas& f);
   void CuttingSpeed(Orvalis::IMillingCuttingEquations& eq);
+  static int32_t RoundSpeed(double& speed);
   void SpindleSpeedAndFeed(Orvalis::IMillingCuttingEquations& eq);
   void PowerAndTorque(Orvalis::IMillingCuttingEquations& eq, double kc1);
 

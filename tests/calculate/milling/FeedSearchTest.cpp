@@ -6,7 +6,7 @@
 #include <cmath>
 #include <functional>
 
-#include "FeedSearch.h"
+#include "calculate/FeedSearch.h"
 
 namespace {
 

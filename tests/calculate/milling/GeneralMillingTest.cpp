@@ -170,6 +170,26 @@ TEST_F(GeneralMillingTest, HardnessCorrectionIsAppliedEvenWithoutAvc) {
   EXPECT_EQ(m->VcRound, 0);
 }
 
+// What the platform would raise inside the method is reported, never returned as a speed.
+TEST_F(GeneralMillingTest, SpeedOverflowIsReportedNotReturned) {
+  struct Case {
+    const char* name;
+    double Vc0, Avc;
+  };
+  const Case cases[] = {
+      {"rounded speed beyond the 32-bit range", 1e12, 1.2},
+      {"corrected speed beyond the Double range", 1e300, 1e300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = FaceMill(30, 10);
+    m->Vc0 = c.Vc0, m->Avc = c.Avc;
+    EXPECT_FALSE(m->GeneralStraightInsert());
+    EXPECT_EQ(m->ErrNum, automation::err::Overflow);
+    EXPECT_EQ(m->VcRound, 0);
+  }
+}
+
 TEST_F(GeneralMillingTest, RoundInsertTakesItsAngleFromTheDepthOfCut) {
   struct Case {
     const char* name;

@@ -2,7 +2,6 @@
 // How the calculation classes keep the run-time errors of a method instead of raising them.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <new>
 #include <string>
@@ -25,13 +24,6 @@ auto TrapRunTimeErrors(int32_t& errNum, std::string& errMsg, Body&& body) -> dec
     errMsg = automation::standardErrorText(errNum);
   }
   return {};
-}
-
-// A product of the class's own arithmetic; an overflow is the runtime's error 6, not an infinity.
-inline double CheckedProduct(double a, double b) {
-  const double r = a * b;
-  if (!std::isfinite(r)) automation::raise(automation::err::Overflow);
-  return r;
 }
 
 }  // namespace Rennick
