@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The server program as a process on a session bus of the test's own: registration, activation by
-// the bus, and the end of the server.
+// The server and start-up programs as processes on a session bus of the test's own: registration,
+// activation by the bus, the end of the server, and VeltraneModule.
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
@@ -18,6 +18,8 @@ using namespace std::chrono_literals;
 namespace {
 
 const fs::path DemoServer = fs::path(TEST_BINARY_FOLDER) / "demo_server";
+const fs::path StartupProgram = fs::path(PROGRAM_FOLDER_FOR_TESTS) / "VeltraneModule";
+const fs::path PlatformLibrary = fs::path(PROGRAM_FOLDER_FOR_TESTS) / "libQuorixPlatform.so";
 constexpr const char* CalculatorName = "COMQuorix.clsQuorix";
 
 class ProgramTest : public ::testing::Test {
@@ -92,6 +94,37 @@ TEST_F(ProgramTest, TheServerEndsWhenItsBusGoesAway) {
   EXPECT_TRUE(nameOwned(CalculatorName)) << "a loaded window keeps the server";
   bus_.stop();
   EXPECT_TRUE(demo.waitForFinished(10000));
+}
+
+TEST_F(ProgramTest, TheStartUpProgramReportsAMissingCalculator) {
+  const fs::path folder = folder_.path() / "program";
+  copyProgram(StartupProgram, folder / "VeltraneModule");
+  copyProgram(PlatformLibrary, folder / "libQuorixPlatform.so");
+  ProgramRun run = runProgram(folder / "VeltraneModule", {}, bus_.environment());
+  ASSERT_TRUE(run.finished);
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.errors.find("could not be started"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find((folder / "COMQuorix").string() + " is missing"), std::string::npos)
+      << run.errors;
+  EXPECT_NE(run.errors.find("429"), std::string::npos) << run.errors;
+}
+
+TEST_F(ProgramTest, TheStartUpProgramStartsTheCalculatorFromItsFolder) {
+  const fs::path folder = folder_.path() / "program";
+  copyProgram(StartupProgram, folder / "VeltraneModule");
+  copyProgram(PlatformLibrary, folder / "libQuorixPlatform.so");
+  copyProgram(DemoServer, folder / "COMQuorix");
+  ProgramRun run = runProgram(folder / "VeltraneModule", {}, bus_.environment());
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  ASSERT_TRUE(nameOwned(CalculatorName)) << "the calculator lives on with its window";
+  {
+    bus::AutomationClient host(CalculatorName, bus_.address());
+    bus::RemoteObject calculator = host.createInstance();
+    EXPECT_EQ(calculator.get("MainFormShown"), Variant(1));
+    calculator.call("CloseMainForm");
+  }
+  EXPECT_TRUE(waitUntil([&] { return !nameOwned(CalculatorName); })) << "no window and no host: the end";
 }
 
 }  // namespace
