@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev sqlite3 libxlsxwriter-dev libgtest-dev googletest
   qt6-base-dev libgl-dev
   dbus dbus-x11 xvfb xauth xdg-utils
+  python3 python3-dbus
   fonts-dejavu-core
   python3-openpyxl poppler-utils
 )
