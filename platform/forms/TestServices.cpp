@@ -79,7 +79,7 @@ Menu* TestServices::popupMenu(Form&, Menu& menu) {
   popupAnswers_.pop_front();
   if (pick.empty()) return nullptr;
   for (Menu* item : menu.items())
-    if (automation::equalsNoCase(item->name(), pick) && item->effectivelyVisible()) return item;
+    if (automation::equalsNoCase(item->name(), pick) && item->visible()) return item;
   fail("pop-up menu " + menu.name() + " has no visible item " + pick);
   return nullptr;
 }

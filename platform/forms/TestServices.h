@@ -57,7 +57,7 @@ class TestServices : public Services {
   const std::vector<MousePointer>& pointerHistory() const { return pointerHistory_; }
   const std::vector<HelpRequest>& helpCalls() const { return helpCalls_; }
   const std::vector<std::string>& modalShows() const { return modalShows_; }
-  bool programEnded() const { return ended_; }
+  bool ended() const { return ended_; }
   const std::vector<std::string>& unhandledErrors() const { return unhandled_; }
   // Everything unexpected: unscripted interactions and untrapped errors (each also told to onFailure).
   const std::vector<std::string>& failures() const { return failures_; }
