@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#include "platform/bus/AutomationServer.h"
+
+#include "platform/bus/ServerPublisher.h"
+
+namespace bus {
+
+AutomationServer::AutomationServer(std::string serviceName, ObjectFactory factory, std::string busAddress)
+    : publisher_(std::make_unique<ServerPublisher>(busNamesOf(serviceName), std::move(factory),
+                                                   QString::fromStdString(busAddress))) {}
+
+AutomationServer::~AutomationServer() = default;
+
+bool AutomationServer::start(std::string& error) {
+  return publisher_->start(error);
+}
+
+int AutomationServer::instanceCount() const {
+  return publisher_->instanceCount();
+}
+
+void AutomationServer::setInstanceCountChanged(std::function<void(int)> callback) {
+  publisher_->instanceCountChanged = std::move(callback);
+}
+
+void AutomationServer::setConnectionLost(std::function<void()> callback) {
+  publisher_->connectionLost = std::move(callback);
+}
+
+}  // namespace bus

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+// Publishes one automation class on the user's session bus: hosts create instances through a
+// factory object and reach their members by name (Get, Let, Call, Release).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/automation/Object.h"
+
+namespace bus {
+
+class ServerPublisher;
+
+using ObjectFactory = std::function<std::shared_ptr<automation::Object>()>;
+
+// Bus interface (names from BusNames):
+//   factory   CreateInstance() -> o
+//   instance  Get(s name) -> v;  Let(s name, v value);  Call(s name, av args) -> (v result, av args);
+//             Release()
+// Names are matched without regard to case by the object's member table; every argument of Call is
+// passed by reference and comes back in the second result. An automation error becomes a bus error
+// named after its number (BusNames) with its description as the message.
+//
+// Everything runs on the thread of the program's Qt event loop; calls are answered one after another,
+// so a call that arrives while another one waits in a message box is answered after it.
+class AutomationServer {
+ public:
+  // busAddress empty: the user's session bus, the only bus the programs use; tests give the address
+  // of a bus of their own.
+  AutomationServer(std::string serviceName, ObjectFactory factory, std::string busAddress = {});
+  ~AutomationServer();
+  AutomationServer(const AutomationServer&) = delete;
+  AutomationServer& operator=(const AutomationServer&) = delete;
+
+  // Connects, publishes the factory and takes the name. False, with the reason, when the bus cannot
+  // be reached or another process owns the name.
+  bool start(std::string& error);
+
+  // Instances held by hosts. The callback runs after each change; an instance whose host leaves the
+  // bus is released as if the host had released it.
+  int instanceCount() const;
+  void setInstanceCountChanged(std::function<void(int)> callback);
+
+  // Runs once when the bus connection goes away; the program then ends.
+  void setConnectionLost(std::function<void()> callback);
+
+ private:
+  std::unique_ptr<ServerPublisher> publisher_;
+};
+
+}  // namespace bus

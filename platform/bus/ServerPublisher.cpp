@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: MIT
+#include "platform/bus/ServerPublisher.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusError>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <atomic>
+#include <new>
+
+#include "platform/automation/AutomationError.h"
+#include "platform/bus/BusValue.h"
+
+namespace bus {
+namespace {
+
+// How often the server looks whether its bus connection is still there.
+constexpr int ConnectionCheckMilliseconds = 500;
+
+QString nextConnectionName() {
+  static std::atomic<int> counter{0};
+  return QStringLiteral("quorix-bus-server-%1").arg(++counter);
+}
+
+QString q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+}  // namespace
+
+ServerPublisher::ServerPublisher(BusNames names, ObjectFactory factory, QString busAddress)
+    : names_(std::move(names)),
+      factory_(std::move(factory)),
+      busAddress_(std::move(busAddress)),
+      connectionName_(nextConnectionName()) {
+  connectionCheck_.setInterval(ConnectionCheckMilliseconds);
+  QObject::connect(&connectionCheck_, &QTimer::timeout, this, [this] { checkConnection(); });
+}
+
+ServerPublisher::~ServerPublisher() {
+  if (started_ && !lost_) {
+    QDBusConnection bus = connection();
+    bus.unregisterObject(q(names_.factoryPath), QDBusConnection::UnregisterTree);
+    // A round trip to the bus: the answers sent before it have left the process when it returns.
+    bus.interface()->unregisterService(q(names_.service));
+  }
+  QDBusConnection::disconnectFromBus(connectionName_);
+}
+
+bool ServerPublisher::start(std::string& error) {
+  QDBusConnection bus = busAddress_.isEmpty()
+                            ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName_)
+                            : QDBusConnection::connectToBus(busAddress_, connectionName_);
+  if (!bus.isConnected()) {
+    error = "The session bus cannot be reached: " + bus.lastError().message().toStdString();
+    return false;
+  }
+  if (!bus.registerVirtualObject(q(names_.factoryPath), this, QDBusConnection::SubPath)) {
+    error = "The object path " + names_.factoryPath + " is already in use.";
+    return false;
+  }
+  auto owned = bus.interface()->registerService(q(names_.service), QDBusConnectionInterface::DontQueueService,
+                                                QDBusConnectionInterface::DontAllowReplacement);
+  if (!owned.isValid() || owned.value() != QDBusConnectionInterface::ServiceRegistered) {
+    bus.unregisterObject(q(names_.factoryPath), QDBusConnection::UnregisterTree);
+    error = owned.isValid() ? "The bus name " + names_.service + " is already owned by another process."
+                            : "The bus name " + names_.service +
+                                  " cannot be taken: " + owned.error().message().toStdString();
+    return false;
+  }
+  hostWatcher_ = new QDBusServiceWatcher(QString(), bus, QDBusServiceWatcher::WatchForUnregistration, this);
+  QObject::connect(hostWatcher_, &QDBusServiceWatcher::serviceUnregistered, this,
+                   [this](const QString& host) { releaseInstancesOf(host); });
+  started_ = true;
+  connectionCheck_.start();
+  return true;
+}
+
+QString ServerPublisher::introspect(const QString& path) const {
+  if (path == q(names_.factoryPath))
+    return QStringLiteral(
+               "<interface name=\"%1\">"
+               "<method name=\"CreateInstance\"><arg name=\"instance\" type=\"o\" "
+               "direction=\"out\"/></method>"
+               "</interface>")
+        .arg(q(names_.factoryInterface));
+  return QStringLiteral(
+             "<interface name=\"%1\">"
+             "<method name=\"Get\"><arg name=\"name\" type=\"s\" direction=\"in\"/>"
+             "<arg name=\"value\" type=\"v\" direction=\"out\"/></method>"
+             "<method name=\"Let\"><arg name=\"name\" type=\"s\" direction=\"in\"/>"
+             "<arg name=\"value\" type=\"v\" direction=\"in\"/></method>"
+             "<method name=\"Call\"><arg name=\"name\" type=\"s\" direction=\"in\"/>"
+             "<arg name=\"args\" type=\"av\" direction=\"in\"/>"
+             "<arg name=\"result\" type=\"v\" direction=\"out\"/>"
+             "<arg name=\"byRefArgs\" type=\"av\" direction=\"out\"/></method>"
+             "<method name=\"Release\"/>"
+             "</interface>")
+      .arg(q(names_.instanceInterface));
+}
+
+bool ServerPublisher::handleMessage(const QDBusMessage& message, const QDBusConnection&) {
+  if (message.type() != QDBusMessage::MethodCallMessage) return false;
+  if (message.interface() == QLatin1String("org.freedesktop.DBus.Introspectable")) return false;
+  // A call that arrives while another one runs (in a message box's loop, say) waits for it.
+  queue_.push_back(message);
+  if (!busy_) answerQueuedCalls();
+  return true;
+}
+
+void ServerPublisher::answerQueuedCalls() {
+  busy_ = true;
+  while (!queue_.empty()) {
+    QDBusMessage call = queue_.front();
+    queue_.pop_front();
+    answer(call);
+  }
+  busy_ = false;
+}
+
+void ServerPublisher::answer(const QDBusMessage& call) {
+  const int countBefore = instanceCount();
+  QDBusMessage reply;
+  try {
+    reply = dispatch(call);
+  } catch (const automation::AutomationError& e) {
+    reply = call.createErrorReply(q(errorNameOf(names_, e.number())), q(e.description()));
+  } catch (const std::bad_alloc&) {
+    reply = call.createErrorReply(q(errorNameOf(names_, automation::err::OutOfMemory)),
+                                  q(automation::standardErrorText(automation::err::OutOfMemory)));
+  } catch (const std::exception& e) {
+    reply = call.createErrorReply(q(errorNameOf(names_, AutomationFailure)), QString::fromUtf8(e.what()));
+  }
+  if (call.isReplyRequired()) connection().send(reply);
+  notifyCountChange(countBefore);
+}
+
+QDBusMessage ServerPublisher::dispatch(const QDBusMessage& call) {
+  const QString path = call.path();
+  const QString factoryPath = q(names_.factoryPath);
+  if (path == factoryPath) {
+    if (call.member() == QLatin1String("CreateInstance") &&
+        (call.interface().isEmpty() || call.interface() == q(names_.factoryInterface)))
+      return createInstance(call);
+    return call.createErrorReply(QDBusError::UnknownMethod,
+                                 QStringLiteral("No such method: ") + call.member());
+  }
+  bool isNumber = false;
+  const quint64 id = path.mid(factoryPath.size() + 1).toULongLong(&isNumber);
+  if (!path.startsWith(factoryPath + QLatin1Char('/')) || !isNumber || !instances_.count(id))
+    return call.createErrorReply(QDBusError::UnknownObject, QStringLiteral("No such instance: ") + path);
+  if (!call.interface().isEmpty() && call.interface() != q(names_.instanceInterface))
+    return call.createErrorReply(QDBusError::UnknownInterface,
+                                 QStringLiteral("No such interface: ") + call.interface());
+  return callInstance(call, id);
+}
+
+QDBusMessage ServerPublisher::createInstance(const QDBusMessage& call) {
+  std::shared_ptr<automation::Object> object = factory_();
+  if (!object) automation::raise(automation::err::CannotCreateObject, names_.service);
+  const quint64 id = nextId_++;
+  instances_[id] = {std::move(object), call.service()};
+  watchHost(call.service());
+  return call.createReply(
+      QVariant::fromValue(QDBusObjectPath(q(names_.factoryPath) + QLatin1Char('/') + QString::number(id))));
+}
+
+QDBusMessage ServerPublisher::callInstance(const QDBusMessage& call, quint64 id) {
+  // Held here as well: the host may leave, and release the instance, while a member runs.
+  std::shared_ptr<automation::Object> object = instances_[id].object;
+  const QString member = call.member();
+  const QString signature = call.signature();
+  const QVariantList in = call.arguments();
+  if (member == QLatin1String("Get") && signature == QLatin1String("s")) {
+    automation::Variant value = object->get(in[0].toString().toStdString());
+    return call.createReply(QVariant::fromValue(QDBusVariant(toBusValue(value))));
+  }
+  if (member == QLatin1String("Let") && signature == QLatin1String("sv")) {
+    object->let(in[0].toString().toStdString(), fromBusValue(in[1]));
+    return call.createReply();
+  }
+  if (member == QLatin1String("Call") && signature == QLatin1String("sav")) {
+    automation::Args args = fromBusList(in[1]);
+    automation::Variant result = object->call(in[0].toString().toStdString(), args);
+    QDBusMessage reply = call.createReply(QVariant::fromValue(QDBusVariant(toBusValue(result))));
+    reply << QVariant::fromValue(toBusList(args));
+    return reply;
+  }
+  if (member == QLatin1String("Release") && signature.isEmpty()) {
+    instances_.erase(id);
+    return call.createReply();
+  }
+  if (member == QLatin1String("Get") || member == QLatin1String("Let") || member == QLatin1String("Call") ||
+      member == QLatin1String("Release"))
+    return call.createErrorReply(QDBusError::InvalidArgs,
+                                 QStringLiteral("Wrong arguments (%1) for %2").arg(signature, member));
+  return call.createErrorReply(QDBusError::UnknownMethod, QStringLiteral("No such method: ") + member);
+}
+
+void ServerPublisher::watchHost(const QString& host) {
+  if (hostWatcher_->watchedServices().contains(host)) return;
+  hostWatcher_->addWatchedService(host);
+  // The host may have left before the watch was in place; the bus answers in order, so asking now
+  // covers that gap.
+  if (!connection().interface()->isServiceRegistered(host).value())
+    QTimer::singleShot(0, this, [this, host] { releaseInstancesOf(host); });
+}
+
+void ServerPublisher::releaseInstancesOf(const QString& host) {
+  const int countBefore = instanceCount();
+  std::erase_if(instances_, [&](const auto& entry) { return entry.second.host == host; });
+  hostWatcher_->removeWatchedService(host);
+  notifyCountChange(countBefore);
+}
+
+void ServerPublisher::notifyCountChange(int countBefore) {
+  if (instanceCount() != countBefore && instanceCountChanged) instanceCountChanged(instanceCount());
+}
+
+void ServerPublisher::checkConnection() {
+  if (lost_ || connection().isConnected()) return;
+  lost_ = true;
+  connectionCheck_.stop();
+  if (connectionLost) connectionLost();
+}
+
+}  // namespace bus

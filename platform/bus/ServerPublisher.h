@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+// The bus side of AutomationServer: one virtual object that answers the factory path and every
+// instance path below it.
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusServiceWatcher>
+#include <QDBusVirtualObject>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/bus/AutomationServer.h"
+#include "platform/bus/BusNames.h"
+
+namespace bus {
+
+class ServerPublisher : public QDBusVirtualObject {
+  Q_OBJECT
+
+ public:
+  ServerPublisher(BusNames names, ObjectFactory factory, QString busAddress);
+  ~ServerPublisher() override;
+
+  bool start(std::string& error);
+  int instanceCount() const { return static_cast<int>(instances_.size()); }
+
+  std::function<void(int)> instanceCountChanged;
+  std::function<void()> connectionLost;
+
+  QString introspect(const QString& path) const override;
+  bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
+
+ private:
+  struct Instance {
+    std::shared_ptr<automation::Object> object;
+    QString host;  // unique bus name of the host that created it
+  };
+
+  QDBusConnection connection() const { return QDBusConnection(connectionName_); }
+  void answerQueuedCalls();
+  void answer(const QDBusMessage& call);
+  QDBusMessage dispatch(const QDBusMessage& call);
+  QDBusMessage createInstance(const QDBusMessage& call);
+  QDBusMessage callInstance(const QDBusMessage& call, quint64 id);
+  void watchHost(const QString& host);
+  void releaseInstancesOf(const QString& host);
+  void notifyCountChange(int countBefore);
+  void checkConnection();
+
+  BusNames names_;
+  ObjectFactory factory_;
+  QString busAddress_;
+  QString connectionName_;
+  bool started_ = false;
+  bool lost_ = false;
+  std::map<quint64, Instance> instances_;
+  quint64 nextId_ = 1;
+  std::deque<QDBusMessage> queue_;
+  bool busy_ = false;
+  QDBusServiceWatcher* hostWatcher_ = nullptr;
+  QTimer connectionCheck_;
+};
+
+}  // namespace bus

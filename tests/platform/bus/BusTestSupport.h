@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+// What the bus tests share: a temporary folder, a session bus of the test's own, a Qt application
+// for the in-process server, and running programs and client calls beside the event loop.
+#pragma once
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTimer>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <string>
+
+namespace bustest {
+
+namespace fs = std::filesystem;
+
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// A session bus daemon of the test's own, looking for service files in dataHome/dbus-1/services.
+class PrivateBus {
+ public:
+  explicit PrivateBus(const fs::path& dataHome);
+  ~PrivateBus();
+  const std::string& address() const { return address_; }
+  // The environment of a program on this bus: the session bus and XDG_DATA_HOME of the test, and
+  // no display, so that no program opens a window.
+  QProcessEnvironment environment() const;
+  void stop();
+
+ private:
+  QProcess daemon_;
+  fs::path dataHome_;
+  std::string address_;
+};
+
+void ensureApplication();
+
+// Spins the event loop until the condition holds or the time is over; returns the condition.
+bool waitUntil(const std::function<bool()>& condition,
+               std::chrono::milliseconds timeLimit = std::chrono::seconds(10));
+
+// Runs blocking client calls on a thread of their own while this thread serves the bus.
+template <class F>
+auto onClientThread(F&& work) -> decltype(work()) {
+  auto future = std::async(std::launch::async, std::forward<F>(work));
+  waitUntil([&] { return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+            std::chrono::seconds(60));
+  return future.get();
+}
+
+struct ProgramRun {
+  bool finished = false;
+  int exitCode = -1;
+  std::string output;
+  std::string errors;
+};
+
+ProgramRun runProgram(const fs::path& program, const QStringList& arguments,
+                      const QProcessEnvironment& environment,
+                      std::chrono::milliseconds timeLimit = std::chrono::seconds(30));
+
+// Copies a file, keeping its permissions.
+void copyProgram(const fs::path& from, const fs::path& to);
+
+}  // namespace bustest

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+// A small automation class for the bus tests, shaped like the calculator's public class: plain
+// properties, a by-reference method, and ShowMainForm, which "loads a window" that keeps the
+// process alive after its host has gone.
+#pragma once
+
+#include <QEventLoop>
+#include <QTimer>
+#include <functional>
+
+#include "platform/automation/AutomationError.h"
+#include "platform/automation/MemberTableBuilder.h"
+
+// Process-wide state, as the calculator keeps it in its module.
+struct DemoModule {
+  static inline int mainFormShown = 0;
+  static inline bool windowLoaded = false;
+  static inline std::function<void()> windowsChanged;
+};
+
+class DemoCalculator : public automation::Object {
+ public:
+  double vc = 0;
+  int32_t NoOfPoints = 0;
+  int16_t Formula = 0;
+  bool Metric = false;
+  std::string Language;
+
+  double Add(double a, double b) { return a + b; }
+  void Twice(double& x) { x *= 2; }
+
+  // Arguments by reference as a host passes them; none is changed. Stores nothing here.
+  bool Populate_QRGM_Struct(int32_t& Index, int32_t& QRGM_ID, double& hex, std::string& Grade, double& ap) {
+    (void)QRGM_ID, (void)hex, (void)Grade, (void)ap;
+    return Index >= 0;
+  }
+
+  void ShowMainForm() {
+    ++DemoModule::mainFormShown;
+    setWindowLoaded(true);
+  }
+  void CloseMainForm() { setWindowLoaded(false); }
+  int32_t MainFormShown() { return DemoModule::mainFormShown; }
+
+  // Waits in a local event loop, as a call held by a message box does.
+  void Hold(int32_t milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+
+  // A validation error of a component: the object error base plus a code.
+  void Fail() { automation::raise(automation::err::objectError(5), progId(), "Feed out of range"); }
+
+  std::string progId() const override { return "COMQuorix.clsQuorix"; }
+  const automation::MemberTable& memberTable() const override {
+    static const automation::MemberTable table =
+        automation::MemberTableBuilder<DemoCalculator>()
+            .property("vc", &DemoCalculator::vc)
+            .property("NoOfPoints", &DemoCalculator::NoOfPoints)
+            .property("Formula", &DemoCalculator::Formula)
+            .property("Metric", &DemoCalculator::Metric)
+            .property("Language", &DemoCalculator::Language)
+            .method("Add", &DemoCalculator::Add)
+            .method("Twice", &DemoCalculator::Twice)
+            .method("Populate_QRGM_Struct", &DemoCalculator::Populate_QRGM_Struct)
+            .method("ShowMainForm", &DemoCalculator::ShowMainForm)
+            .method("CloseMainForm", &DemoCalculator::CloseMainForm)
+            .property<int32_t, int32_t>("MainFormShown", &DemoCalculator::MainFormShown, nullptr)
+            .method("Hold", &DemoCalculator::Hold)
+            .method("Fail", &DemoCalculator::Fail)
+            .build();
+    return table;
+  }
+
+ private:
+  static void setWindowLoaded(bool loaded) {
+    DemoModule::windowLoaded = loaded;
+    if (DemoModule::windowsChanged) DemoModule::windowsChanged();
+  }
+};

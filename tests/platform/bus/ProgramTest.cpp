@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+// The server and start-up programs as processes on a session bus of the test's own: registration,
+// activation by the bus, the end of the server, and VeltraneModule.
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <fstream>
+
+#include "BusTestSupport.h"
+#include "platform/automation/AutomationError.h"
+#include "platform/bus/AutomationClient.h"
+
+using automation::Variant;
+using namespace bustest;
+using namespace std::chrono_literals;
+
+namespace {
+
+const fs::path DemoServer = fs::path(TEST_BINARY_FOLDER) / "demo_server";
+const fs::path StartupProgram = fs::path(PROGRAM_FOLDER_FOR_TESTS) / "VeltraneModule";
+const fs::path PlatformLibrary = fs::path(PROGRAM_FOLDER_FOR_TESTS) / "libQuorixPlatform.so";
+constexpr const char* CalculatorName = "COMQuorix.clsQuorix";
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ensureApplication(); }
+
+  bool nameOwned(const char* name) {
+    QDBusConnection watcher =
+        QDBusConnection::connectToBus(QString::fromStdString(bus_.address()), "watcher");
+    bool owned = watcher.interface()->isServiceRegistered(name).value();
+    QDBusConnection::disconnectFromBus("watcher");
+    return owned;
+  }
+
+  // A demo server started by the test itself.
+  void startDemo(QProcess& demo, const QStringList& arguments = {}) {
+    demo.setProcessEnvironment(bus_.environment());
+    demo.start(QString::fromStdString(DemoServer.string()), arguments);
+    ASSERT_TRUE(demo.waitForStarted());
+    ASSERT_TRUE(waitUntil([&] { return nameOwned(CalculatorName); }));
+  }
+
+  TemporaryFolder folder_;
+  fs::path dataHome_ = folder_.path() / "data";
+  PrivateBus bus_{dataHome_};
+};
+
+TEST_F(ProgramTest, RegserverWritesTheServiceFileAndUnregserverRemovesIt) {
+  const fs::path file = dataHome_ / "dbus-1/services/Test.Registered.service";
+  ProgramRun registered =
+      runProgram(DemoServer, {"--name", "Test.Registered", "--RegServer"}, bus_.environment());
+  ASSERT_EQ(registered.exitCode, 0) << registered.errors;
+  ASSERT_TRUE(fs::exists(file));
+  std::ifstream in(file);
+  std::string header, name, exec;
+  std::getline(in, header), std::getline(in, name), std::getline(in, exec);
+  EXPECT_EQ(header, "[D-BUS Service]");
+  EXPECT_EQ(name, "Name=Test.Registered");
+  EXPECT_EQ(exec, "Exec=" + fs::canonical(DemoServer).string());
+  ProgramRun unregistered =
+      runProgram(DemoServer, {"--name", "Test.Registered", "--unregserver"}, bus_.environment());
+  EXPECT_EQ(unregistered.exitCode, 0) << unregistered.errors;
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_FALSE(nameOwned("Test.Registered")) << "registration starts no server";
+}
+
+TEST_F(ProgramTest, TheBusStartsARegisteredServerByName) {
+  const fs::path program = folder_.path() / "cutting data" / "COMQuorix";
+  copyProgram(DemoServer, program);
+  ASSERT_EQ(runProgram(program, {"--regserver"}, bus_.environment()).exitCode, 0);
+  ASSERT_FALSE(nameOwned(CalculatorName));
+  {
+    bus::AutomationClient host(CalculatorName, bus_.address());
+    host.ensureRunning();
+    bus::RemoteObject calculator = host.createInstance();
+    calculator.let("Language", "GER");
+    EXPECT_EQ(calculator.get("language"), Variant("GER"));
+    calculator.release();
+  }
+  EXPECT_TRUE(waitUntil([&] { return !nameOwned(CalculatorName); }))
+      << "the last release ends the idle server";
+}
+
+TEST_F(ProgramTest, TheServerEndsWhenItsBusGoesAway) {
+  QProcess demo;
+  startDemo(demo);
+  {
+    bus::AutomationClient host(CalculatorName, bus_.address());
+    bus::RemoteObject calculator = host.createInstance();
+    calculator.call("ShowMainForm");
+  }
+  EXPECT_TRUE(nameOwned(CalculatorName)) << "a loaded window keeps the server";
+  bus_.stop();
+  EXPECT_TRUE(demo.waitForFinished(10000));
+}
+
+TEST_F(ProgramTest, TheStartUpProgramReportsAMissingCalculator) {
+  const fs::path folder = folder_.path() / "program";
+  copyProgram(StartupProgram, folder / "VeltraneModule");
+  copyProgram(PlatformLibrary, folder / "libQuorixPlatform.so");
+  ProgramRun run = runProgram(folder / "VeltraneModule", {}, bus_.environment());
+  ASSERT_TRUE(run.finished);
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.errors.find("could not be started"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find((folder / "COMQuorix").string() + " is missing"), std::string::npos)
+      << run.errors;
+  EXPECT_NE(run.errors.find("429"), std::string::npos) << run.errors;
+}
+
+TEST_F(ProgramTest, TheStartUpProgramStartsTheCalculatorFromItsFolder) {
+  const fs::path folder = folder_.path() / "program";
+  copyProgram(StartupProgram, folder / "VeltraneModule");
+  copyProgram(PlatformLibrary, folder / "libQuorixPlatform.so");
+  copyProgram(DemoServer, folder / "COMQuorix");
+  ProgramRun run = runProgram(folder / "VeltraneModule", {}, bus_.environment());
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  ASSERT_TRUE(nameOwned(CalculatorName)) << "the calculator lives on with its window";
+  {
+    bus::AutomationClient host(CalculatorName, bus_.address());
+    bus::RemoteObject calculator = host.createInstance();
+    EXPECT_EQ(calculator.get("MainFormShown"), Variant(1));
+    calculator.call("CloseMainForm");
+  }
+  EXPECT_TRUE(waitUntil([&] { return !nameOwned(CalculatorName); })) << "no window and no host: the end";
+}
+
+}  // namespace
