@@ -7,7 +7,8 @@ packages=(
   libsqlite3-dev sqlite3 libxlsxwriter-dev libgtest-dev googletest
   qt6-base-dev libgl-dev
   dbus dbus-x11 xvfb xauth xdg-utils
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-dejavu-extra
+  at-spi2-core python3-pyatspi
 )
 
 missing=()
