@@ -68,8 +68,9 @@ bool ServerPublisher::start(std::string& error) {
                                   " cannot be taken: " + owned.error().message().toStdString();
     return false;
   }
-  hostWatcher_ = new QDBusServiceWatcher(QString(), bus, QDBusServiceWatcher::WatchForUnregistration, this);
-  QObject::connect(hostWatcher_, &QDBusServiceWatcher::serviceUnregistered, this,
+  hostWatcher_.setConnection(bus);
+  hostWatcher_.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
+  QObject::connect(&hostWatcher_, &QDBusServiceWatcher::serviceUnregistered, this,
                    [this](const QString& host) { releaseInstancesOf(host); });
   started_ = true;
   connectionCheck_.start();
@@ -198,8 +199,8 @@ QDBusMessage ServerPublisher::callInstance(const QDBusMessage& call, quint64 id)
 }
 
 void ServerPublisher::watchHost(const QString& host) {
-  if (hostWatcher_->watchedServices().contains(host)) return;
-  hostWatcher_->addWatchedService(host);
+  if (hostWatcher_.watchedServices().contains(host)) return;
+  hostWatcher_.addWatchedService(host);
   // The host may have left before the watch was in place; the bus answers in order, so asking now
   // covers that gap.
   if (!connection().interface()->isServiceRegistered(host).value())
@@ -209,7 +210,7 @@ void ServerPublisher::watchHost(const QString& host) {
 void ServerPublisher::releaseInstancesOf(const QString& host) {
   const int countBefore = instanceCount();
   std::erase_if(instances_, [&](const auto& entry) { return entry.second.host == host; });
-  hostWatcher_->removeWatchedService(host);
+  hostWatcher_.removeWatchedService(host);
   notifyCountChange(countBefore);
 }
 

@@ -62,7 +62,7 @@ class ServerPublisher : public QDBusVirtualObject {
   quint64 nextId_ = 1;
   std::deque<QDBusMessage> queue_;
   bool busy_ = false;
-  QDBusServiceWatcher* hostWatcher_ = nullptr;
+  QDBusServiceWatcher hostWatcher_;
   QTimer connectionCheck_;
 };
 
