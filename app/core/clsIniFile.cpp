@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#include "app/core/clsIniFile.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/profile/PrivateProfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kProgramTitle = "COMQuorix";
+
+std::string fileName() {
+  return std::string(kProgramTitle) + ".ini";
+}
+
+std::string_view environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+}  // namespace
+
+fs::path settingsFilePath(const fs::path& programFolder, bool programFolderWritable,
+                          std::string_view xdgConfigHome, std::string_view home) {
+  if (programFolderWritable) return programFolder / fileName();
+  fs::path configHome;
+  if (!xdgConfigHome.empty() && fs::path(xdgConfigHome).is_absolute())
+    configHome = xdgConfigHome;
+  else if (!home.empty())
+    configHome = fs::path(home) / ".config";
+  else
+    return programFolder / fileName();  // nowhere better: reads give defaults, writes are lost
+  return configHome / kProgramTitle / fileName();
+}
+
+fs::path settingsFilePath(const fs::path& programFolder) {
+  bool writable = ::access(programFolder.c_str(), W_OK | X_OK) == 0;
+  return settingsFilePath(programFolder, writable, environment("XDG_CONFIG_HOME"), environment("HOME"));
+}
+
+void clsIniFile::CreateIni(const fs::path& programFolder) {
+  INIFile_ = settingsFilePath(programFolder).string();
+}
+
+std::string clsIniFile::GetFile(std::string_view section, std::string_view key,
+                                const automation::Variant& defaultValue) const {
+  return profile::getPrivateProfileString(INIFile_, section, key, defaultValue.toString());
+}
+
+void clsIniFile::WriteFile(std::string_view section, std::string_view key, std::string_view value) const {
+  if (INIFile_.empty()) return;
+  fs::path file = INIFile_;
+  std::error_code ignored;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ignored);
+  profile::writePrivateProfileString(file, section, key, value);
+}
