@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+#include "platform/forms/CommonDialog.h"
+
+#include "platform/automation/AutomationError.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Form.h"
+
+namespace forms {
+
+CommonDialog::CommonDialog(Form& form, std::string name, ArraySlot slot)
+    : Designed(form, std::move(name), ControlKind::CommonDialog, slot) {
+  setTabStop(false);
+}
+
+#define DIALOG_TEXT(getter, setter, field)          \
+  const std::string& CommonDialog::getter() const { \
+    touch();                                        \
+    return s_.field;                                \
+  }                                                 \
+  void CommonDialog::setter(std::string value) {    \
+    touch();                                        \
+    s_.field = std::move(value);                    \
+  }
+DIALOG_TEXT(dialogTitle, setDialogTitle, dialogTitle)
+DIALOG_TEXT(filter, setFilter, filter)
+DIALOG_TEXT(fileName, setFileName, fileName)
+DIALOG_TEXT(initDir, setInitDir, initDir)
+DIALOG_TEXT(defaultExt, setDefaultExt, defaultExt)
+#undef DIALOG_TEXT
+
+int CommonDialog::filterIndex() const {
+  return read(s_.filterIndex);
+}
+void CommonDialog::setFilterIndex(int index) {
+  touch();
+  s_.filterIndex = index;
+}
+int CommonDialog::flags() const {
+  return read(s_.flags);
+}
+void CommonDialog::setFlags(int flags) {
+  touch();
+  s_.flags = flags;
+}
+bool CommonDialog::cancelError() const {
+  return read(s_.cancelError);
+}
+void CommonDialog::setCancelError(bool cancelError) {
+  touch();
+  s_.cancelError = cancelError;
+}
+
+void CommonDialog::showOpen() {
+  showFileDialog(false);
+}
+void CommonDialog::showSave() {
+  showFileDialog(true);
+}
+
+void CommonDialog::showFileDialog(bool save) {
+  touch();
+  Application& a = app();
+  FileDialogRequest request{save ? FileDialogKind::Save : FileDialogKind::Open,
+                            s_.dialogTitle,
+                            s_.filter,
+                            s_.filterIndex,
+                            s_.fileName,
+                            s_.initDir,
+                            s_.defaultExt,
+                            &form()};
+  std::optional<std::string> chosen = a.services().fileDialog(request);
+  a.continueEndIfEnded();
+  if (!chosen) {
+    cancelled();
+    return;
+  }
+  s_.fileName = *chosen;
+}
+
+void CommonDialog::showPrinter() {
+  touch();
+  bool ok = app().services().printerDialog(PrinterDialogKind::Print, &form());
+  app().continueEndIfEnded();
+  if (!ok) cancelled();
+}
+
+void CommonDialog::showPageSetup() {
+  touch();
+  bool ok = app().services().printerDialog(PrinterDialogKind::PageSetup, &form());
+  app().continueEndIfEnded();
+  if (!ok) cancelled();
+}
+
+void CommonDialog::cancelled() {
+  if (s_.cancelError) automation::raise(automation::err::DialogCancelled, displayName());
+}
+
+}  // namespace forms

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// The common dialog control of a form: open and save dialogs, the printer and page-setup dialogs.
+// Invisible on the form; each Show... asks the program's services.
+#pragma once
+
+#include "platform/forms/Control.h"
+
+namespace forms {
+
+struct CommonDialogState {
+  std::string dialogTitle;
+  std::string filter;
+  int filterIndex = 1;
+  std::string fileName;
+  std::string initDir;
+  std::string defaultExt;
+  int flags = 0;
+  bool cancelError = false;
+};
+
+class CommonDialog : public Designed<Control, CommonDialogState> {
+ public:
+  CommonDialog(Form& form, std::string name, ArraySlot slot = {});
+
+  const std::string& dialogTitle() const;
+  void setDialogTitle(std::string title);
+  // "Description|pattern|Description|pattern", as "RichTextFormat (*.rtf)|*.rtf".
+  const std::string& filter() const;
+  void setFilter(std::string filter);
+  int filterIndex() const;  // from 1
+  void setFilterIndex(int index);
+  const std::string& fileName() const;
+  void setFileName(std::string fileName);
+  const std::string& initDir() const;
+  void setInitDir(std::string dir);
+  const std::string& defaultExt() const;
+  void setDefaultExt(std::string ext);
+  int flags() const;
+  void setFlags(int flags);
+  // With CancelError the dialogs raise 32755 when the user cancels.
+  bool cancelError() const;
+  void setCancelError(bool cancelError);
+
+  // The chosen file lands in FileName; cancel leaves it and raises 32755 under CancelError.
+  void showOpen();
+  void showSave();
+  void showPrinter();
+  void showPageSetup();
+
+ private:
+  void showFileDialog(bool save);
+  void cancelled();
+};
+
+}  // namespace forms

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "DemoForm.h"
+#include "platform/automation/AutomationError.h"
+#include "platform/automation/CreateObject.h"
+#include "platform/forms/testing/FormsTest.h"
+
+namespace {
+
+using forms::MsgResult;
+using Events = std::vector<std::string>;
+
+automation::AutomationError errorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const automation::AutomationError& e) {
+    return e;
+  }
+  return automation::AutomationError(0, "", "none");
+}
+
+class ServicesTest : public forms::testing::FormsTest {
+ protected:
+  void SetUp() override {
+    form = app.create<DemoForm>();
+    form->show();
+    form->events.clear();
+  }
+  std::shared_ptr<DemoForm> form;
+};
+
+TEST_F(ServicesTest, MessageBoxCarriesTheProgramTitleWhenNoneIsGiven) {
+  services.answerMessageBox(MsgResult::No);
+  services.answerMessageBox(MsgResult::OK);
+  EXPECT_EQ(app.msgBox("Save?", forms::msgbox::YesNo | forms::msgbox::Question), MsgResult::No);
+  forms::msgBox("Value too low", forms::msgbox::Exclamation, "Tool life");
+  ASSERT_EQ(services.messages().size(), 2u);
+  EXPECT_EQ(services.messages()[0].title, "TestProgram");
+  EXPECT_EQ(services.messages()[0].buttons(), forms::msgbox::YesNo);
+  EXPECT_EQ(services.messages()[0].icon(), forms::msgbox::Question);
+  EXPECT_EQ(services.messages()[1].title, "Tool life");
+  EXPECT_EQ(services.messages()[1].prompt, "Value too low");
+}
+
+TEST_F(ServicesTest, UnscriptedInteractionsAreAnsweredNeutrallyAndRecordedAsFailures) {
+  forms::TestServices quiet;
+  forms::Application other(quiet);
+  auto demo = other.create<DemoForm>();
+  demo->show();
+  EXPECT_EQ(other.msgBox("Really?", forms::msgbox::YesNoCancel), MsgResult::Yes);
+  demo->dlgCommonDialog.showSave();
+  demo->popupMenu(demo->mnuPopUp);
+  EXPECT_EQ(quiet.failures(),
+            (std::vector<std::string>{"unexpected message box: \"Really?\" ()",
+                                      "unexpected file dialog: ", "unexpected pop-up menu: mnuPopUp"}));
+  quiet.answerMessageBox(MsgResult::OK);
+  EXPECT_EQ(quiet.unusedScripts(), (std::vector<std::string>{"scripted message box answers left unused"}));
+  quiet.answerMessageBox(MsgResult::OK);
+  other.msgBox("x");
+  other.msgBox("y");
+}
+
+TEST_F(ServicesTest, SaveDialogReturnsTheFileOrRaises32755OnCancel) {
+  forms::CommonDialog& dlg = form->dlgCommonDialog;
+  dlg.setDialogTitle("Save as ...");
+  dlg.setFilter("RichTextFormat (*.rtf)|*.rtf");
+  dlg.setCancelError(true);
+  services.answerFileDialog("/tmp/report.rtf");
+  dlg.showSave();
+  EXPECT_EQ(dlg.fileName(), "/tmp/report.rtf");
+  ASSERT_EQ(services.fileDialogs().size(), 1u);
+  EXPECT_EQ(services.fileDialogs()[0].filter, "RichTextFormat (*.rtf)|*.rtf");
+  EXPECT_EQ(services.fileDialogs()[0].kind, forms::FileDialogKind::Save);
+  EXPECT_EQ(services.fileDialogs()[0].owner, form.get());
+
+  services.cancelFileDialog();
+  EXPECT_EQ(errorOf([&] { dlg.showSave(); }).number(), 32755);
+  EXPECT_EQ(dlg.fileName(), "/tmp/report.rtf");
+
+  dlg.setCancelError(false);
+  services.cancelFileDialog();
+  dlg.showOpen();
+  EXPECT_EQ(dlg.fileName(), "/tmp/report.rtf");
+}
+
+TEST_F(ServicesTest, PrinterAndPageSetupDialogs) {
+  form->dlgCommonDialog.setCancelError(true);
+  services.answerPrinterDialog(true);
+  services.answerPrinterDialog(false);
+  form->dlgCommonDialog.showPageSetup();
+  EXPECT_EQ(errorOf([&] { form->dlgCommonDialog.showPrinter(); }).number(), 32755);
+  EXPECT_EQ(services.printerDialogs(),
+            (std::vector<forms::PrinterDialogKind>{forms::PrinterDialogKind::PageSetup,
+                                                   forms::PrinterDialogKind::Print}));
+}
+
+TEST_F(ServicesTest, PopUpMenuRunsTheChosenItemBeforeItReturns) {
+  services.pickFromPopup("mnuPopUpClose");
+  services.pickFromPopup("");
+  form->lblRes(0).MouseUp = nullptr;
+  form->lblRes.MouseUp = [&](int, int button, int, double, double) {
+    if (button & forms::mouse::Right) {
+      form->popupMenu(form->mnuPopUp);
+      form->events.push_back("after popup");
+    }
+  };
+  form->lblRes(0).mouseUp(forms::mouse::Left);
+  form->lblRes(0).mouseUp(forms::mouse::Right);
+  form->lblRes(1).mouseUp(forms::mouse::Right);
+  EXPECT_EQ(form->events, (Events{"mnuPopUpClose_Click", "after popup", "after popup"}));
+  EXPECT_EQ(services.popups(), (std::vector<std::string>{"mnuPopUp", "mnuPopUp"}));
+}
+
+TEST_F(ServicesTest, TheScreenHasOneMousePointer) {
+  app.setMousePointer(forms::MousePointer::Hourglass);
+  EXPECT_EQ(services.mousePointer(), forms::MousePointer::Hourglass);
+  app.setMousePointer(forms::MousePointer::Default);
+  EXPECT_EQ(app.mousePointer(), forms::MousePointer::Default);
+  EXPECT_EQ(services.pointerHistory().size(), 2u);
+}
+
+TEST_F(ServicesTest, TimersTickOnlyWhileRunning) {
+  services.tickTimers();
+  form->Timer1.setEnabled(true);
+  services.tickTimers();
+  services.tickTimers();
+  form->Timer1.setInterval(0);
+  services.tickTimers();
+  form->Timer1.setInterval(50);
+  form->unload();
+  EXPECT_TRUE(services.runningTimers().empty());
+  services.tickTimers();
+  EXPECT_EQ(std::count(form->events.begin(), form->events.end(), "Timer1_Timer"), 2);
+}
+
+TEST_F(ServicesTest, HelpNeedsAHelpFileInTheProgramFolder) {
+  auto folder = std::filesystem::temp_directory_path() / "forms_help_test";
+  std::filesystem::create_directories(folder);
+  automation::setProgramFolderForTests(folder);
+  app.setHelpFile("");
+  EXPECT_EQ(errorOf([&] { app.showHelp(*form, forms::HelpCommand::Contents); }).description(),
+            "No help file is associated with this program.");
+  app.setHelpFile("QuorixT.HLP");
+  auto missing = errorOf([&] { app.showHelp(*form, forms::HelpCommand::Contents); });
+  EXPECT_EQ(missing.number(), 53);
+  EXPECT_EQ(missing.description(), "The help file " + (folder / "QuorixT.HLP").string() + " was not found.");
+
+  std::ofstream(folder / "QuorixT.HLP") << "help";
+  app.showHelp(*form, forms::HelpCommand::PartialKey);
+  ASSERT_EQ(services.helpCalls().size(), 1u);
+  EXPECT_EQ(services.helpCalls()[0].file, folder / "QuorixT.HLP");
+  EXPECT_EQ(services.helpCalls()[0].command, forms::HelpCommand::PartialKey);
+  services.failHelp("The help viewer is not installed.");
+  EXPECT_EQ(errorOf([&] { app.showHelp(*form, forms::HelpCommand::Contents); }).description(),
+            "The help viewer is not installed.");
+  automation::setProgramFolderForTests({});
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(ServicesTest, BeepsAreCounted) {
+  app.beep();
+  app.beep();
+  EXPECT_EQ(services.beeps(), 2);
+}
+
+}  // namespace
