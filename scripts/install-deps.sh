@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev libgl-dev
   dbus dbus-x11 xvfb xauth xdg-utils
   python3 python3-dbus
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-dejavu-extra
+  at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -28,14 +28,16 @@ struct Version {
 
 class Application {
  public:
-  // One per program (or per test); the newest one is current() until it is destroyed.
+  // One per program (or per test); the newest one is current() until it is destroyed. Without services
+  // at construction, they must be set (setServices) before the first form loads.
+  Application();
   explicit Application(Services& services);
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
   ~Application();
   static Application& current();  // std::logic_error when there is none
 
-  Services& services() const { return *services_; }
+  Services& services() const;
   void setServices(Services& services) { services_ = &services; }
   Display* display() const { return display_; }
   void setDisplay(Display* display);
@@ -77,9 +79,12 @@ class Application {
   [[noreturn]] void End();
   bool ended() const { return ended_; }
 
-  // Runs `chain` as one event chain (a host's call, the program's start): End inside it stops it, and an
+  // Runs `chain` as one event chain (the program's start, a view's input): End inside it stops it, and an
   // error no handler trapped is reported through the services.
   void dispatch(const std::function<void()>& chain);
+  // Runs `call` as one event chain whose untrapped errors reach the caller (a host's call into the
+  // program): End inside it stops it, and invoke returns normally.
+  void invoke(const std::function<void()>& call);
   // Called when the last loaded form unloads (the program may end then).
   std::function<void()> whenNoFormLoaded;
 
@@ -116,7 +121,7 @@ class Application {
   Form* nextActiveAfter(Form& leaving) const;
   void releaseWhenIdle();
 
-  Services* services_;
+  Services* services_ = nullptr;
   Display* display_ = nullptr;
   std::vector<Form*> formsInOrder_;
   std::vector<Form*> allForms_;
