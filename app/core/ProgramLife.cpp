@@ -83,10 +83,10 @@ bool InitSettings() {
   return true;
 }
 
-void QuitProgram() {
+void QuitProgram(forms::Form& unloadingWindow) {
   forms::Application& app = forms::Application::current();
   for (size_t i = app.forms().size(); i-- > 1;)
-    if (i < app.forms().size()) app.forms()[i]->unload();
+    if (i < app.forms().size() && app.forms()[i] != &unloadingWindow) app.forms()[i]->unload();
   if (gdbData) gdbData.close();
   gdbData = {};
   app.End();

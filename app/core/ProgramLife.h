@@ -38,9 +38,10 @@ void StartMainMenu();
 // databases open. Returns True; a failure is raised to the entry, which reports it.
 bool InitSettings();
 
-// The shutdown sequence of the main window and the calculators when gbQuitOnUnload is set: unloads the
-// loaded windows from the last down to the second, closes the material database (the language database
+// The shutdown sequence that the unload of the main window and of the calculators runs while
+// gbQuitOnUnload is set: unloads the loaded windows from the last down to the second (the unloading
+// window itself is left to finish its own unload), closes the material database (the language database
 // stays open) and ends the program at once.
-[[noreturn]] void QuitProgram();
+[[noreturn]] void QuitProgram(forms::Form& unloadingWindow);
 
 }  // namespace modQuorix

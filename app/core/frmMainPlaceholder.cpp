@@ -52,7 +52,7 @@ void frmMainPlaceholder::Form_Load() {
 void frmMainPlaceholder::Form_Unload(bool&) {
   gIni.WriteFile("Settings", "PicPath", gsPicPath);
   gIni.WriteFile("Settings", "Lang", gsLanguage);
-  if (gbQuitOnUnload) QuitProgram();
+  if (gbQuitOnUnload) QuitProgram(*this);
 }
 
 void frmMainPlaceholder::Form_MouseUp(int button, int, double, double) {

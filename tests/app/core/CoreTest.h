@@ -14,6 +14,10 @@ namespace coretest {
 
 namespace fs = std::filesystem;
 
+// The two locales every number-dependent behaviour is tried in.
+inline constexpr runtime::NumberLocale DecimalPoint{'.', ','};
+inline constexpr runtime::NumberLocale DecimalComma{',', '.'};
+
 // One row of the language fixture: a text id and its texts; a missing text is Null. The columns
 // that a row does not name hold the English text followed by the code ("Milling SWE").
 struct TextRow {

@@ -14,8 +14,8 @@ using namespace modQuorix;
 using coretest::CoreTest;
 using forms::MsgResult;
 
-constexpr runtime::NumberLocale DecimalPoint{'.', ','};
-constexpr runtime::NumberLocale DecimalComma{',', '.'};
+using coretest::DecimalComma;
+using coretest::DecimalPoint;
 
 using LanguageTest = CoreTest;
 
