@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// The pick list's spreadsheet: a grid whose rows can be given a background colour of their own.
+#pragma once
+
+#include <vector>
+
+#include "platform/forms/Grid.h"
+
+// Row 0 holds the column headings and column 0 the row numbers, as a spreadsheet shows them, so that
+// grid columns and rows count like the spreadsheet's (data from row 1 and column 1).
+class SpreadSheet : public forms::Grid {
+ public:
+  SpreadSheet(forms::Form& form, std::string name);
+
+  // A spreadsheet column width counts characters of the sheet's font; 0 hides the column.
+  void setSheetColWidth(int col, double characters);
+
+  // The background of a whole row; rows without one show the sheet's colour.
+  void setRowBackColor(int row, forms::Color color);
+  forms::Color rowBackColor(int row) const;
+
+ protected:
+  void formLoaded() override;
+
+ private:
+  std::vector<forms::Color> rowColors_;
+};

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+// The print preview: the calculator's report as a sheet document, shown as it prints, with Print,
+// Save as (an Excel workbook) and Close.
+#include "app/core/windows/frmPrint.h"
+
+#include <algorithm>
+
+#include "app/core/Language.h"
+#include "app/core/SharedHelpers.h"
+#include "app/core/modQuorix.h"
+#include "app/core/windows/WindowDesign.h"
+#include "platform/automation/AutomationError.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/CommonDialog.h"
+#include "platform/sheet/XlsxExport.h"
+
+using namespace modQuorix;
+
+namespace {
+
+// The platform's "Printer error".
+constexpr int32_t PrinterError = 482;
+// The buttons stand this far from the inner right edge; the preview leaves this much room for them.
+constexpr int ButtonsFromRight = 1275;
+constexpr int PreviewRoomForButtons = 1380;
+
+frmPrint::SheetPrinter& installedPrinter() {
+  static frmPrint::SheetPrinter printer = [](const sheet::SheetDocument&, const std::string& pdfFile) {
+    if (pdfFile.empty()) automation::raise(PrinterError, "frmPrint", "No printer is available.");
+    automation::raise(automation::err::PathFileAccess, "frmPrint",
+                      "Printing is not available in this program.");
+  };
+  return printer;
+}
+
+bool endsWithPdf(const std::string& file) {
+  if (file.size() < 4) return false;
+  std::string end = file.substr(file.size() - 4);
+  std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::tolower(c); });
+  return end == ".pdf";
+}
+
+}  // namespace
+
+void frmPrint::setSheetPrinter(SheetPrinter printer) {
+  installedPrinter() = std::move(printer);
+}
+
+frmPrint::frmPrint() : Form("frmPrint") {
+  designWindow();
+  cmdPrint.Click = [this] { cmdPrint_Click(); };
+  cmdSaveAs.Click = [this] { cmdSaveAs_Click(); };
+  cmdClose.Click = [this] { unload(); };
+}
+
+void frmPrint::designWindow() {
+  setCaption("Print Preview");
+  setTag("1003");
+  designAuxWindow(*this, 8595, 8970, forms::FormBorderStyle::Sizable, forms::StartUpPosition::CenterOwner,
+                  true);
+  setMaxButton(true);
+  sprPrint.move(0, 0, 7215, 8895);
+  designButton(cmdPrint, "Print", "1004", {7320, 120, 1215, 495});
+  designButton(cmdSaveAs, "Save as ...", "1001", {7320, 840, 1215, 495});
+  designButton(cmdClose, "Close", "1014", {7320, 1800, 1215, 495});
+  cmdClose.setCancel(true);
+}
+
+void frmPrint::Open(CalculatorWindow& caller, const std::function<void(frmPrint&)>& fillPrintSheet) {
+  forms::Form& calculator = caller.calculatorForm();
+  auto preview = calculator.app().create<frmPrint>();
+  preview->load();
+  preview->ParentForm = calculator;
+  fillPrintSheet(*preview);
+  preview->sprPrint.refresh();
+  preview->show(forms::ShowMode::Modal);
+}
+
+void frmPrint::Form_Load() {
+  LocalizeForm(*this);
+}
+
+void frmPrint::Form_Resize() {
+  const int left = std::max(0, scaleWidth() - ButtonsFromRight);
+  for (forms::CommandButton* button : {&cmdPrint, &cmdSaveAs, &cmdClose}) button->setLeft(left);
+  sprPrint.setWidth(std::max(0, scaleWidth() - PreviewRoomForButtons));
+  sprPrint.setHeight(scaleHeight());
+}
+
+void frmPrint::Form_Unload(bool&) {
+  ParentForm.setNoDefault();
+}
+
+void frmPrint::cmdPrint_Click() {
+  try {
+    try {
+      installedPrinter()(sprDocument, {});
+    } catch (const automation::AutomationError& e) {
+      CalculatorWindow* caller = ParentForm.calculator();
+      if (e.number() != PrinterError || !caller) throw;
+      const std::string pdfFile = askForPdfFile(*caller);
+      installedPrinter()(sprDocument, pdfFile);
+    }
+  } catch (const automation::AutomationError& e) {
+    if (e.number() != automation::err::DialogCancelled) ShowError(e);
+  }
+}
+
+std::string frmPrint::askForPdfFile(CalculatorWindow& caller) {
+  forms::CommonDialog& dialog = caller.commonDialog();
+  dialog.setDialogTitle(GetText(1004));
+  dialog.setCancelError(true);
+  dialog.setFilter("PDF (*.pdf)|*.pdf");
+  dialog.setFileName({});
+  dialog.showSave();
+  std::string file = dialog.fileName();
+  if (!endsWithPdf(file)) file += ".pdf";
+  return file;
+}
+
+void frmPrint::cmdSaveAs_Click() {
+  try {
+    CalculatorWindow* caller = ParentForm.calculator();
+    if (!caller) return;
+    forms::CommonDialog& dialog = caller->commonDialog();
+    dialog.setDialogTitle(GetText(1001));
+    dialog.setCancelError(true);
+    dialog.setFilter("Excel (*.xlsx)|*.xlsx");
+    dialog.showSave();
+    sheet::exportToExcel(sprDocument, dialog.fileName(), caller->calculatorForm().caption());
+  } catch (const automation::AutomationError& e) {
+    if (e.number() != automation::err::DialogCancelled) ShowError(e);
+  }
+}
