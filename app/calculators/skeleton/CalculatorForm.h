@@ -183,5 +183,7 @@ class CalculatorForm : public forms::Form {
   void wireCommonEvents();
   void GiveInfoIcons();
   void FillGrades(int32_t qrgId);
-  void ShowGroupHardness(const dao::Recordset& hardnessRow);
+  void ShowGroupHardness(const dao::Recordset& groupRow);
+
+  bool unloading_ = false;
 };

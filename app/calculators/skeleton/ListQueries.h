@@ -25,9 +25,9 @@ struct ListQueries {
 };
 
 struct QueryValues {
-  std::optional<std::string> grade;
-  std::optional<std::string> standard;
-  std::optional<int32_t> group;
+  std::optional<std::string> grade = {};
+  std::optional<std::string> standard = {};
+  std::optional<int32_t> group = {};
 };
 
 // The codes of an area list as the program keeps it ("'VN', 'VH'" gives VN and VH).
