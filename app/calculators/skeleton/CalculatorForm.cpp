@@ -16,6 +16,7 @@ CalculatorForm::CalculatorForm(std::string name) : Form(std::move(name)) {
   designCommonControls();
   designMenus();
   wireCommonEvents();
+  wireCommands();
 }
 
 void CalculatorForm::designCommonControls() {
@@ -203,7 +204,7 @@ void CalculatorForm::UnloadCalculator() {
     oUtil.reset();
     rsGrade = {}, rsMaterial = {}, rsQRG = {};
     qdGrade = {}, qdMaterial = {}, qdQRG = {};
-    if (gbQuitOnUnload) QuitProgram();
+    if (gbQuitOnUnload) QuitProgram(*this);
     if (gbBackToMenu) ShowChoiceMenu();
   } catch (const automation::AutomationError& e) {
     if (e.number() != automation::err::ObjectClosed) ShowError(e);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "Rennick/clsTurning.h"
 #include "app/calculators/skeleton/BoxHandlers.h"
 #include "app/calculators/skeleton/ListQueries.h"
+#include "app/calculators/skeleton/UnitConversions.h"
+#include "app/core/windows/CalculatorWindow.h"
 #include "platform/dao/QueryDef.h"
 #include "platform/dao/Recordset.h"
 #include "platform/forms/ComboBox.h"
@@ -27,12 +30,17 @@
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
 
-class CalculatorForm : public forms::Form {
+class frmPrint;
+class frmUtskr;
+class PrintSheet;
+class ReportText;
+
+class CalculatorForm : public forms::Form, public CalculatorWindow {
  public:
   // ---- Public variables: set by the openers, the auxiliary windows and the window itself ----
   bool bInch = false;       // the window works in inch units
   int32_t iFormel = 0;      // application code of the window's calculation
-  bool bNoDefault = false;  // set by every auxiliary window when it closes: no defaults on activation
+  // bNoDefault (CalculatorWindow): set by every auxiliary window when it closes: no defaults on activation
   std::string sHeaderText;  // header with "¤<id>" markers, rendered by SetHeaderCaption
   bool bClear = false;      // while True a changed input box clears the results
   int32_t lHB = 0;          // the hardness as passed to the last calculation
@@ -91,12 +99,22 @@ class CalculatorForm : public forms::Form {
   forms::Menu mnuCZE{mnuLang, "mnuCZE"};
   forms::Menu mnuFIN{mnuLang, "mnuFIN"};
 
+  // ---- What the auxiliary windows reach of the calculator ----
+  forms::Form& calculatorForm() override { return *this; }
+  forms::ComboBox& groupList() override { return cboQRG; }
+  forms::TextBox& hardnessBox() override { return txtHB; }
+  forms::Label& hardnessCaption() override { return lblLabel(2); }
+  forms::Label& hardnessUnit() override { return lblLabel(5); }
+  forms::CommonDialog& commonDialog() override { return dlgCommonDialog; }
+
  protected:
   explicit CalculatorForm(std::string name);
 
   void Form_Load() override { LoadCalculator(); }
   void Form_Activate() override { ActivateCalculator(); }
   void Form_Unload(bool& cancel) override;
+  void Form_KeyDown(int& keyCode, int shift) override { ToggleHiddenValues(keyCode, shift); }
+  void Form_MouseUp(int button, int, double, double) override { ShowPopUpMenu(button); }
 
   // ---- Life ----
   void LoadCalculator();
@@ -171,6 +189,77 @@ class CalculatorForm : public forms::Form {
   // A class of Rennick or Orvalis cannot be created: the critical message, then the program ends.
   void ComponentMissing(int32_t number, std::string_view progId);
 
+  // ---- Commands: navigation, menus, help, pick lists, header, Ctrl+F9 (CalculatorCommands.cpp) ----
+  void GoBack();
+  void CloseToMenu();
+  void PopUpClose();
+  void ExitProgram();
+  void PopUpExit();
+  void ShowPopUpMenu(int button);
+  void ShowLanguageMenu();
+  void SelectLanguage(std::string_view code);  // SelectLanguageENG ... SelectLanguageFIN
+  void ShowHelpContents();
+  void SearchHelp();
+  void ShowAbout();
+  void OpenPickList(int index);
+  void ShowGroupPickList();
+  void ShowHardnessPickList();
+  void ShowHelpPicture(int index);
+  void FitHeaderFont();
+  void ToggleHiddenValues(int keyCode, int shift);
+  // The right button released over the control opens the pop-up menu; each window names its own.
+  void WirePopUpMenu(forms::Control& control);
+  // The picture of the help icon imgHelp(index), relative to the picture folder; "" for none.
+  virtual std::string HelpPicture(int /*index*/) const { return {}; }
+  // The menu references that Exit releases: the holemaking choice menu, then the main window.
+  virtual void ReleaseMenusOnExit();
+  // After a language change: the window's texts that the localisation does not give.
+  virtual void RefreshTexts();
+
+  // ---- Units (UnitSwitch.cpp) ----
+  virtual void SetInch() = 0;
+  virtual void SetMetric() = 0;
+  void SwitchToInch();
+  void SwitchToMetric();
+  void SwitchUnits(bool toInch);
+  // The window's boxes and shown results, rewritten in place into the other system.
+  virtual void ConvertUnits(bool toInch) = 0;
+  // The box's text := its value converted, in `pattern` (units::ShownNumber); an empty box counts 0.
+  void ConvertBox(forms::TextBox& box, units::Conversion convert, std::string_view pattern);
+  // The same for a result label, only while it shows a value; a range "a - b" converts each side.
+  // The label's tool tip is emptied when `clearTip`.
+  void ConvertResult(forms::Label& label, units::Conversion convert, std::string_view pattern,
+                     bool clearTip = true);
+  // A shown text's number, read as a typed one (empty or unreadable: 0).
+  double ValueOfText(std::string text) const;
+
+  // ---- Print sheet (PrintSheet.cpp) ----
+  void PrintPreview();
+  void PopUpPreview();
+  void PrintReport();
+  void PageSetup();
+  void FillPrintSheet(frmPrint& preview);
+  // The window's rows of the sheet, written with the scheme's steps.
+  virtual void LayOutPrintSheet(PrintSheet& sheet) = 0;
+  // Date, title (the text id in capitals), header line and the host's products.
+  void WriteSheetHead(PrintSheet& sheet, int16_t titleId);
+  // The material heading (`heading` in capitals), the standard, material and group or the group
+  // alone, with the group's description (GroupDescription), and the hardness.
+  void WriteSheetMaterial(PrintSheet& sheet, const forms::Label& heading,
+                          const std::optional<std::string>& groupDescription);
+
+  // ---- Rich-text report (RichTextReport.cpp) ----
+  void SaveReportAs();
+  void WriteReportText(frmUtskr& report);
+  virtual void WriteReportLines(ReportText& report) = 0;
+  void WriteReportHead(ReportText& report, int16_t titleId);
+  void WriteReportMaterial(ReportText& report, const forms::Label& heading,
+                           const std::optional<std::string>& groupDescription);
+
+  // The description of the chosen group (or of the chosen material's group) in the current language;
+  // nullopt when the database has none, "" for an empty one.
+  std::optional<std::string> GroupDescription() const;
+
   // ---- State of the window ----
   std::shared_ptr<Orvalis::IUtil> oUtil;
   dao::QueryDef qdQRG, qdMaterial, qdGrade;
@@ -181,6 +270,7 @@ class CalculatorForm : public forms::Form {
   void designMenus();
   void designCommonControls();
   void wireCommonEvents();
+  void wireCommands();
   void GiveInfoIcons();
   void FillGrades(int32_t qrgId);
   void ShowGroupHardness(const dao::Recordset& groupRow);

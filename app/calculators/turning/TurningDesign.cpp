@@ -53,6 +53,7 @@ frmTurning::frmTurning() : CalculatorForm("frmTurning") {
   designResultFrames();
   designButtons();
   wireEvents();
+  wireCommandEvents();
 }
 
 void frmTurning::designWindow() {

@@ -86,6 +86,12 @@ class frmTurning : public CalculatorForm {
   int32_t lTLifeMin = 0;  // the tool-life range the tool-life box accepts, from the grade
   int32_t lTLifeMax = 0;
 
+  // ---- Commands, units and reports of the turning window ----
+  std::string HelpPicture(int index) const override;  // frmTurningCommands.cpp
+  void ConvertUnits(bool toInch) override;            // frmTurningUnits.cpp
+  void LayOutPrintSheet(PrintSheet& sheet) override;  // frmTurningPrintSheet.cpp
+  void WriteReportLines(ReportText& text) override;   // frmTurningReport.cpp
+
  private:
   // Design steps of the constructor.
   void designWindow();
@@ -97,6 +103,7 @@ class frmTurning : public CalculatorForm {
   void designResultFrames();
   void designButtons();
   void wireEvents();
+  void wireCommandEvents();
 
   // The insert shape, the tens digit of iFormel: 1 Kr and re, 2 round, 4 profiling.
   int Shape() const { return (iFormel - iFormel % 10) / 10; }
