@@ -182,15 +182,7 @@ bool CalculatorForm::SetHeaderFromMenu() {
   }
 }
 
-// The quit path unloads every other window of the program; this one, already unloading, runs its
-// unload steps once.
 void CalculatorForm::Form_Unload(bool& /*cancel*/) {
-  if (unloading_) return;
-  unloading_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{unloading_};
   UnloadCalculator();
 }
 
@@ -203,7 +195,7 @@ void CalculatorForm::UnloadCalculator() {
     oUtil.reset();
     rsGrade = {}, rsMaterial = {}, rsQRG = {};
     qdGrade = {}, qdMaterial = {}, qdQRG = {};
-    if (gbQuitOnUnload) QuitProgram();
+    if (gbQuitOnUnload) QuitProgram(*this);
     if (gbBackToMenu) ShowChoiceMenu();
   } catch (const automation::AutomationError& e) {
     if (e.number() != automation::err::ObjectClosed) ShowError(e);

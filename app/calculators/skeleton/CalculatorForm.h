@@ -14,6 +14,7 @@
 #include "Rennick/clsTurning.h"
 #include "app/calculators/skeleton/BoxHandlers.h"
 #include "app/calculators/skeleton/ListQueries.h"
+#include "app/core/windows/CalculatorWindow.h"
 #include "platform/dao/QueryDef.h"
 #include "platform/dao/Recordset.h"
 #include "platform/forms/ComboBox.h"
@@ -27,12 +28,12 @@
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
 
-class CalculatorForm : public forms::Form {
+// The auxiliary windows reach their caller through CalculatorWindow, which also holds bNoDefault.
+class CalculatorForm : public forms::Form, public CalculatorWindow {
  public:
-  // ---- Public variables: set by the openers, the auxiliary windows and the window itself ----
+  // ---- Public variables: set by the openers, the auxiliary windows (bNoDefault) and the window ----
   bool bInch = false;       // the window works in inch units
   int32_t iFormel = 0;      // application code of the window's calculation
-  bool bNoDefault = false;  // set by every auxiliary window when it closes: no defaults on activation
   std::string sHeaderText;  // header with "¤<id>" markers, rendered by SetHeaderCaption
   bool bClear = false;      // while True a changed input box clears the results
   int32_t lHB = 0;          // the hardness as passed to the last calculation
@@ -90,6 +91,14 @@ class CalculatorForm : public forms::Form {
   forms::Menu mnuITA{mnuLang, "mnuITA"};
   forms::Menu mnuCZE{mnuLang, "mnuCZE"};
   forms::Menu mnuFIN{mnuLang, "mnuFIN"};
+
+  // ---- What the auxiliary windows reach ----
+  forms::Form& calculatorForm() override { return *this; }
+  forms::ComboBox& groupList() override { return cboQRG; }
+  forms::TextBox& hardnessBox() override { return txtHB; }
+  forms::Label& hardnessCaption() override { return lblLabel(2); }
+  forms::Label& hardnessUnit() override { return lblLabel(5); }
+  forms::CommonDialog& commonDialog() override { return dlgCommonDialog; }
 
  protected:
   explicit CalculatorForm(std::string name);
@@ -184,6 +193,4 @@ class CalculatorForm : public forms::Form {
   void GiveInfoIcons();
   void FillGrades(int32_t qrgId);
   void ShowGroupHardness(const dao::Recordset& groupRow);
-
-  bool unloading_ = false;
 };
