@@ -165,14 +165,16 @@ class CalculatorForm : public forms::Form, public CalculatorWindow {
   // A box's number as the user typed it (decimal comma or point; empty or unreadable: 0).
   double ValueOf(const forms::TextBox& box) const;
 
-  // ---- A calculation with a clsTurning component ----
+  // ---- A calculation with a clsTurning component (the windows that calculate with another class
+  // leave these alone) ----
   // True when the calculation ran to its end, refused or not; False after a reported error, a failed
   // input step, or when the component is missing (the program then ends).
   bool RunCalculation();
   // The window's input step; false after it reported an error (the calculation is then abandoned).
-  virtual bool SetComponentInputs(Rennick::TurningComponent& component) = 0;
-  virtual bool CallComponent(Rennick::TurningComponent& component) = 0;
-  virtual void ShowComponentResults(Rennick::TurningComponent& component) = 0;
+  virtual bool SetComponentInputs(Rennick::TurningComponent&) { return true; }
+  // The window's calculation method of the component.
+  virtual bool CallComponent(Rennick::TurningComponent&) { return false; }
+  virtual void ShowComponentResults(Rennick::TurningComponent&) {}
   // The component refused the inputs: the window's steps before the results are cleared, and after
   // the component's message was shown.
   virtual void BeforeRefusalShown(Rennick::TurningComponent&) {}
