@@ -102,7 +102,7 @@ Variant Util::Max(const Variant& Value1, const Variant& Value2) {
 double Util::StringToDouble(std::string& sString) {
   try {
     if (sString.empty()) return 0;
-    if (sString[0] == ',' || sString[0] == '.') sString.insert(0, "0");
+    if (sString[0] == ',' || sString[0] == '.') sString = "0" + sString;
     return readTypedNumber(sString, CommaIs()[0], runtime::currentLocale());
   } catch (const automation::AutomationError&) {
     return 0;

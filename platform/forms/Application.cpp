@@ -37,8 +37,17 @@ void eraseValue(std::vector<Form*>& list, Form* form) {
 }
 }  // namespace
 
-Application::Application(Services& services) : services_(&services), previous_(currentApplication) {
+Application::Application() : previous_(currentApplication) {
   currentApplication = this;
+}
+
+Application::Application(Services& services) : Application() {
+  services_ = &services;
+}
+
+Services& Application::services() const {
+  if (!services_) throw std::logic_error("forms::Application has no services");
+  return *services_;
 }
 
 Application::~Application() {
@@ -62,18 +71,18 @@ void Application::setDisplay(Display* display) {
 
 void Application::setMousePointer(MousePointer pointer) {
   mousePointer_ = pointer;
-  services_->mousePointerChanged(pointer);
+  services().mousePointerChanged(pointer);
 }
 
 MsgResult Application::msgBox(const std::string& prompt, int style, const std::string& title) {
   MessageBoxRequest request{prompt, style, title.empty() ? title_ : title, activeForm_};
-  MsgResult answer = services_->messageBox(request);
+  MsgResult answer = services().messageBox(request);
   continueEndIfEnded();
   return answer;
 }
 
 void Application::beep() {
-  services_->beep();
+  services().beep();
 }
 
 void Application::showHelp(Form& form, HelpCommand command, const std::string& key) {
@@ -85,7 +94,7 @@ void Application::showHelp(Form& form, HelpCommand command, const std::string& k
   if (!std::filesystem::is_regular_file(file, ec))
     automation::raise(automation::err::FileNotFound, title_,
                       "The help file " + file.string() + " was not found.");
-  services_->showHelp(HelpRequest{file, command, key, &form});
+  services().showHelp(HelpRequest{file, command, key, &form});
   continueEndIfEnded();
 }
 
@@ -108,7 +117,7 @@ void Application::terminate() {
   activeForm_ = nullptr;
   for (auto& form : keepAlive_) pendingRelease_.push_back(std::move(form));
   keepAlive_.clear();
-  services_->programEnded();
+  services().programEnded();
   releaseWhenIdle();
 }
 
@@ -148,7 +157,7 @@ Application::UserInput::~UserInput() {
 }
 
 void Application::reportUnhandled(const std::string& message) {
-  if (!ended_) services_->unhandledError(message);
+  if (!ended_) services().unhandledError(message);
 }
 
 void Application::releaseWhenIdle() {
@@ -177,20 +186,20 @@ Form* Application::nextActiveAfter(Form& leaving) const {
 }
 
 FrameMetrics Application::frameMetrics(const Form& form) const {
-  if (display_) return display_->frameMetrics(form);
+  return display_ ? display_->frameMetrics(form) : defaultFrameMetrics(form.s_.borderStyle);
+}
+
+FrameMetrics defaultFrameMetrics(FormBorderStyle style) {
   FrameMetrics m;
-  switch (form.s_.borderStyle) {
+  switch (style) {
     case FormBorderStyle::None:
-      m = {0, 0, 0, m.menuBar};
-      break;
+      return {0, 0, 0, m.menuBar};
     case FormBorderStyle::FixedSingle:
     case FormBorderStyle::FixedDialog:
-      m = {45, 345, 45, m.menuBar};
-      break;
+      return {45, 345, 45, m.menuBar};
     case FormBorderStyle::FixedToolWindow:
     case FormBorderStyle::SizableToolWindow:
-      m = {45, 270, 45, m.menuBar};
-      break;
+      return {45, 270, 45, m.menuBar};
     case FormBorderStyle::Sizable:
       break;
   }

@@ -28,14 +28,16 @@ struct Version {
 
 class Application {
  public:
-  // One per program (or per test); the newest one is current() until it is destroyed.
+  // One per program (or per test); the newest one is current() until it is destroyed. Without services
+  // at construction, they must be set (setServices) before the first form loads.
+  Application();
   explicit Application(Services& services);
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
   ~Application();
   static Application& current();  // std::logic_error when there is none
 
-  Services& services() const { return *services_; }
+  Services& services() const;
   void setServices(Services& services) { services_ = &services; }
   Display* display() const { return display_; }
   void setDisplay(Display* display);
@@ -116,7 +118,7 @@ class Application {
   Form* nextActiveAfter(Form& leaving) const;
   void releaseWhenIdle();
 
-  Services* services_;
+  Services* services_ = nullptr;
   Display* display_ = nullptr;
   std::vector<Form*> formsInOrder_;
   std::vector<Form*> allForms_;

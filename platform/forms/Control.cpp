@@ -241,8 +241,10 @@ void Control::dblClick() {
   if (beginUserAction()) raiseDblClick();
 }
 
+// Pressing a mouse button raises MouseDown only; the focus moves with the click or the focus itself.
 void Control::mouseDown(int button, int shift, double x, double y) {
-  if (beginUserAction()) raiseMouseDown(button, shift, x, y);
+  touch();
+  if (form_.loaded_ && effectivelyEnabled() && effectivelyVisible()) raiseMouseDown(button, shift, x, y);
 }
 
 void Control::mouseMove(int button, int shift, double x, double y) {

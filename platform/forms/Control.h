@@ -155,6 +155,7 @@ class Control {
   // the click is swallowed.
   virtual void click();
   virtual void dblClick();
+  // Mouse buttons raise MouseDown, MouseMove, MouseUp only (no focus move, no Click).
   void mouseDown(int button, int shift = 0, double x = 0, double y = 0);
   void mouseMove(int button, int shift = 0, double x = 0, double y = 0);
   void mouseUp(int button, int shift = 0, double x = 0, double y = 0);

@@ -18,6 +18,10 @@ struct FrameMetrics {
   int menuBar = 300;
 };
 
+// The thickness the runtime assumes for each border style when no display tells otherwise; the Qt view
+// keeps it, so that the inner size of a form is the same with and without a display.
+FrameMetrics defaultFrameMetrics(FormBorderStyle style);
+
 class Display {
  public:
   virtual ~Display() = default;

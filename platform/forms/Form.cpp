@@ -63,6 +63,7 @@ void Form::load() {
   std::shared_ptr<Form> self = weak_from_this().lock();
   a.formLoaded(*this, self ? self : std::shared_ptr<Form>(std::shared_ptr<Form>{}, this));
   for (Control* c : controls_) c->formLoaded();
+  dockStatusBars();
   a.raise([this] { Form_Load(); });
   if (!loaded_) unloadedWhileLoading_ = true;
 }
@@ -130,12 +131,12 @@ void Form::show(ShowMode mode, Form* owner) {
                           "Can't show non-modal form when modal form is displayed");
   }
   if (owner) owner_ = owner;
+  if (mode == ShowMode::Modal) modal_ = true;
   if (!visible_) {
     visible_ = true;
     if (a.display()) a.display()->formShown(*this);
     raiseResize();
   }
-  if (mode == ShowMode::Modal) modal_ = true;
   a.activate(*this);
   if (loaded_ && visible_ && !activeControl_) {
     if (Control* first = firstInTabOrder()) moveFocus(first, false);
@@ -273,6 +274,12 @@ void Form::setBoundsAndResize(Rect bounds) {
 }
 
 void Form::raiseResize() {
+  dockStatusBars();
+  app().raise([this] { Form_Resize(); });
+}
+
+// A status bar stands along the bottom edge, the full inner width.
+void Form::dockStatusBars() {
   for (Control* c : controls_) {
     if (auto* bar = dynamic_cast<StatusBar*>(c)) {
       Rect r{0, scaleHeight() - bar->common_.bounds.height, scaleWidth(), bar->common_.bounds.height};
@@ -282,7 +289,6 @@ void Form::raiseResize() {
       }
     }
   }
-  app().raise([this] { Form_Resize(); });
 }
 
 int Form::scaleWidth() const {
@@ -404,9 +410,8 @@ void Form::popupMenu(Menu& menu) {
 
 // ---- Keys and mouse ----
 
-namespace {
-// The character a key gives, or 0 for keys without one.
-int characterOf(int keyCode, int shift) {
+int key::character(int keyCode, int shift) {
+  if (shift & (forms::shift::Ctrl | forms::shift::Alt)) return 0;  // shortcuts type nothing
   bool shifted = (shift & forms::shift::Shift) != 0;
   if (keyCode >= 'A' && keyCode <= 'Z') return shifted ? keyCode : keyCode - 'A' + 'a';
   if (keyCode >= '0' && keyCode <= '9' && !shifted) return keyCode;
@@ -431,7 +436,6 @@ int characterOf(int keyCode, int shift) {
       return 0;
   }
 }
-}  // namespace
 
 void Form::pressKey(int keyCode, int shift) {
   touch();
@@ -476,7 +480,7 @@ void Form::keyToControl(Control* control, int keyCode, int shift) {
       std::ptrdiff_t next = (shift & forms::shift::Shift) ? (at <= 0 ? n - 1 : at - 1) : (at + 1) % n;
       moveFocus(order[static_cast<size_t>(next)], true);
     }
-  } else if (int ch = characterOf(code, shift); ch != 0) {
+  } else if (int ch = key::character(code, shift); ch != 0) {
     int ascii = ch;
     if (s_.keyPreview || !control) a.raise([&] { Form_KeyPress(ascii); });
     if (ascii != 0 && control) control->raiseKeyPress(ascii);

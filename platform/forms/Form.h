@@ -190,6 +190,7 @@ class Form : public std::enable_shared_from_this<Form> {
   void notify(Property property);
   void setBoundsAndResize(Rect bounds);
   void raiseResize();
+  void dockStatusBars();
   bool unloadWith(UnloadMode mode);
   void dropSilently();  // End: gone without events
   // Focus: moves from the active control to `target`; false when a Validate cancelled.

@@ -106,6 +106,9 @@ inline constexpr int Down = 40;
 inline constexpr int Delete = 46;
 inline constexpr int F1 = 112;
 inline constexpr int F9 = 120;
+// The character a key gives with this shift state (KeyPress), or 0 for keys without one; keys with Ctrl
+// or Alt give none.
+int character(int keyCode, int shift);
 }  // namespace key
 
 // Message box style: one button set, plus one icon, plus one default button.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The library frame: creation by identifier, typed and by-name calls, member order of each interface.
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,119 +21,41 @@ class LibraryTest : public FormulaTest {};
 // Callers bind to the member order, so it is part of each interface.
 struct ClassCase {
   const char* progId;
-  std::vector<std::string> members;
+  const char* members;  // in interface order, separated by blanks
 };
 
 const ClassCase classes[] = {
     {"Orvalis.Util",
-     {"Log10", "MetreToInch", "InchToMetre", "CommaIs", "CommaIsNot", "MakeRightComma", "CommaIsAsValue",
-      "Pi", "Degrees", "Radians", "ArcSin", "ArcCos", "Min", "Max", "StringToDouble", "VarToDbl"}},
-    {"Orvalis.TurningCuttingEquations", {"HBCorrection", "vc0_above_peak",
-                                         "vc_StartStop", "vc0_below_peak",
-                                         "Vc0_thread",   "hex",
-                                         "fn__have_hex", "fn__have_hm",
-                                         "t_comp",       "hm",
-                                         "ap_r_max",     "ap_r1",
-                                         "n_mean",       "ap_r2",
-                                         "D_n_max",      "kappa_ap_r",
-                                         "hex_corr",     "hm_corr",
-                                         "hm_corr_PG",   "fcomp_straight",
-                                         "fcomp_round",  "n",
-                                         "P_mm",         "LeadHelix",
-                                         "lambda",       "ap_1",
-                                         "ap_x",         "q",
-                                         "Qz",           "Qz__Boring",
-                                         "Rt",           "Ra",
-                                         "RMS",          "Rt_Wiper",
-                                         "Tc",           "vf",
-                                         "Tc2",          "T_min",
-                                         "T_opt",        "lm",
-                                         "Tc_PG1",       "Tc_PG2",
-                                         "Pc",           "nap"}},
+     "Log10 MetreToInch InchToMetre CommaIs CommaIsNot MakeRightComma CommaIsAsValue Pi "
+     "Degrees Radians ArcSin ArcCos Min Max StringToDouble VarToDbl"},
+    {"Orvalis.TurningCuttingEquations",
+     "HBCorrection vc0_above_peak vc_StartStop vc0_below_peak Vc0_thread hex fn__have_hex "
+     "fn__have_hm t_comp hm ap_r_max ap_r1 n_mean ap_r2 D_n_max kappa_ap_r hex_corr hm_corr "
+     "hm_corr_PG fcomp_straight fcomp_round n P_mm LeadHelix lambda ap_1 ap_x q Qz Qz__Boring "
+     "Rt Ra RMS Rt_Wiper Tc vf Tc2 T_min T_opt lm Tc_PG1 Tc_PG2 Pc nap"},
     {"Orvalis.MillingCuttingEquations",
-     {"fz__General",
-      "fz__Internal",
-      "fz",
-      "hex__have_fz",
-      "fz__External",
-      "Vfm__Internal",
-      "Vfm__External",
-      "hex",
-      "hm__GeneralStraight",
-      "hm__InternalStraight",
-      "hm__ExternalStraight",
-      "fz__InternalStraight_have_hm",
-      "fz__ExternalStraight_have_hm",
-      "fz__InternalRound_have_hm",
-      "fz__ExternalRound_have_hm",
-      "fz__GeneralStraight_have_hm",
-      "hm__InternalRound",
-      "hm__ExternalRound",
-      "hm__GeneralRound",
-      "fz__GeneralRound_have_hm",
-      "a_le_90",
-      "a_gt_90",
-      "fi_ei",
-      "fi_eo",
-      "fi_ae",
-      "aeo",
-      "ae_Intern",
-      "ae_Extern",
-      "Dap_Straight",
-      "z_fz_Intern",
-      "z_fz_Extern",
-      "Dap__Round",
-      "Kr",
-      "Mc",
-      "Kc",
-      "Pc",
-      "Q__ae_lt_Dap",
-      "Q__Internal",
-      "Q__External",
-      "Q__ae_eq_Dap",
-      "Q__ae_eq_Dap__GeneralBallnose",
-      "vc",
-      "Vc1",
-      "n",
-      "n_Calc",
-      "vf",
-      "HBCorrection",
-      "HBCorrection_Kc1"}},
-    {"Orvalis.MillingEqCalculator", {"Pc", "vf", "Vf_Calc", "vc", "fz__General", "n__New_Pc"}},
+     "fz__General fz__Internal fz hex__have_fz fz__External Vfm__Internal Vfm__External hex "
+     "hm__GeneralStraight hm__InternalStraight hm__ExternalStraight "
+     "fz__InternalStraight_have_hm fz__ExternalStraight_have_hm fz__InternalRound_have_hm "
+     "fz__ExternalRound_have_hm fz__GeneralStraight_have_hm hm__InternalRound "
+     "hm__ExternalRound hm__GeneralRound fz__GeneralRound_have_hm a_le_90 a_gt_90 fi_ei fi_eo "
+     "fi_ae aeo ae_Intern ae_Extern Dap_Straight z_fz_Intern z_fz_Extern Dap__Round Kr Mc Kc "
+     "Pc Q__ae_lt_Dap Q__Internal Q__External Q__ae_eq_Dap Q__ae_eq_Dap__GeneralBallnose vc "
+     "Vc1 n n_Calc vf HBCorrection HBCorrection_Kc1"},
+    {"Orvalis.MillingEqCalculator", "Pc vf Vf_Calc vc fz__General n__New_Pc"},
     {"Orvalis.DrillingCuttingEquations",
-     {"HBCorrection",
-      "vc",
-      "AD",
-      "q",
-      "q_Volume_KestraV",
-      "q_Volume_Kestra",
-      "q_Volume_Tamber",
-      "q_Volume_Deep",
-      "q_Volume_DeepTolvekTSTS",
-      "p_Tamber",
-      "p_Deep",
-      "p_DeepTolvekTSTS",
-      "V_Tamber",
-      "Vc_Start",
-      "Vc_from_n",
-      "Vf__Drilling",
-      "fn",
-      "fn__teeth",
-      "Ff",
-      "Ff__Solid_Drilling",
-      "Ff__Deep_Drilling",
-      "Mc__Drilling",
-      "Mc__DeepDrilling",
-      "Pc",
-      "Pc__ShortHole",
-      "Pc__DeepHole",
-      "kcfz__Drilling",
-      "RMax",
-      "n",
-      "t",
-      "HD",
-      "hex"}},
+     "HBCorrection vc AD q q_Volume_KestraV q_Volume_Kestra q_Volume_Tamber q_Volume_Deep "
+     "q_Volume_DeepTolvekTSTS p_Tamber p_Deep p_DeepTolvekTSTS V_Tamber Vc_Start Vc_from_n "
+     "Vf__Drilling fn fn__teeth Ff Ff__Solid_Drilling Ff__Deep_Drilling Mc__Drilling "
+     "Mc__DeepDrilling Pc Pc__ShortHole Pc__DeepHole kcfz__Drilling RMax n t HD hex"},
 };
+
+std::vector<std::string> namesOf(const char* members) {
+  std::vector<std::string> names;
+  std::istringstream in(members);
+  for (std::string name; in >> name;) names.push_back(name);
+  return names;
+}
 
 TEST_F(LibraryTest, EveryClassIsCreatedByIdentifierWithItsMembersInInterfaceOrder) {
   for (const auto& c : classes) {
@@ -142,7 +65,7 @@ TEST_F(LibraryTest, EveryClassIsCreatedByIdentifierWithItsMembersInInterfaceOrde
     EXPECT_EQ(object->progId(), c.progId);
     std::vector<std::string> names;
     for (const auto& m : object->memberTable().members()) names.push_back(m.name);
-    EXPECT_EQ(names, c.members);
+    EXPECT_EQ(names, namesOf(c.members));
   }
 }
 
@@ -163,7 +86,7 @@ TEST_F(LibraryTest, EveryFormulaMemberAnswersByName) {
           } catch (const automation::AutomationError& e) {
             ASSERT_EQ(e.number(), automation::err::WrongNumberOfArguments) << e.what();
             ASSERT_LT(args.size(), 10u);
-            args.push_back(Variant(value));
+            args.emplace_back(value);
           }
         }
       }

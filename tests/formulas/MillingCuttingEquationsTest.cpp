@@ -59,6 +59,9 @@ TEST_F(MillingCuttingEquationsTest, EngagementGeometry) {
           {"a_gt_90", [](Milling& m) { return m.a_gt_90(40, 25); }, 5},
           {"z_fz without a chip", [](Milling& m) { return m.z_fz_Intern(80, 100, 40, 0); }, 0},
       });
+  // At ap = iC/2 the angle is still the arc cosine (full-precision pi/2), beyond it Radians(90).
+  EXPECT_EQ(mce->Kr(6, 12), TruePi / 2);
+  EXPECT_EQ(mce->Kr(6.000001, 12), PiLiteral / 2);
 }
 
 TEST_F(MillingCuttingEquationsTest, FeedAndMaximumChipThickness) {

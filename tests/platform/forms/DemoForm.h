@@ -45,6 +45,22 @@ class DemoForm : public forms::Form {
   bool cancelUnload = false;
   std::function<void()> onLoad;
 
+  // The captions in German, whose texts are the longest of the program's languages.
+  void translateToGerman() {
+    setCaption("Schnittdaten für das Drehen berechnen");
+    fraInput.setCaption("Werkstückwerkstoff (auswählen)");
+    lblfn.setCaption("Vorschub fn:");
+    chkWiper.setCaption("Wiper-Schneide");
+    optShape(1).setCaption("Runde Wendeplatte");
+    optShape(2).setCaption("Profildrehen");
+    fraResult.setCaption("Geschätztes Ergebnis");
+    lblRes(0).setCaption("Schnittgeschwindigkeit (Vc):");
+    cmdCalc.setCaption("Berechnen");
+    cmdBack.setCaption("<<  Zurück");
+    mnuFile.setCaption("Datei");
+    sbStatusBar.setPanelText(1, "Bitte eine Werkstoffgruppe wählen");
+  }
+
   forms::Frame fraInput{*this, "fraInput"};
   forms::Label lblfn{*this, "lblfn"};
   forms::TextBox txtfn{*this, "txtfn"};
@@ -124,7 +140,7 @@ class DemoForm : public forms::Form {
     optShape.forEach([&](forms::OptionButton& o) {
       o.setContainer(fraInput);
       o.setCaption(shapes[o.index()]);
-      o.move(1800, 1800 + o.index() * 300, 1500, 255);
+      o.move(1800, 1800 + o.index() * 300, 2300, 255);
     });
     slVc.move(120, 2900, 3000, 450);
     slVc.setMax(200);
@@ -140,12 +156,12 @@ class DemoForm : public forms::Form {
       c->setContainer(fraResult);
     lblRes.forEach([&](forms::Label& l) {
       l.setContainer(fraResult);
-      l.move(120, 360 + l.index() * 300, 1800, 255);
+      l.move(120, 360 + l.index() * 300, 2700, 255);
     });
     lblRes(0).setCaption("Cutting speed (Vc):");
     lblRes(0).setTag("1047");
     lblRes(1).setCaption("m/min");
-    lblVc.move(2000, 360, 1000, 255);
+    lblVc.move(2900, 360, 1000, 255);
     lblVc.setAlignment(forms::Alignment::Right);
     lblVc.setBorderStyle(forms::BorderStyle::FixedSingle);
     lblVc.setForeColor(forms::rgb(0, 0, 255));

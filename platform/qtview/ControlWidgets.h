@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+// The widget of each kind of control and how the control's properties reach it. Controls of other
+// layers (a sheet preview, ...) register their own widget by type name.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "platform/forms/Control.h"
+#include "platform/qtview/Scale.h"
+
+namespace qtview {
+
+struct CustomWidget {
+  std::function<QWidget*(forms::Control& control, QWidget* parent)> create;
+  // Mirrors one property (or, for Property::Style, everything of the control's own).
+  std::function<void(forms::Control& control, QWidget& widget, forms::Property property, const Scale& scale)>
+      apply;
+};
+
+// A widget for the controls whose typeName() is `typeName`.
+void registerCustomWidget(const std::string& typeName, CustomWidget widget);
+
+// The control's widget under `parent`, or nullptr for controls without one (timer, menu, common dialog).
+QWidget* createWidget(forms::Control& control, QWidget* parent);
+void applyProperty(forms::Control& control, QWidget& widget, forms::Property property, const Scale& scale);
+void applyAll(forms::Control& control, QWidget& widget, const Scale& scale);
+
+// Labels, images and lines are drawn on their container, under the controls that are windows.
+bool isLightweight(const forms::Control& control);
+
+}  // namespace qtview

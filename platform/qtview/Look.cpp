@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "platform/qtview/Look.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include "platform/forms/Utf8.h"
+
+namespace qtview {
+
+namespace {
+
+QString firstPresent(const QStringList& candidates, const QString& fallback) {
+  const QStringList families = QFontDatabase::families();
+  for (const QString& c : candidates)
+    if (families.contains(c, Qt::CaseInsensitive)) return c;
+  return fallback;
+}
+
+}  // namespace
+
+QString familyFor(const std::string& designName) {
+  std::string name = forms::utf8::lowerAscii(designName);
+  if (name.find("courier") != std::string::npos || name.find("fixedsys") != std::string::npos ||
+      name.find("terminal") != std::string::npos)
+    return firstPresent({"DejaVu Sans Mono", "Liberation Mono"}, "monospace");
+  if (name.find("times") != std::string::npos || name.find("serif") == 0)
+    return firstPresent({"DejaVu Serif", "Liberation Serif"}, "serif");
+  // The designs' sans fonts are narrow; a condensed face keeps the captions inside their labels.
+  return firstPresent({"DejaVu Sans Condensed", "DejaVu Sans", "Liberation Sans"}, "sans-serif");
+}
+
+QFont mapFont(const forms::Font& font) {
+  QFont f(familyFor(font.name));
+  f.setPointSizeF(font.size > 0 ? font.size : 8.25);
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
+  f.setStrikeOut(font.strikethrough);
+  f.setHintingPreference(QFont::PreferFullHinting);
+  return f;
+}
+
+QColor mapColor(forms::Color color, const QPalette& palette) {
+  if (!forms::isSystemColor(color)) return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+  switch (color & 0xFF) {
+    case 0x05:
+      return palette.color(QPalette::Base);
+    case 0x08:
+      return palette.color(QPalette::Text);
+    case 0x0D:
+      return palette.color(QPalette::Highlight);
+    case 0x0E:
+      return palette.color(QPalette::HighlightedText);
+    case 0x12:
+      return palette.color(QPalette::ButtonText);
+    case 0x18:
+      return palette.color(QPalette::ToolTipBase);
+    case 0x0F:
+    default:
+      return palette.color(QPalette::Button);
+  }
+}
+
+}  // namespace qtview

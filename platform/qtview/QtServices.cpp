@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: MIT
+#include "platform/qtview/QtServices.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QUrl>
+
+#include "platform/automation/AutomationError.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/Timer.h"
+#include "platform/qtview/FormWindow.h"
+#include "platform/qtview/Look.h"
+#include "platform/qtview/MenuBuilder.h"
+#include "platform/qtview/QtView.h"
+
+namespace qtview {
+
+namespace {
+
+QString q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+struct ButtonSpec {
+  QMessageBox::StandardButton button;
+  forms::MsgResult result;
+};
+
+std::vector<ButtonSpec> buttonsOf(int style) {
+  using B = QMessageBox;
+  using R = forms::MsgResult;
+  switch (style & forms::msgbox::ButtonMask) {
+    case forms::msgbox::OKCancel:
+      return {{B::Ok, R::OK}, {B::Cancel, R::Cancel}};
+    case forms::msgbox::AbortRetryIgnore:
+      return {{B::Abort, R::Abort}, {B::Retry, R::Retry}, {B::Ignore, R::Ignore}};
+    case forms::msgbox::YesNoCancel:
+      return {{B::Yes, R::Yes}, {B::No, R::No}, {B::Cancel, R::Cancel}};
+    case forms::msgbox::YesNo:
+      return {{B::Yes, R::Yes}, {B::No, R::No}};
+    case forms::msgbox::RetryCancel:
+      return {{B::Retry, R::Retry}, {B::Cancel, R::Cancel}};
+    default:
+      return {{B::Ok, R::OK}};
+  }
+}
+
+QMessageBox::Icon iconOf(int style) {
+  switch (style & forms::msgbox::IconMask) {
+    case forms::msgbox::Critical:
+      return QMessageBox::Critical;
+    case forms::msgbox::Question:
+      return QMessageBox::Question;
+    case forms::msgbox::Exclamation:
+      return QMessageBox::Warning;
+    case forms::msgbox::Information:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+Qt::CursorShape cursorOf(forms::MousePointer pointer) {
+  switch (pointer) {
+    case forms::MousePointer::Cross:
+      return Qt::CrossCursor;
+    case forms::MousePointer::IBeam:
+      return Qt::IBeamCursor;
+    case forms::MousePointer::Hourglass:
+      return Qt::WaitCursor;
+    case forms::MousePointer::NoDrop:
+      return Qt::ForbiddenCursor;
+    default:
+      return Qt::ArrowCursor;
+  }
+}
+
+}  // namespace
+
+QString qtFilter(const std::string& filter) {
+  QStringList parts = q(filter).split('|');
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    QString description = parts[i];
+    out << (description.contains('(') ? description : description + " (" + patterns + ")");
+  }
+  return out.join(";;");
+}
+
+QtServices::QtServices(QtView& view) : view_(view) {
+  view_.app().setServices(*this);
+  view_.whenFormGone = [this](forms::Form& form) { formGone(form); };
+}
+
+QtServices::~QtServices() {
+  view_.whenFormGone = nullptr;
+  if (overrideCursor_) QApplication::restoreOverrideCursor();
+}
+
+QWidget* QtServices::parentFor(forms::Form* form) const {
+  if (form)
+    if (FormWindow* window = view_.windowOf(*form); window && window->isVisible()) return window;
+  return view_.activeWindow();
+}
+
+forms::MsgResult QtServices::messageBox(const forms::MessageBoxRequest& request) {
+  QMessageBox box(iconOf(request.style), q(request.title), q(request.prompt), QMessageBox::NoButton,
+                  parentFor(request.owner));
+  auto specs = buttonsOf(request.style);
+  for (const auto& spec : specs) box.addButton(spec.button);
+  size_t defaultIndex = (request.style & forms::msgbox::DefaultButton3)   ? 2
+                        : (request.style & forms::msgbox::DefaultButton2) ? 1
+                                                                          : 0;
+  if (defaultIndex < specs.size()) box.setDefaultButton(specs[defaultIndex].button);
+  box.exec();
+  for (const auto& spec : specs)
+    if (box.clickedButton() == box.button(spec.button)) return spec.result;
+  // Closed without a button: the platform answers Cancel where there is one, else the only button.
+  for (const auto& spec : specs)
+    if (spec.result == forms::MsgResult::Cancel) return spec.result;
+  return specs.front().result;
+}
+
+void QtServices::beep() {
+  QApplication::beep();
+}
+
+std::optional<std::string> QtServices::fileDialog(const forms::FileDialogRequest& request) {
+  QFileDialog dialog(parentFor(request.owner), q(request.title), q(request.initDir),
+                     qtFilter(request.filter));
+  dialog.setAcceptMode(request.kind == forms::FileDialogKind::Save ? QFileDialog::AcceptSave
+                                                                   : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.kind == forms::FileDialogKind::Save ? QFileDialog::AnyFile
+                                                                 : QFileDialog::ExistingFile);
+  if (!request.defaultExt.empty()) dialog.setDefaultSuffix(q(request.defaultExt));
+  QStringList filters = dialog.nameFilters();
+  if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+    dialog.selectNameFilter(filters[request.filterIndex - 1]);
+  if (!request.fileName.empty()) dialog.selectFile(q(request.fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
+}
+
+bool QtServices::printerDialog(forms::PrinterDialogKind kind, forms::Form* owner) {
+  if (kind == forms::PrinterDialogKind::PageSetup) {
+    QPageSetupDialog dialog(&printer_, parentFor(owner));
+    return dialog.exec() == QDialog::Accepted;
+  }
+  QPrintDialog dialog(&printer_, parentFor(owner));
+  return dialog.exec() == QDialog::Accepted;
+}
+
+forms::Menu* QtServices::popupMenu(forms::Form& form, forms::Menu& menu) {
+  QMenu popup(parentFor(&form));
+  forms::Menu* chosen = nullptr;
+  fillMenu(popup, menu, [&](forms::Menu& item) { chosen = &item; });
+  if (popup.isEmpty()) return nullptr;
+  popup.exec(QCursor::pos());
+  return chosen;
+}
+
+void QtServices::mousePointerChanged(forms::MousePointer pointer) {
+  if (overrideCursor_) QApplication::restoreOverrideCursor();
+  overrideCursor_ = pointer != forms::MousePointer::Default;
+  if (overrideCursor_) QApplication::setOverrideCursor(QCursor(cursorOf(pointer)));
+}
+
+void QtServices::timerChanged(forms::Timer& timer) {
+  if (!timer.running()) {
+    timers_.erase(&timer);
+    return;
+  }
+  auto& clock = timers_[&timer];
+  if (!clock) {
+    clock = std::make_unique<QTimer>();
+    forms::Timer* t = &timer;
+    QObject::connect(clock.get(), &QTimer::timeout,
+                     [this, t] { view_.app().dispatch([t] { t->elapse(); }); });
+  }
+  clock->start(timer.interval());
+}
+
+void QtServices::showHelp(const forms::HelpRequest& request) {
+  // The help file is opened with the desktop's viewer for its kind; a keyword search opens it too.
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(request.file.string()))))
+    automation::raise(automation::err::FileNotFound, {},
+                      "No program on this computer can show the help file " + request.file.string() + ".");
+}
+
+void QtServices::runModal(forms::Form& form) {
+  QEventLoop loop;
+  loops_.push_back({&form, &loop});
+  forms::Application& app = view_.app();
+  while (!app.ended() && form.isLoaded() && form.visible() && form.isShownModal()) loop.exec();
+  std::erase_if(loops_, [&](const ModalLoop& l) { return l.loop == &loop; });
+}
+
+void QtServices::formGone(forms::Form& form) {
+  for (const ModalLoop& l : loops_)
+    if (l.form == &form) l.loop->quit();
+}
+
+void QtServices::programEnded() {
+  timers_.clear();
+  for (const ModalLoop& l : loops_) l.loop->quit();
+  QCoreApplication::exit(0);
+}
+
+void QtServices::unhandledError(const std::string& message) {
+  QMessageBox::critical(view_.activeWindow(), q(view_.app().title()), q(message));
+}
+
+forms::TextExtent QtServices::textExtent(const forms::Font& font, std::string_view text) {
+  QFontMetrics metrics(mapFont(font));
+  QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const Scale& scale = view_.scale();
+  return {scale.twips(metrics.horizontalAdvance(s)), scale.twips(metrics.height())};
+}
+
+}  // namespace qtview

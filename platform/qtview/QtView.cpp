@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+#include "platform/qtview/QtView.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/forms/Control.h"
+#include "platform/forms/Form.h"
+#include "platform/qtview/FormWindow.h"
+
+namespace qtview {
+
+namespace {
+double screenDpi() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->logicalDotsPerInch() : 96.0;
+}
+}  // namespace
+
+QtView::QtView(forms::Application& app, double dotsPerInch)
+    : app_(app), scale_(dotsPerInch > 0 ? dotsPerInch : screenDpi()) {
+  app_.setDisplay(this);
+}
+
+QtView::~QtView() {
+  if (app_.display() == this) app_.setDisplay(nullptr);
+  for (auto& [form, window] : windows_)
+    if (window) window->deleteLater();
+}
+
+FormWindow* QtView::windowOf(const forms::Form& form) const {
+  auto it = windows_.find(&form);
+  return it != windows_.end() ? it->second.data() : nullptr;
+}
+
+FormWindow* QtView::activeWindow() const {
+  forms::Form* active = app_.activeForm();
+  return active ? windowOf(*active) : nullptr;
+}
+
+FormWindow& QtView::windowFor(forms::Form& form) {
+  if (FormWindow* existing = windowOf(form)) return *existing;
+  Applying applying(*this);
+  auto* window = new FormWindow(form, *this);  // a top-level window; the view deletes it on unload
+  windows_[&form] = window;
+  return *window;
+}
+
+void QtView::formShown(forms::Form& form) {
+  FormWindow& window = windowFor(form);
+  Applying applying(*this);
+  window.placeForFirstShow();
+  if (form.isShownModal()) window.setWindowModality(Qt::ApplicationModal);
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+void QtView::formHidden(forms::Form& form) {
+  if (FormWindow* window = windowOf(form)) {
+    Applying applying(*this);
+    window->setWindowModality(Qt::NonModal);
+    window->hide();
+  }
+  if (whenFormGone) whenFormGone(form);
+}
+
+void QtView::formUnloaded(forms::Form& form) {
+  auto it = windows_.find(&form);
+  if (it != windows_.end()) {
+    if (it->second) {
+      Applying applying(*this);
+      it->second->hide();
+      it->second->deleteLater();  // its own handlers may still be on the stack
+    }
+    windows_.erase(it);
+  }
+  if (whenFormGone) whenFormGone(form);
+}
+
+void QtView::formChanged(forms::Form& form, forms::Property property) {
+  if (FormWindow* window = windowOf(form)) {
+    Applying applying(*this);
+    window->applyForm(property);
+  }
+}
+
+void QtView::controlChanged(forms::Control& control, forms::Property property) {
+  if (FormWindow* window = windowOf(control.form())) {
+    Applying applying(*this);
+    window->applyControl(control, property);
+  }
+}
+
+void QtView::focusChanged(forms::Form& form, forms::Control*) {
+  if (FormWindow* window = windowOf(form)) {
+    Applying applying(*this);
+    window->syncFocus();
+  }
+}
+
+void QtView::activated(forms::Form& form) {
+  if (FormWindow* window = windowOf(form); window && window->isVisible()) {
+    Applying applying(*this);
+    window->raise();
+    window->activateWindow();
+  }
+}
+
+forms::FrameMetrics QtView::frameMetrics(const forms::Form& form) const {
+  return forms::defaultFrameMetrics(form.borderStyle());
+}
+
+}  // namespace qtview

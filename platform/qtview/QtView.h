@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// Shows the runtime's forms with Qt widgets: one window per shown form, every property change mirrored,
+// every user input handed back to the runtime. It holds no window-specific code.
+#pragma once
+
+#include <QPointer>
+#include <functional>
+#include <map>
+
+#include "platform/forms/Application.h"
+#include "platform/forms/Display.h"
+#include "platform/qtview/Scale.h"
+
+namespace qtview {
+
+class FormWindow;
+
+class QtView : public forms::Display {
+ public:
+  // dotsPerInch 0: the primary screen's logical resolution.
+  explicit QtView(forms::Application& app, double dotsPerInch = 0);
+  ~QtView() override;
+  QtView(const QtView&) = delete;
+  QtView& operator=(const QtView&) = delete;
+
+  forms::Application& app() const { return app_; }
+  const Scale& scale() const { return scale_; }
+  FormWindow* windowOf(const forms::Form& form) const;
+  // The window of the active form, as the parent of dialogs.
+  FormWindow* activeWindow() const;
+  // Builds the window of a loaded form without showing it (renders of hidden forms).
+  FormWindow& windowFor(forms::Form& form);
+
+  // While the view writes into widgets, their signals and focus events are not user input.
+  bool applying() const { return applying_ > 0; }
+  class Applying {
+   public:
+    explicit Applying(QtView& view) : view_(view) { ++view_.applying_; }
+    ~Applying() { --view_.applying_; }
+    Applying(const Applying&) = delete;
+    Applying& operator=(const Applying&) = delete;
+
+   private:
+    QtView& view_;
+  };
+
+  // Told when a form's window goes away (hidden or unloaded): modal loops end on it.
+  std::function<void(forms::Form&)> whenFormGone;
+
+  void formShown(forms::Form& form) override;
+  void formHidden(forms::Form& form) override;
+  void formUnloaded(forms::Form& form) override;
+  void formChanged(forms::Form& form, forms::Property property) override;
+  void controlChanged(forms::Control& control, forms::Property property) override;
+  void focusChanged(forms::Form& form, forms::Control* control) override;
+  void activated(forms::Form& form) override;
+  forms::FrameMetrics frameMetrics(const forms::Form& form) const override;
+
+ private:
+  forms::Application& app_;
+  Scale scale_;
+  std::map<const forms::Form*, QPointer<FormWindow>> windows_;
+  int applying_ = 0;
+};
+
+}  // namespace qtview

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+// The print preview: its layout on resizing, Print (also without a printer) and Save as an Excel
+// workbook named after the calculator's caption.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "AuxWindowsTest.h"
+#include "app/core/modQuorix.h"
+#include "app/core/windows/frmPrint.h"
+#include "platform/automation/AutomationError.h"
+
+namespace {
+
+using namespace modQuorix;
+using auxtest::AuxWindowsTest;
+namespace fs = std::filesystem;
+
+constexpr int32_t PrinterError = 482;
+
+// The sheet names and the text of cell C10, as openpyxl reads the workbook.
+std::string readWorkbook(const fs::path& file) {
+  const std::string command =
+      "/usr/bin/python3 -c \"import openpyxl, sys; wb = openpyxl.load_workbook(sys.argv[1]); "
+      "print('|'.join(wb.sheetnames)); print(wb.worksheets[0]['C10'].value)\" '" +
+      file.string() + "' 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  char buffer[512];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  pclose(pipe);
+  return output;
+}
+
+class frmPrintTest : public AuxWindowsTest {
+ protected:
+  frmPrintTest() {
+    openCalculator();
+    frmPrint::setSheetPrinter([this](const sheet::SheetDocument& document, const std::string& pdfFile) {
+      printed.push_back({document.text(3, 10), pdfFile});
+      if (printerError && (pdfFile.empty() || failWithFile)) automation::raise(PrinterError, "printer");
+    });
+  }
+  ~frmPrintTest() override { frmPrint::setSheetPrinter(nullptr); }
+
+  // Opens the preview of a report with the title "TURNING" in C10 and runs `user` in it.
+  void preview(const std::function<void(frmPrint&)>& user) {
+    services.onModal("frmPrint", [&](forms::Form& window) { user(dynamic_cast<frmPrint&>(window)); });
+    frmPrint::Open(*calculator, [](frmPrint& window) { window.sprDocument.setText(3, 10, "TURNING"); });
+  }
+
+  struct Printed {
+    std::string title;
+    std::string pdfFile;
+  };
+  std::vector<Printed> printed;
+  bool printerError = false;
+  bool failWithFile = false;
+};
+
+TEST_F(frmPrintTest, ResizingKeepsTheButtonsAtTheRightEdge) {
+  preview([&](frmPrint& window) {
+    EXPECT_EQ(window.caption(), "Print Preview");
+    window.resizeInner(6000, 5000);
+    for (forms::CommandButton* button : {&window.cmdPrint, &window.cmdSaveAs, &window.cmdClose})
+      EXPECT_EQ(button->left(), 4725) << button->name();
+    EXPECT_EQ(window.cmdSaveAs.top(), 840);
+    EXPECT_EQ(window.sprPrint.width(), 4620);
+    EXPECT_EQ(window.sprPrint.height(), 5000);
+    window.resizeInner(900, 400);
+    EXPECT_EQ(window.cmdClose.left(), 0);
+    EXPECT_EQ(window.sprPrint.width(), 0);
+    window.cmdClose.click();
+  });
+  EXPECT_TRUE(calculator->bNoDefault);
+}
+
+TEST_F(frmPrintTest, SaveAsWritesAWorkbookNamedAfterTheCallersCaption) {
+  struct Case {
+    const char* name;
+    const char* caption;
+    const char* sheet;
+  } cases[] = {
+      {"caption as it stands", "Turning - General turning", "Turning - General turning"},
+      {"too long, with forbidden characters", "Turning [Host A/B]: General turning, round inserts",
+       "Turning _Host A_B__ General tur"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    calculator->setCaption(c.caption);
+    const fs::path file = folder() / (std::string(c.name) + ".xlsx");
+    services.answerFileDialog(file.string());
+    preview([&](frmPrint& window) {
+      window.cmdSaveAs.click();
+      EXPECT_TRUE(window.isLoaded());
+      window.close();
+    });
+    EXPECT_EQ(readWorkbook(file), std::string(c.sheet) + "\nTURNING\n");
+  }
+  ASSERT_EQ(services.fileDialogs().size(), 2u);
+  EXPECT_EQ(services.fileDialogs()[0].title, "Save as ...");
+  EXPECT_EQ(services.fileDialogs()[0].filter, "Excel (*.xlsx)|*.xlsx");
+  EXPECT_TRUE(services.messages().empty());
+}
+
+TEST_F(frmPrintTest, CancelledSaveAsWritesAndShowsNothing) {
+  services.cancelFileDialog();
+  preview([&](frmPrint& window) {
+    window.cmdSaveAs.click();
+    EXPECT_TRUE(window.isLoaded());
+    window.close();
+  });
+  EXPECT_TRUE(services.messages().empty());
+  for (const auto& entry : fs::directory_iterator(folder())) EXPECT_NE(entry.path().extension(), ".xlsx");
+}
+
+TEST_F(frmPrintTest, AFailedExportIsReported) {
+  services.answerFileDialog((folder() / "no such folder" / "report.xlsx").string());
+  services.answerMessageBox(forms::MsgResult::OK);
+  preview([&](frmPrint& window) {
+    window.cmdSaveAs.click();
+    EXPECT_TRUE(window.isLoaded());
+    window.close();
+  });
+  ASSERT_EQ(services.messages().size(), 1u);
+  EXPECT_EQ(services.messages()[0].prompt.substr(0, 4), "75\r\n");
+}
+
+TEST_F(frmPrintTest, PrintGoesToThePrinterOrToAPdfFileTheUserNames) {
+  struct Case {
+    const char* name;
+    bool noPrinter;
+    std::optional<std::string> pdfAnswer;
+    bool failWithFile;
+    std::vector<std::string> pdfFiles;
+    int messages;
+  } cases[] = {
+      {"default printer", false, std::nullopt, false, {""}, 0},
+      {"no printer: the named PDF file", true, "report.pdf", false, {"", "report.pdf"}, 0},
+      {"no printer: .pdf added to a bare name", true, "report", false, {"", "report.pdf"}, 0},
+      {"no printer, dialog cancelled: nothing more", true, std::string(), false, {""}, 0},
+      {"no printer and the file fails too: reported", true, "report.pdf", true, {"", "report.pdf"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    printed.clear();
+    printerError = c.noPrinter;
+    failWithFile = c.failWithFile;
+    const size_t messagesBefore = services.messages().size();
+    if (c.pdfAnswer && c.pdfAnswer->empty()) services.cancelFileDialog();
+    if (c.pdfAnswer && !c.pdfAnswer->empty()) services.answerFileDialog(*c.pdfAnswer);
+    if (c.messages) services.answerMessageBox(forms::MsgResult::OK);
+    preview([&](frmPrint& window) {
+      window.cmdPrint.click();
+      EXPECT_TRUE(window.isLoaded());
+      window.close();
+    });
+    std::vector<std::string> files;
+    for (const Printed& p : printed) {
+      EXPECT_EQ(p.title, "TURNING");
+      files.push_back(p.pdfFile);
+    }
+    EXPECT_EQ(files, c.pdfFiles);
+    EXPECT_EQ(services.messages().size() - messagesBefore, static_cast<size_t>(c.messages));
+  }
+  EXPECT_EQ(services.fileDialogs().front().filter, "PDF (*.pdf)|*.pdf");
+  EXPECT_EQ(services.messages().back().prompt.substr(0, 5), "482\r\n");
+}
+
+}  // namespace

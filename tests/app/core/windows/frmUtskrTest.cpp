@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// The hidden report holder and Save as: the written rich-text file, and the holder gone on every path.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+
+#include "AuxWindowsTest.h"
+#include "app/core/modQuorix.h"
+#include "app/core/windows/frmUtskr.h"
+#include "platform/automation/AutomationError.h"
+
+namespace {
+
+using namespace modQuorix;
+using auxtest::AuxWindowsTest;
+namespace fs = std::filesystem;
+
+class frmUtskrTest : public AuxWindowsTest {
+ protected:
+  frmUtskrTest() { openCalculator(); }
+
+  // A Save as whose report is a bold title and one line.
+  void saveReport() {
+    frmUtskr::SaveReportAs(*calculator, [this](frmUtskr& holder) {
+      lengthsAtStart.push_back(holder.rtxtPrint.length());
+      EXPECT_TRUE(holder.isLoaded());
+      EXPECT_FALSE(holder.visible());
+      holder.setScaleMode(richtext::ScaleMode::Millimetres);
+      holder.rtxtPrint.append("REPORT\r\nvc {m/min}");
+      holder.rtxtPrint.setSelStart(0);
+      holder.rtxtPrint.setSelLength(6);
+      holder.rtxtPrint.setSelBold(true);
+    });
+  }
+
+  bool holderLoaded() const {
+    return std::any_of(app.forms().begin(), app.forms().end(),
+                       [](const forms::Form* form) { return form->name() == "frmUtskr"; });
+  }
+
+  std::vector<long> lengthsAtStart;
+};
+
+TEST_F(frmUtskrTest, SaveAsWritesTheRichTextAndALineBreak) {
+  const fs::path file = folder() / "report.rtf";
+  std::ofstream(file) << "older and longer content that the report replaces";
+  services.answerFileDialog(file.string());
+  saveReport();
+  const std::string text = fileText(file);
+  EXPECT_EQ(text.substr(0, 6), "{\\rtf1");
+  EXPECT_NE(text.find("\\b REPORT"), std::string::npos) << text;
+  EXPECT_NE(text.find("vc \\{m/min\\}"), std::string::npos) << text;
+  EXPECT_EQ(text.substr(text.size() - 3), "}\r\n");
+  EXPECT_EQ(text.find("older"), std::string::npos);
+  ASSERT_EQ(services.fileDialogs().size(), 1u);
+  EXPECT_EQ(services.fileDialogs()[0].title, "Save as ...");
+  EXPECT_EQ(services.fileDialogs()[0].filter, "RichTextFormat (*.rtf)|*.rtf");
+  EXPECT_FALSE(holderLoaded());
+  EXPECT_TRUE(calculator->bNoDefault);
+}
+
+TEST_F(frmUtskrTest, TheHolderIsUnloadedOnEveryPath) {
+  struct Case {
+    const char* name;
+    std::function<void()> script;
+    size_t messages;
+  } cases[] = {
+      {"cancelled: silent", [this] { services.cancelFileDialog(); }, 0},
+      {"file cannot be written: reported",
+       [this] {
+         services.answerFileDialog((folder() / "missing" / "report.rtf").string());
+         services.answerMessageBox(forms::MsgResult::OK);
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t before = services.messages().size();
+    calculator->bNoDefault = false;
+    c.script();
+    saveReport();
+    EXPECT_FALSE(holderLoaded());
+    EXPECT_TRUE(calculator->bNoDefault);
+    EXPECT_EQ(services.messages().size() - before, c.messages);
+  }
+  EXPECT_EQ(services.messages().back().prompt.substr(0, 4), "75\r\n");
+  EXPECT_TRUE(fs::is_directory(folder()));
+  EXPECT_FALSE(fs::exists(folder() / "missing"));
+}
+
+TEST_F(frmUtskrTest, EverySaveAsStartsWithAFreshHolder) {
+  services.cancelFileDialog();
+  saveReport();
+  const fs::path file = folder() / "second.rtf";
+  services.answerFileDialog(file.string());
+  saveReport();
+  EXPECT_EQ(lengthsAtStart, (std::vector<long>{0, 0}));
+  const std::string text = fileText(file);
+  EXPECT_EQ(text.find("REPORT"), text.rfind("REPORT"));
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "DemoForm.h"
+#include "QtTest.h"
+#include "platform/qtview/FormWindow.h"
+#include "platform/qtview/Look.h"
+#include "platform/qtview/QtServices.h"
+#include "platform/qtview/RenderWindow.h"
+
+namespace {
+
+// gtest owns the environment.
+const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+using Events = std::vector<std::string>;
+
+class QtViewTest : public QtTest {
+ protected:
+  void SetUp() override {
+    form = app.create<DemoForm>();
+    form->show();
+    form->events.clear();
+    window = view.windowOf(*form);
+    ASSERT_NE(window, nullptr);
+  }
+  template <class W>
+  W* widget(forms::Control& control) {
+    return qobject_cast<W*>(window->widgetOf(&control));
+  }
+  std::shared_ptr<DemoForm> form;
+  qtview::FormWindow* window = nullptr;
+};
+
+TEST_F(QtViewTest, WidgetsStandAtTheirTwipPlaces) {
+  struct Case {
+    const char* name;
+    forms::Control* control;
+    QRect pixels;  // 15 twips per pixel, relative to the container
+  } cases[] = {
+      {"frame on the form", &form->fraInput, QRect(8, 8, 280, 280)},
+      {"box in the frame", &form->txtfn, QRect(80, 22, 81, 19)},
+      {"label in an array", &form->lblRes(1), QRect(8, 44, 180, 17)},
+      {"button", &form->cmdCalc, QRect(296, 220, 100, 25)},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget* w = window->widgetOf(c.control);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->geometry(), c.pixels);
+  }
+  EXPECT_EQ(window->widgetOf(&form->txtfn)->parentWidget(), window->widgetOf(&form->fraInput));
+  EXPECT_EQ(window->client()->size(), QSize(form->scaleWidth() / 15, form->scaleHeight() / 15));
+}
+
+TEST_F(QtViewTest, RuntimeChangesAreMirrored) {
+  form->lblVc.setCaption("250");
+  form->lblVc.setToolTipText("249.87");
+  form->txtfn.setText("0.3");
+  form->cboQRG.addItem("P1");
+  form->cboQRG.addItem("P2");
+  form->cboQRG.setListIndex(1);
+  form->chkWiper.setValue(forms::CheckBox::Checked);
+  form->cmdCalc.setEnabled(true);
+  form->lblVc.setVisible(false);
+  EXPECT_EQ(widget<QLabel>(form->lblVc)->text(), "250");
+  EXPECT_EQ(widget<QLabel>(form->lblVc)->toolTip(), "249.87");
+  EXPECT_FALSE(widget<QLabel>(form->lblVc)->isVisibleTo(window));
+  EXPECT_EQ(widget<QLineEdit>(form->txtfn)->text(), "0.3");
+  EXPECT_EQ(widget<QComboBox>(form->cboQRG)->count(), 2);
+  EXPECT_EQ(widget<QComboBox>(form->cboQRG)->currentText(), "P2");
+  EXPECT_TRUE(widget<QCheckBox>(form->chkWiper)->isChecked());
+  EXPECT_TRUE(widget<QPushButton>(form->cmdCalc)->isEnabled());
+  form->setCaption("Berechnen");
+  EXPECT_EQ(window->windowTitle(), "Berechnen");
+}
+
+TEST_F(QtViewTest, EveryWidgetCarriesItsNameAndVisibleText) {
+  EXPECT_EQ(window->widgetOf(&form->txtfn)->accessibleDescription(), "txtfn");
+  EXPECT_EQ(window->widgetOf(&form->lblRes(0))->accessibleDescription(), "lblRes(0)");
+  EXPECT_EQ(window->widgetOf(&form->lblRes(0))->accessibleName(), "Cutting speed (Vc):");
+  EXPECT_EQ(window->widgetOf(&form->cmdCalc)->accessibleName(), "Calculate");
+  form->lblVc.setCaption("315");
+  EXPECT_EQ(window->widgetOf(&form->lblVc)->accessibleName(), "315");
+}
+
+TEST_F(QtViewTest, TypedTextAClickAndAListChoiceBecomeRuntimeEvents) {
+  form->cboQRG.addItem("P1");
+  form->cboQRG.addItem("P2");
+  form->cmdCalc.setEnabled(true);
+  QLineEdit* edit = widget<QLineEdit>(form->txtfn);
+  edit->setFocus();
+  QTest::keyClicks(edit, "0.3");
+  EXPECT_EQ(form->txtfn.text(), "0.3");
+  EXPECT_EQ(edit->text(), "0.3");
+  QTest::mouseClick(widget<QPushButton>(form->cmdCalc), Qt::LeftButton);
+  widget<QComboBox>(form->cboQRG)->activated(1);
+  Events seen;
+  for (const auto& e : form->events)
+    if (e.find("Change") != std::string::npos || e.find("Click") != std::string::npos) seen.push_back(e);
+  EXPECT_EQ(seen, (Events{"txtfn_Change 0", "txtfn_Change 0.", "txtfn_Change 0.3", "cmdCalc_Click",
+                          "cboQRG_Click 1"}));
+  EXPECT_EQ(form->cboQRG.listIndex(), 1);
+}
+
+TEST_F(QtViewTest, ValidateCancelKeepsTheQtFocusAndSwallowsTheClick) {
+  form->cmdCalc.setEnabled(true);
+  form->txtfn.setFocus();
+  form->refuseValidate = true;
+  form->events.clear();
+  QTest::mouseClick(widget<QPushButton>(form->cmdCalc), Qt::LeftButton);
+  EXPECT_EQ(form->events, (Events{"txtfn_Validate"}));
+  EXPECT_TRUE(form->txtfn.hasFocus());
+  EXPECT_EQ(window->focusWidget(), window->widgetOf(&form->txtfn));
+}
+
+TEST_F(QtViewTest, KeysReachTheFormFirstAndEnterPressesTheDefaultButton) {
+  form->cmdCalc.setEnabled(true);
+  form->txtfn.setFocus();
+  form->events.clear();
+  QTest::keyClick(widget<QLineEdit>(form->txtfn), Qt::Key_F9, Qt::ControlModifier);
+  QTest::keyClick(widget<QLineEdit>(form->txtfn), Qt::Key_Return);
+  // Ctrl itself is a key too, as on the platform.
+  EXPECT_EQ(form->events, (Events{"Form_KeyDown 17 2", "Form_KeyDown 120 2", "cmdCalc_Click"}));
+}
+
+TEST_F(QtViewTest, ARightClickOnALabelArrayElementReachesItsMouseUp) {
+  QTest::mouseClick(window->widgetOf(&form->lblRes(1)), Qt::RightButton);
+  EXPECT_EQ(form->events, (Events{"lblRes_MouseUp 1 2"}));
+}
+
+TEST_F(QtViewTest, ModalShowRunsANestedLoopUntilTheFormUnloads) {
+  qtview::QtServices services(view);
+  auto pick = app.create<DemoForm>();
+  pick->setCaption("Pick");
+  bool returned = false;
+  form->cmdBack.Click = [&] {
+    QTimer::singleShot(0, [&] {
+      EXPECT_TRUE(view.windowOf(*pick)->isModal());
+      pick->unload();
+    });
+    pick->show(forms::ShowMode::Modal, form.get());
+    returned = true;
+  };
+  form->cmdBack.setValue(true);
+  EXPECT_TRUE(returned);
+  EXPECT_FALSE(pick->isLoaded());
+  EXPECT_EQ(view.windowOf(*pick), nullptr);
+  EXPECT_EQ(app.activeForm(), form.get());
+}
+
+TEST_F(QtViewTest, UnloadRemovesTheWindowAndTheNextShowBuildsAFreshOne) {
+  form->unload();
+  EXPECT_EQ(view.windowOf(*form), nullptr);
+  form->show();
+  ASSERT_NE(view.windowOf(*form), nullptr);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(view.windowOf(*form)->widgetOf(&form->txtfn))->text(), "");
+}
+
+TEST_F(QtViewTest, RendersTheWindowAtItsTwipSize) {
+  QImage image = qtview::renderImage(view, *form);
+  EXPECT_EQ(image.width(), form->scaleWidth() / 15);
+  EXPECT_EQ(image.height(), form->scaleHeight() / 15 + 20);  // the menu bar
+  EXPECT_EQ(image.pixelColor(image.width() - 3, image.height() / 2 + 10), QColor(Qt::white));
+}
+
+class LookTest : public QtTest {};
+
+TEST_F(LookTest, DesignFontsMapToAFontOfTheMachineAtTheSamePointSize) {
+  forms::Font design;
+  design.name = "MS Sans Serif";
+  design.size = 8.25;
+  design.bold = true;
+  QFont f = qtview::mapFont(design);
+  EXPECT_DOUBLE_EQ(f.pointSizeF(), 8.25);
+  EXPECT_TRUE(f.bold());
+  EXPECT_NE(qtview::familyFor("MS Sans Serif"), qtview::familyFor("Courier New"));
+  EXPECT_EQ(qtview::mapColor(forms::rgb(0, 0, 255), QPalette()), QColor(0, 0, 255));
+}
+
+TEST_F(LookTest, FileFiltersBecomeQtFilters) {
+  EXPECT_EQ(qtview::qtFilter("RichTextFormat (*.rtf)|*.rtf"), "RichTextFormat (*.rtf)");
+  EXPECT_EQ(qtview::qtFilter("Excel|*.xls|Pictures|*.gif;*.jpg"), "Excel (*.xls);;Pictures (*.gif *.jpg)");
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+# SPDX-License-Identifier: MIT
+# The AT-SPI side of the desktop check: drives the demo window by its controls' names and reads the
+# runtime's events that the demo prints.
+import sys
+import time
+
+import pyatspi
+
+events_file = sys.argv[1]
+
+
+def wait_for(what, find, seconds=10.0):
+    end = time.time() + seconds
+    while time.time() < end:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.1)
+    sys.exit("not found: %s\nevents so far:\n%s" % (what, "\n".join(events())))
+
+
+def demo_application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and "demo_window" in (app.name or ""):
+            return app
+    return None
+
+
+def by_description(root, name):
+    """The control whose accessible description is its control name."""
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        try:
+            if node.description == name:
+                return node
+            stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+        except Exception:
+            continue
+    return None
+
+
+def events():
+    with open(events_file) as f:
+        return [line.strip() for line in f]
+
+
+def expect_event(event, seconds=10.0):
+    wait_for("event " + event, lambda: event in events(), seconds)
+
+
+def click(node):
+    x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, "b1c")
+    time.sleep(0.3)
+
+
+def press_key(keysym):
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    time.sleep(0.1)
+
+
+def type_text(text):
+    for ch in text:
+        pyatspi.Registry.generateKeyboardEvent(0, ch, pyatspi.KEY_STRING)
+        time.sleep(0.05)
+
+
+app = wait_for("the demo window on the accessibility bus", demo_application, 20)
+window = wait_for("the window frmDemo", lambda: by_description(app, "frmDemo"))
+label = wait_for("lblVc", lambda: by_description(app, "lblVc"))
+if label.name != "315":
+    sys.exit("lblVc reads %r, not 315" % label.name)
+caption = by_description(app, "lblRes(0)")
+if caption is None or caption.name != "Cutting speed (Vc):":
+    sys.exit("lblRes(0) not found by name or caption wrong")
+
+box = wait_for("txtfn", lambda: by_description(app, "txtfn"))
+click(box)
+type_text("0.3")
+expect_event("txtfn_Change 0.3")
+
+combo = wait_for("cboQRG", lambda: by_description(app, "cboQRG"))
+click(combo)  # opens the drop-down list
+press_key(0xFF54)  # Down to another entry
+press_key(0xFF0D)  # Return chooses it
+wait_for("a choice in cboQRG",
+         lambda: any(e.startswith("cboQRG_Click ") and not e.endswith(" -1") for e in events()))
+
+button = wait_for("cmdCalc", lambda: by_description(app, "cmdCalc"))
+action = button.queryAction()
+names = [action.getName(i) for i in range(action.nActions)]
+action.doAction(names.index("Press") if "Press" in names else 0)
+expect_event("cmdCalc_Click")
+wait_for("the label's new text", lambda: by_description(app, "lblVc").name == "Calculated 0.3")
+print("desktop check passed: found controls by name, read a label, typed, chose, pressed")
