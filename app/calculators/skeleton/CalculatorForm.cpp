@@ -183,15 +183,7 @@ bool CalculatorForm::SetHeaderFromMenu() {
   }
 }
 
-// The quit path unloads every other window of the program; this one, already unloading, runs its
-// unload steps once.
 void CalculatorForm::Form_Unload(bool& /*cancel*/) {
-  if (unloading_) return;
-  unloading_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{unloading_};
   UnloadCalculator();
 }
 

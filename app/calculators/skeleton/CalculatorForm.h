@@ -35,12 +35,12 @@ class frmUtskr;
 class PrintSheet;
 class ReportText;
 
+// The auxiliary windows reach their caller through CalculatorWindow, which also holds bNoDefault.
 class CalculatorForm : public forms::Form, public CalculatorWindow {
  public:
-  // ---- Public variables: set by the openers, the auxiliary windows and the window itself ----
+  // ---- Public variables: set by the openers, the auxiliary windows (bNoDefault) and the window ----
   bool bInch = false;       // the window works in inch units
   int32_t iFormel = 0;      // application code of the window's calculation
-  // bNoDefault (CalculatorWindow): set by every auxiliary window when it closes: no defaults on activation
   std::string sHeaderText;  // header with "¤<id>" markers, rendered by SetHeaderCaption
   bool bClear = false;      // while True a changed input box clears the results
   int32_t lHB = 0;          // the hardness as passed to the last calculation
@@ -99,7 +99,7 @@ class CalculatorForm : public forms::Form, public CalculatorWindow {
   forms::Menu mnuCZE{mnuLang, "mnuCZE"};
   forms::Menu mnuFIN{mnuLang, "mnuFIN"};
 
-  // ---- What the auxiliary windows reach of the calculator ----
+  // ---- What the auxiliary windows reach ----
   forms::Form& calculatorForm() override { return *this; }
   forms::ComboBox& groupList() override { return cboQRG; }
   forms::TextBox& hardnessBox() override { return txtHB; }
@@ -174,14 +174,16 @@ class CalculatorForm : public forms::Form, public CalculatorWindow {
   // A box's number as the user typed it (decimal comma or point; empty or unreadable: 0).
   double ValueOf(const forms::TextBox& box) const;
 
-  // ---- A calculation with a clsTurning component ----
+  // ---- A calculation with a clsTurning component (the windows that calculate with another class
+  // leave these alone) ----
   // True when the calculation ran to its end, refused or not; False after a reported error, a failed
   // input step, or when the component is missing (the program then ends).
   bool RunCalculation();
   // The window's input step; false after it reported an error (the calculation is then abandoned).
-  virtual bool SetComponentInputs(Rennick::TurningComponent& component) = 0;
-  virtual bool CallComponent(Rennick::TurningComponent& component) = 0;
-  virtual void ShowComponentResults(Rennick::TurningComponent& component) = 0;
+  virtual bool SetComponentInputs(Rennick::TurningComponent&) { return true; }
+  // The window's calculation method of the component.
+  virtual bool CallComponent(Rennick::TurningComponent&) { return false; }
+  virtual void ShowComponentResults(Rennick::TurningComponent&) {}
   // The component refused the inputs: the window's steps before the results are cleared, and after
   // the component's message was shown.
   virtual void BeforeRefusalShown(Rennick::TurningComponent&) {}
@@ -274,6 +276,4 @@ class CalculatorForm : public forms::Form, public CalculatorWindow {
   void GiveInfoIcons();
   void FillGrades(int32_t qrgId);
   void ShowGroupHardness(const dao::Recordset& groupRow);
-
-  bool unloading_ = false;
 };

@@ -6,6 +6,7 @@
 #include "app/core/Language.h"
 #include "app/core/SharedHelpers.h"
 #include "app/core/modQuorix.h"
+#include "app/menus/frmMainTr.h"
 #include "platform/automation/CreateObject.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/OptionButton.h"
@@ -32,6 +33,42 @@ constexpr ExampleValues RoundInserts[] = {{"0.2", "0.5", "9.525"},
                                           {"1.0", "8.0", "19.05"}};
 
 }  // namespace
+
+void frmTurning::Register() {
+  registerTurningFamilyWindow(TurningCalculator::Turning,
+                              [] { return forms::Application::current().create<frmTurning>(); });
+}
+
+forms::TextBox* frmTurning::inputBox(TurningBox box) {
+  switch (box) {
+    case TurningBox::fn:
+      return &txtfn;
+    case TurningBox::hex:
+      return &txtHex;
+    case TurningBox::hm:
+      return &txthm;
+    case TurningBox::d:
+      return &txtd(0);
+    case TurningBox::d2:
+      return &txtd(1);
+    case TurningBox::KriC:
+      return &txtKriC;
+    case TurningBox::re:
+      return &txtre;
+    case TurningBox::ap:
+      return &txtap;
+    case TurningBox::lz:
+      return &txtlz;
+    case TurningBox::t:
+      return &txtt;
+    case TurningBox::n_max:
+      return &txtMaxn;
+    case TurningBox::nap:
+      return &txtnap;
+    default:
+      return nullptr;  // the side angle, second radius, width and thread starts are other windows' boxes
+  }
+}
 
 std::vector<forms::Image*> frmTurning::HelpIcons() {
   std::vector<forms::Image*> icons;

@@ -8,12 +8,17 @@
 #include <string>
 
 #include "app/calculators/skeleton/CalculatorForm.h"
+#include "app/menus/TurningFamilyWindow.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Line.h"
 
-class frmTurning : public CalculatorForm {
+// The turning choice menu and the host entry open it as a calculator of the turning family.
+class frmTurning : public CalculatorForm, public TurningFamilyWindow {
  public:
   frmTurning();
+
+  // Makes the window the program's turning calculator (createTurningFamilyWindow).
+  static void Register();
 
   bool bRound = false;  // round inserts: txtKriC holds the insert diameter iC
 
@@ -56,6 +61,20 @@ class frmTurning : public CalculatorForm {
   // The unit captions of the current system (the unit switch and the language items run them too).
   void SetInch();
   void SetMetric();
+
+  // ---- What an opener sets ----
+  forms::Form& window() override { return *this; }
+  void setInch(bool inch) override { bInch = inch; }
+  void setFormel(int32_t formel) override { iFormel = formel; }
+  void setHeaderText(std::string headerText) override { sHeaderText = std::move(headerText); }
+  void setClear(bool clear) override { bClear = clear; }
+  void setRound(bool round) override { bRound = round; }
+  forms::Image& bannerImage() override { return Image1; }
+  forms::Label& headerLabel() override { return lblHeader; }
+  forms::CommandButton& backButton() override { return cmdBack; }
+  forms::Menu& fileExitItem() override { return mnuFileExit; }
+  forms::Menu& popUpCloseItem() override { return mnuPopUpClose; }
+  forms::TextBox* inputBox(TurningBox box) override;
 
  protected:
   std::string HelpFile() const override { return "QuorixT.HLP"; }

@@ -5,6 +5,7 @@
 
 #include "TurningTest.h"
 #include "app/core/modQuorix.h"
+#include "app/core/windows/frmQRG.h"
 
 namespace turningtest {
 namespace {
@@ -64,6 +65,26 @@ TEST_F(ListCascadeTest, AStandardListsItsMaterialsInTheWindowsAreasOnly) {
   w->cboMtrlstnd.choose("JIS");
   EXPECT_EQ(w->cboMaterial.listCount(), 0);
   EXPECT_TRUE(w->cboMaterial.enabled());
+}
+
+TEST_F(ListCascadeTest, TheGroupPickListChoosesAGroupAndTheInputsStay) {
+  modQuorix::gbShowDefault = true;
+  auto w = openWindow(13);
+  w->txtap.setText("3.5");
+  services.onModal("frmQRG", [](forms::Form& form) {
+    auto& pickList = dynamic_cast<frmQRG&>(form);
+    for (int row = 1; row < pickList.sprQRG.rows(); ++row)
+      if (pickList.sprQRG.textMatrix(row, frmQRG::ColQRG_No) == "P2")
+        return pickList.ImportGroup(frmQRG::ColQRG_No, row);
+    ADD_FAILURE() << "P2 is not in the pick list";
+    pickList.unload();
+  });
+  frmQRG::Open(*w);
+  EXPECT_EQ(w->cboQRG.text(), "P2");
+  EXPECT_EQ(w->txtHB.text(), "180");
+  EXPECT_EQ(w->cboGrade.listCount(), 2);
+  EXPECT_TRUE(w->bNoDefault);
+  EXPECT_EQ(w->txtap.text(), "3.5");  // the activation after the pick list applied no defaults
 }
 
 TEST_F(ListCascadeTest, AMaterialShowsItsOwnHardnessNotThatOfItsGroupsFirstMaterial) {

@@ -31,6 +31,8 @@ INSERT INTO rwkl_tblMaterial VALUES
   (1, 'C15', 130, 'EN'), (1, 'C22', 160, 'EN'), (2, 'C45', 190, 'EN'), (2, '1045', 185, 'AISI'),
   (3, 'Ti6Al4V', 950, 'EN'), (4, 'GG20', 200, 'JIS');
 INSERT INTO rwkl_tblMaterial_QRGM VALUES (1, 1), (1, 2), (2, 3);
+INSERT INTO rwkl_tblMaterial_Description VALUES
+  (1, 'ENG', 'Low-carbon steel'), (2, 'ENG', 'Medium-carbon steel'), (3, 'ENG', 'Titanium alloys');
 INSERT INTO rwkl_tblCutting_Speed (QRG_ID, Grade_ID, Area, VCA_dry, VCB_dry, VCC_dry, VCA_wet, VCB_wet,
                                    VCC_wet, TLIFE, ALPHA) VALUES
   (1, 'TC10', 'VN', -0.08, -0.35, 2.2565, -0.08, -0.35, 2.3023, 15, 0.25),
@@ -98,11 +100,13 @@ TurningTest::~TurningTest() {
 void TurningTest::useFixtureDatabase() {
   const fs::path file = folder / "Calculate.db";
   runSql(file, fileText(fs::path(TEST_DATA_FOLDER) / "../../data/material/schema.sql") + FixtureContent);
+  modQuorix::gsDataDB = file.string();
   modQuorix::gdbData = dao::openDatabase(file);
 }
 
 void TurningTest::useProgramDatabase() {
-  modQuorix::gdbData = dao::openDatabase(fs::path(PROGRAM_FOLDER_FOR_TESTS) / "Calculate.db");
+  modQuorix::gsDataDB = (fs::path(PROGRAM_FOLDER_FOR_TESTS) / "Calculate.db").string();
+  modQuorix::gdbData = dao::openDatabase(modQuorix::gsDataDB);
 }
 
 std::shared_ptr<ChoiceMenuStandIn> TurningTest::installChoiceMenu() {

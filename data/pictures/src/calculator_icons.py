@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-# Draws the two angle symbols of the turning windows, 16 by 16 pixels, as icon files:
-#   KappaR.ico  the entering angle between the feed direction and the cutting edge (metric units)
-#   Yr.ico      the lead angle between the normal of the feed and the cutting edge (inch units)
-# Run: python3 data/pictures/src/angle_icons.py data/pictures
+# Draws the icons of the calculator windows, 16 by 16 pixels, as icon files:
+#   KappaR.ico    the entering angle between the feed direction and the cutting edge (metric units)
+#   Yr.ico        the lead angle between the normal of the feed and the cutting edge (inch units)
+#   InfoIcon.ico  the information sign of the help icons beside lists and parameters
+# Run: python3 data/pictures/src/calculator_icons.py data/pictures
 import math
 import struct
 import sys
@@ -102,11 +103,23 @@ def symbol(angle_from, angle_to, colour, reference):
     return png(draw(layers))
 
 
+def disc(centre, radius):
+    return lambda x, y: (x - centre[0]) ** 2 + (y - centre[1]) ** 2 <= radius ** 2
+
+
+def information():
+    return png(draw([(disc((8, 8), 7.4), (30, 90, 200)),
+                     (disc((8, 4.6), 1.25), (255, 255, 255)),
+                     (polygon([(6.9, 6.8), (9.1, 6.8), (9.1, 12.4), (6.9, 12.4)]), (255, 255, 255))]))
+
+
 def main(folder):
     with open(f'{folder}/KappaR.ico', 'wb') as f:
         f.write(ico(symbol(0.0, EDGE, (0, 0, 255), reference=False)))
     with open(f'{folder}/Yr.ico', 'wb') as f:
         f.write(ico(symbol(EDGE, math.pi / 2, (220, 0, 0), reference=True)))
+    with open(f'{folder}/InfoIcon.ico', 'wb') as f:
+        f.write(ico(information()))
 
 
 if __name__ == '__main__':
