@@ -15,6 +15,7 @@ namespace turningtest {
 namespace {
 
 constexpr const char* Descriptions = R"SQL(
+DELETE FROM rwkl_tblMaterial_Description;
 INSERT INTO rwkl_tblMaterial_Description VALUES
   (1, 'ENG', 'Unalloyed steel'), (1, 'CZE', 'Nelegovaná ocel {C ≤ 0,25 %}'), (2, 'ENG', 'Steel {C 0.45}');
 )SQL";
