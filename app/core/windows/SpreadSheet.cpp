@@ -5,8 +5,8 @@
 #include <cmath>
 
 namespace {
-// A character of MS Sans Serif 8 pt is 6 pixels wide, and a column keeps 5 pixels of margin.
-constexpr int PixelsPerCharacter = 6;
+// A character of the sheet's 8-point font is about 7 pixels wide, and a column keeps 5 pixels of margin.
+constexpr int PixelsPerCharacter = 7;
 constexpr int MarginPixels = 5;
 }  // namespace
 

@@ -30,5 +30,6 @@ class frmValues : public forms::Form {
 
  private:
   void designWindow();
+  void fitLabelToLines();
   FrameAllowance frame_;
 };
