@@ -148,6 +148,21 @@ void Application::dispatch(const std::function<void()>& chain) {
   raise(chain);
 }
 
+void Application::invoke(const std::function<void()>& call) {
+  UserInput input(*this);
+  // Released forms go only once the call has unwound, also when it throws.
+  struct ReleaseAfter {
+    Application& app;
+    ~ReleaseAfter() { app.releaseWhenIdle(); }
+  } release{*this};
+  Nesting nesting(depth_, running_);
+  try {
+    call();
+  } catch (const ProgramEnd&) {
+    // The program has ended; the call stops here.
+  }
+}
+
 Application::UserInput::UserInput(Application& app) : app_(app), savedDepth_(app.depth_) {
   app_.depth_ = 0;
 }

@@ -79,9 +79,12 @@ class Application {
   [[noreturn]] void End();
   bool ended() const { return ended_; }
 
-  // Runs `chain` as one event chain (a host's call, the program's start): End inside it stops it, and an
+  // Runs `chain` as one event chain (the program's start, a view's input): End inside it stops it, and an
   // error no handler trapped is reported through the services.
   void dispatch(const std::function<void()>& chain);
+  // Runs `call` as one event chain whose untrapped errors reach the caller (a host's call into the
+  // program): End inside it stops it, and invoke returns normally.
+  void invoke(const std::function<void()>& call);
   // Called when the last loaded form unloads (the program may end then).
   std::function<void()> whenNoFormLoaded;
 

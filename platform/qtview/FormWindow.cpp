@@ -234,7 +234,7 @@ void FormWindow::scheduleMenuRebuild() {
   menuRebuildPending_ = true;
   QTimer::singleShot(0, this, [this] {
     menuRebuildPending_ = false;
-    rebuildMenus();
+    if (!detached_) rebuildMenus();
   });
 }
 
@@ -255,9 +255,10 @@ void FormWindow::rebuildMenus() {
 // ---- The user's input ----
 
 void FormWindow::userInput(forms::Control* control, const std::function<void()>& action) {
+  if (detached_) return;
   QPointer<FormWindow> self(this);
   view_.app().dispatch(action);
-  if (!self || !form_.isLoaded()) return;
+  if (!self || detached_ || !form_.isLoaded()) return;
   QtView::Applying applying(view_);
   if (QWidget* w = widgetOf(control)) applyProperty(*control, *w, Property::Style, view_.scale());
   syncFocus();
@@ -317,7 +318,7 @@ void FormWindow::connectInput(forms::Control& control, QWidget* w) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (view_.applying() || !form_.isLoaded()) return false;
+  if (detached_ || view_.applying() || !form_.isLoaded()) return false;
   forms::Control* control = nullptr;
   if (watched != this && watched != client_) {
     auto it = watched_.find(watched);
@@ -442,18 +443,20 @@ bool FormWindow::handleMouse(forms::Control* control, QObject* watched, QEvent* 
 }
 
 bool FormWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && !view_.applying() && form_.isLoaded() && isVisible())
+  if (event->type() == QEvent::WindowActivate && !detached_ && !view_.applying() && form_.isLoaded() &&
+      isVisible())
     userInput(nullptr, [this] { form_.activate(); });
   return QWidget::event(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (!view_.applying() && form_.isLoaded()) userInput(nullptr, [this] { form_.close(); });
+  if (!detached_ && !view_.applying() && form_.isLoaded()) userInput(nullptr, [this] { form_.close(); });
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  if (detached_) return;
   const Scale& s = view_.scale();
   int menu = menuHeight_;
   menuBar_->setGeometry(0, 0, width(), menu);

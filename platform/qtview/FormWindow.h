@@ -33,6 +33,8 @@ class FormWindow : public QWidget {
   void applyControl(forms::Control& control, forms::Property property);
   // Gives the Qt focus to the runtime's active control.
   void syncFocus();
+  // The form is gone: the window, about to be deleted, takes no more input and mirrors nothing.
+  void detach() { detached_ = true; }
   // Places the window as its start-up position says, before it is first shown.
   void placeForFirstShow();
 
@@ -64,6 +66,7 @@ class FormWindow : public QWidget {
   std::map<const QObject*, forms::Control*> watched_;
   bool menuRebuildPending_ = false;
   int menuHeight_ = 0;  // pixels
+  bool detached_ = false;
 };
 
 }  // namespace qtview

@@ -24,13 +24,11 @@ QtView::QtView(forms::Application& app, double dotsPerInch)
 
 QtView::~QtView() {
   if (app_.display() == this) app_.setDisplay(nullptr);
-  for (auto& [form, window] : windows_)
-    if (window) window->deleteLater();
 }
 
 FormWindow* QtView::windowOf(const forms::Form& form) const {
   auto it = windows_.find(&form);
-  return it != windows_.end() ? it->second.data() : nullptr;
+  return it != windows_.end() ? it->second.get() : nullptr;
 }
 
 FormWindow* QtView::activeWindow() const {
@@ -41,8 +39,8 @@ FormWindow* QtView::activeWindow() const {
 FormWindow& QtView::windowFor(forms::Form& form) {
   if (FormWindow* existing = windowOf(form)) return *existing;
   Applying applying(*this);
-  auto* window = new FormWindow(form, *this);  // a top-level window; the view deletes it on unload
-  windows_[&form] = window;
+  auto& window = windows_[&form];
+  window = std::make_unique<FormWindow>(form, *this);
   return *window;
 }
 
@@ -68,11 +66,11 @@ void QtView::formHidden(forms::Form& form) {
 void QtView::formUnloaded(forms::Form& form) {
   auto it = windows_.find(&form);
   if (it != windows_.end()) {
-    if (it->second) {
-      Applying applying(*this);
-      it->second->hide();
-      it->second->deleteLater();  // its own handlers may still be on the stack
-    }
+    Applying applying(*this);
+    FormWindow* window = it->second.release();
+    window->detach();
+    window->hide();
+    window->deleteLater();  // its own handlers may still be on the stack
     windows_.erase(it);
   }
   if (whenFormGone) whenFormGone(form);

@@ -3,9 +3,9 @@
 // every user input handed back to the runtime. It holds no window-specific code.
 #pragma once
 
-#include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Display.h"
@@ -59,7 +59,7 @@ class QtView : public forms::Display {
  private:
   forms::Application& app_;
   Scale scale_;
-  std::map<const forms::Form*, QPointer<FormWindow>> windows_;
+  std::map<const forms::Form*, std::unique_ptr<FormWindow>> windows_;
   int applying_ = 0;
 };
 

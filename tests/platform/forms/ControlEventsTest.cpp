@@ -4,6 +4,7 @@
 #include "DemoForm.h"
 #include "RaisedError.h"
 #include "platform/automation/AutomationError.h"
+#include "platform/forms/Captions.h"
 #include "platform/forms/testing/FormsTest.h"
 
 namespace {
@@ -316,6 +317,23 @@ TEST_F(ControlEventsTest, ControlsAreFoundByNameWithoutRegardToCase) {
   EXPECT_EQ(form->find<forms::TextBox>("cboQRG"), nullptr);
   EXPECT_EQ(form->control("nothing"), nullptr);
   EXPECT_EQ(form->controls().front(), &form->fraInput);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlEventsTest, CaptionsAreReachedThroughAnyControl) {
+  // A localisation pass in the manner of the windows': every control with a text id in its tag.
+  for (forms::Control* c : form->controls()) {
+    if (c->tag().empty() || !forms::hasCaption(*c)) continue;
+    forms::setCaptionOf(*c, "text " + c->tag());
+  }
+  EXPECT_EQ(form->lblfn.caption(), "text 1104");
+  EXPECT_EQ(forms::captionOf(form->lblRes(0)), "text 1047");
+  EXPECT_EQ(forms::captionOf(form->mnuFileExit), "Close");
+  EXPECT_FALSE(forms::hasCaption(form->txtfn));
+  EXPECT_EQ(errorOf([&] { forms::setCaptionOf(form->txtfn, "x"); }), 438);
 }
 
 }  // namespace

@@ -297,3 +297,23 @@ TEST_F(FormLifeTest, NestedErrorsReachTheCodeThatCausedTheEvent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormLifeTest, AHostCallGetsTheErrorsNoHandlerTrapped) {
+  form->onLoad = [] { automation::raise(429, "Orvalis.Util"); };
+  EXPECT_EQ(errorOf([&] { app.invoke([&] { form->show(); }); }), 429);
+  EXPECT_TRUE(services.unhandledErrors().empty());
+
+  auto other = app.create<DemoForm>();
+  bool after = false;
+  other->onLoad = [&] { app.End(); };
+  app.invoke([&] {
+    other->show();
+    after = true;
+  });
+  EXPECT_FALSE(after);
+  EXPECT_TRUE(app.ended());
+}
+
+}  // namespace
