@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+#include "app/core/Language.h"
+
+#include <algorithm>
+
+#include "app/core/SharedHelpers.h"
+#include "app/core/modQuorix.h"
+#include "platform/automation/AutomationError.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Menu.h"
+#include "platform/runtime/Conversions.h"
+
+namespace modQuorix {
+
+namespace {
+
+constexpr int ElementIdOffset = 1500;
+
+// The language column is the one part of the query that cannot be bound: only a known code gets in.
+std::string textQueryFor(const std::string& language) {
+  if (!IsLanguageCode(language))
+    automation::raise(automation::err::InvalidProcedureCall, ProgramTitle,
+                      "The language code is not one of the program's twelve languages.");
+  return "Select " + language + " From tblContentMatrix Where ElementID = ?";
+}
+
+std::string lookUp(int16_t elementId) {
+  dao::QueryDef gqdText = gdbLang.createQueryDef(textQueryFor(gsLanguage));
+  gqdText.setParameter(0, automation::Variant(static_cast<int32_t>(elementId)));
+  dao::Recordset grsText = gqdText.openRecordset();
+  std::string text;
+  if (grsText.eof()) {
+    forms::Application::current().beep();
+    forms::msgBox("Label " + std::to_string(elementId) + " missing!");
+  } else if (automation::Variant value = grsText.fields(0); !value.isNull()) {
+    text = value.toString();
+  }
+  grsText.close();
+  gqdText.close();
+  return text;
+}
+
+forms::Menu& languageItem(forms::Form& window, std::string_view code) {
+  const std::string name = "mnu" + std::string(code);
+  auto* item = window.find<forms::Menu>(name);
+  if (!item)
+    automation::raise(automation::err::MemberNotSupported, window.name(),
+                      "The window " + window.name() + " has no language item " + name + ".");
+  return *item;
+}
+
+}  // namespace
+
+bool IsLanguageCode(std::string_view code) {
+  return std::find(LanguageCodes.begin(), LanguageCodes.end(), code) != LanguageCodes.end();
+}
+
+std::string GetText(int16_t id) {
+  try {
+    const int16_t elementId = runtime::toInteger(static_cast<double>(id) + ElementIdOffset);
+    return lookUp(elementId);
+  } catch (const std::exception& error) {
+    ShowError(error);
+    return {};
+  }
+}
+
+void CheckLanguageMenu(forms::Form& window) {
+  if (!IsLanguageCode(gsLanguage)) gsLanguage = "ENG";
+  languageItem(window, gsLanguage).setChecked(true);
+}
+
+void SetLanguage(forms::Form& window, std::string_view code) {
+  gsLanguage = std::string(code);
+  for (std::string_view item : LanguageCodes) languageItem(window, item).setChecked(item == code);
+  LocalizeForm(window);
+}
+
+void SetLanguageENG(forms::Form& window) {
+  SetLanguage(window, "ENG");
+}
+void SetLanguageFRE(forms::Form& window) {
+  SetLanguage(window, "FRE");
+}
+void SetLanguageSWE(forms::Form& window) {
+  SetLanguage(window, "SWE");
+}
+void SetLanguageGER(forms::Form& window) {
+  SetLanguage(window, "GER");
+}
+void SetLanguagePOR(forms::Form& window) {
+  SetLanguage(window, "POR");
+}
+void SetLanguageDAN(forms::Form& window) {
+  SetLanguage(window, "DAN");
+}
+void SetLanguageDUT(forms::Form& window) {
+  SetLanguage(window, "DUT");
+}
+void SetLanguageSPA(forms::Form& window) {
+  SetLanguage(window, "SPA");
+}
+void SetLanguagePOL(forms::Form& window) {
+  SetLanguage(window, "POL");
+}
+void SetLanguageITA(forms::Form& window) {
+  SetLanguage(window, "ITA");
+}
+void SetLanguageCZE(forms::Form& window) {
+  SetLanguage(window, "CZE");
+}
+void SetLanguageFIN(forms::Form& window) {
+  SetLanguage(window, "FIN");
+}
+
+}  // namespace modQuorix

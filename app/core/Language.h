@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+// Language texts: the twelve language codes, GetText, the localisation of windows, header captions
+// with "¤" tokens, and the language menu procedures.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace forms {
+class Form;
+class Label;
+}  // namespace forms
+
+namespace modQuorix {
+
+// The codes in the order of the language menu; each is also the name of a text column.
+inline constexpr std::array<std::string_view, 12> LanguageCodes{"ENG", "FRE", "SWE", "GER", "POR", "DAN",
+                                                                "DUT", "SPA", "POL", "ITA", "CZE", "FIN"};
+
+// The captions of the language items mnuENG ... mnuFIN, the same in every window and not translated.
+inline constexpr std::array<std::string_view, 12> LanguageMenuCaptions{
+    "English", "French",  "Swedish", "German",  "Portugise", "Danish",
+    "Dutch",   "Spanish", "Polish",  "Italian", "Czech",     "Finnish"};
+
+// One of the twelve codes, compared exactly (upper case).
+bool IsLanguageCode(std::string_view code);
+
+// The text of a text id in the current language; "" for a Null cell. A missing row beeps and shows
+// "Label <element id> missing!"; any other failure (language database not open, an unknown language
+// code, an id above 31267) shows ShowError's box. Never raises.
+std::string GetText(int16_t id);
+
+// Gives the window and its controls the texts of the ids they carry. Every step that fails is skipped.
+void LocalizeForm(forms::Form& window);
+
+// Font size 14 and the caption rendered from a header text: each "¤" followed by a text id becomes the
+// id's text and a blank; the id ends at the next blank, or at a "/" before it (both dropped), or at the
+// end of the text; CR LF becomes ", ". A text without any token is shown as it is. Raises 13 for a
+// token that is no number.
+void SetHeaderCaption(forms::Label& label, const std::string& headerText);
+
+// Ticks the item "mnu" + gsLanguage; an unknown code becomes "ENG". Raises 438 when the window lacks
+// the item.
+void CheckLanguageMenu(forms::Form& window);
+
+// gsLanguage := the code, only its item ticked, the window localised again.
+void SetLanguage(forms::Form& window, std::string_view code);
+void SetLanguageENG(forms::Form& window);
+void SetLanguageFRE(forms::Form& window);
+void SetLanguageSWE(forms::Form& window);
+void SetLanguageGER(forms::Form& window);
+void SetLanguagePOR(forms::Form& window);
+void SetLanguageDAN(forms::Form& window);
+void SetLanguageDUT(forms::Form& window);
+void SetLanguageSPA(forms::Form& window);
+void SetLanguagePOL(forms::Form& window);
+void SetLanguageITA(forms::Form& window);
+void SetLanguageCZE(forms::Form& window);
+void SetLanguageFIN(forms::Form& window);
+
+}  // namespace modQuorix

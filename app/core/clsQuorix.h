@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+// The calculator's public automation class "COMQuorix.clsQuorix": a host sets its input properties,
+// stores presets per material main group and opens the windows; the start-up program calls
+// ShowMainForm. Creating it runs no code of the program.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/automation/Object.h"
+
+class clsQuorix : public automation::Object {
+ public:
+  static constexpr const char* ProgId = "COMQuorix.clsQuorix";
+
+  // Plain properties: each holds what the host last put (0, False or "" at first).
+  bool Internal = false;
+  int32_t NoOfPoints = 0;
+  double TPI = 0;
+  double Pitch = 0;
+  std::string ThreadType;
+  bool ShankCarbide = false;
+  double D21 = 0;
+  double L3 = 0;
+  double D3 = 0;
+  int32_t nap = 0;
+  double L = 0;
+  bool Ejector = false;
+  std::string Product2;
+  std::string Product1;
+  double re2 = 0;
+  double la = 0;
+  double a = 0;
+  double TLife = 0;
+  double n_max = 0;
+  double D2 = 0;
+  double lz = 0;
+  double vc = 0;
+  double n = 0;
+  double vf = 0;
+  double zc = 0;
+  double Dm = 0;
+  double Dw = 0;
+  double ae = 0;
+  double aei = 0;
+  double ap = 0;
+  bool Metric = false;
+  int16_t Formula = 0;
+  double hm = 0;
+  double hex = 0;
+  double fz = 0;
+  double fn = 0;
+  double re = 0;
+  double iC = 0;
+  double KappaR = 0;
+  double d = 0;
+  std::string Grade;
+
+  // The put also sets the program's language: one of the twelve codes as given, any other text "ENG".
+  // The get returns what the host put.
+  std::string Language() { return Language_; }
+  void setLanguage(std::string code);
+
+  // Stores one preset in gPresets: Index 0 starts a new set, any other index keeps the elements up to
+  // it. An index below 0 or above PresetIndexLimit shows the error box and returns False.
+  bool Populate_QRGM_Struct(int32_t Index, int32_t QRGM_ID, double hex, std::string Grade, double ap);
+  static constexpr int32_t PresetIndexLimit = 10000;
+
+  // The stand-alone start: quit-on-close, the unit setting, the settings, the main window with the focus.
+  // Failures reach the caller.
+  void ShowMainForm();
+
+  // Host entries. The windows they open are not part of this program yet: each runs the common first
+  // steps (settings, databases, host mode), then reports the missing windows in the error box and
+  // returns False.
+  bool ShowFormMilling();
+  bool ShowFormTurning();
+  bool ShowFormHolemaking();
+
+  std::string progId() const override { return ProgId; }
+  const automation::MemberTable& memberTable() const override;
+
+ private:
+  bool hostEntry(const char* windows);
+
+  std::string Language_;
+};

@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: MIT
+// The program's life: the stand-alone start, its settings, the main window, the shutdown sequence, the
+// end of the process and errors that no handler traps.
+#include <gtest/gtest.h>
+
+#include "CoreTest.h"
+#include "app/core/ProgramLife.h"
+#include "app/core/ProgramLifetime.h"
+#include "app/core/ProgramServices.h"
+#include "app/core/clsQuorix.h"
+#include "app/core/frmMainPlaceholder.h"
+#include "app/core/modQuorix.h"
+#include "platform/automation/AutomationError.h"
+#include "platform/forms/CommandButton.h"
+
+namespace {
+
+using namespace modQuorix;
+using automation::Variant;
+using coretest::CoreTest;
+using forms::MsgResult;
+
+// Another window of the program: counts its unloads; its button fails after setting the hourglass.
+class frmOther : public forms::Form {
+ public:
+  frmOther() : Form("frmOther") {
+    cmdFail.Click = [this] {
+      app().setMousePointer(forms::MousePointer::Hourglass);
+      automation::raise(automation::err::DivisionByZero);
+    };
+  }
+  forms::CommandButton cmdFail{*this, "cmdFail"};
+  int unloads = 0;
+
+ protected:
+  void Form_Unload(bool&) override { ++unloads; }
+};
+
+class ProgramLifeTest : public CoreTest {
+ protected:
+  frmMainPlaceholder& mainWindow() const { return dynamic_cast<frmMainPlaceholder&>(*gfrmMain); }
+  bool contains(const std::string& text) const { return settingsText().find(text) != std::string::npos; }
+};
+
+TEST_F(ProgramLifeTest, TheFirstStartReadsDefaultsAndShowsTheMainWindow) {
+  installDatabases();
+  clsQuorix calculator;
+  calculator.let("Metric", true);
+  calculator.call("ShowMainForm");
+
+  ASSERT_TRUE(gfrmMain);
+  EXPECT_TRUE(gfrmMain->isLoaded());
+  EXPECT_TRUE(gfrmMain->visible());
+  EXPECT_EQ(app.activeForm(), gfrmMain.get());
+  EXPECT_EQ(gfrmMain->caption(), "Veltrane Module");
+  EXPECT_EQ(mainWindow().Label1.caption(), "Get your recommendations from our calculator!");
+  EXPECT_TRUE(mainWindow().find<forms::Menu>("mnuENG")->checked());
+  EXPECT_TRUE(gbQuitOnUnload);
+  EXPECT_FALSE(gbFromHost);
+  EXPECT_FALSE(gbShowTooltip);
+  EXPECT_TRUE(gbShowIntro);
+  EXPECT_FALSE(gbShowDefault);
+  EXPECT_EQ(gsLanguage, "ENG");
+  EXPECT_TRUE(gdbData);
+  EXPECT_TRUE(gdbLang);
+  EXPECT_EQ(gsPicPath, (folder() / "Help").string());
+  EXPECT_TRUE(contains("DataDB=" + (folder() / "Calculate.db").string()));
+  EXPECT_TRUE(contains("LangDB=" + (folder() / "Lang.db").string()));
+  EXPECT_TRUE(contains("ShowDefault=False"));
+  EXPECT_FALSE(contains("Metric")) << "the first call writes before the store names its file";
+  for (const char* key : {"PicPath", "InfoIcon", "Lang=", "ShowIntro", "ShowTooltip"})
+    EXPECT_FALSE(contains(key)) << key;
+}
+
+TEST_F(ProgramLifeTest, TheSettingsChooseLanguageAndFlags) {
+  installDatabases();
+  writeSettings("[settings]\nlang=GER\nShowTooltip=True\nShowIntro=yes\nShowDefault=maybe\nMetric=True\n");
+  clsQuorix calculator;
+  calculator.call("ShowMainForm");
+  EXPECT_EQ(gfrmMain->caption(), "Veltrane Modul");
+  EXPECT_TRUE(mainWindow().find<forms::Menu>("mnuGER")->checked());
+  EXPECT_TRUE(gbShowTooltip);
+  EXPECT_TRUE(gbShowIntro) << "unreadable: the default";
+  EXPECT_FALSE(gbShowDefault) << "unreadable: the default";
+  EXPECT_TRUE(contains("ShowDefault=False"));
+  EXPECT_TRUE(contains("Metric=True")) << "the stored unit setting stays";
+}
+
+TEST_F(ProgramLifeTest, AStartAfterAHostEntryStoresTheUnitSettingAndKeepsTheDatabases) {
+  installDatabases();
+  clsQuorix host;
+  services.answerMessageBox(MsgResult::OK);
+  host.ShowFormMilling();
+  ASSERT_TRUE(gbFromHost);
+  std::filesystem::remove(folder() / "Calculate.db");
+  std::filesystem::remove(folder() / "Lang.db");
+
+  clsQuorix starter;
+  starter.ShowMainForm();
+  EXPECT_TRUE(contains("Metric=False"));
+  EXPECT_TRUE(gbFromHost) << "a stand-alone start does not leave host mode";
+  EXPECT_EQ(gfrmMain->caption(), "Veltrane Module") << "the open language database serves";
+  auto first = gfrmMain;
+  starter.ShowMainForm();
+  EXPECT_NE(gfrmMain, first) << "a new main window each call";
+}
+
+TEST_F(ProgramLifeTest, AFailingStartReachesTheCaller) {
+  coretest::writeMaterialDatabase(folder() / "Calculate.db");
+  clsQuorix calculator;
+  try {
+    calculator.call("ShowMainForm");
+    FAIL() << "no error";
+  } catch (const automation::AutomationError& e) {
+    EXPECT_EQ(e.number(), automation::err::FileNotFoundDb);
+  }
+  EXPECT_TRUE(services.messages().empty());
+  EXPECT_FALSE(app.ended());
+}
+
+TEST_F(ProgramLifeTest, ClosingTheMainWindowWithTheQuitFlagEndsTheProgram) {
+  installDatabases();
+  auto first = app.create<frmOther>();
+  first->show();
+  clsQuorix calculator;
+  calculator.ShowMainForm();
+  auto last = app.create<frmOther>();
+  last->show();
+  gsLanguage = "FRE";
+
+  gfrmMain->close();
+  EXPECT_TRUE(app.ended());
+  EXPECT_EQ(last->unloads, 1) << "the windows after the first are unloaded";
+  EXPECT_EQ(first->unloads, 0) << "the first window goes without its unload";
+  EXPECT_FALSE(gdbData) << "the material database is closed";
+  EXPECT_TRUE(gdbLang) << "the language database stays open";
+  EXPECT_TRUE(contains("Lang=FRE"));
+  EXPECT_TRUE(contains("PicPath=" + (folder() / "Help").string()));
+}
+
+TEST_F(ProgramLifeTest, ClosingTheMainWindowWithoutTheQuitFlagOnlyClosesIt) {
+  installDatabases();
+  clsQuorix calculator;
+  calculator.ShowMainForm();
+  auto other = app.create<frmOther>();
+  other->show();
+  gbQuitOnUnload = false;
+  gfrmMain->close();
+  EXPECT_FALSE(app.ended());
+  EXPECT_FALSE(gfrmMain->isLoaded());
+  EXPECT_TRUE(other->isLoaded());
+  EXPECT_TRUE(gdbData);
+  EXPECT_TRUE(contains("Lang=ENG"));
+}
+
+TEST_F(ProgramLifeTest, TheLanguageListOfTheMainWindowSwitchesItsTexts) {
+  installDatabases();
+  clsQuorix calculator;
+  calculator.ShowMainForm();
+  services.pickFromPopup("mnuGER");
+  mainWindow().Label1.mouseUp(forms::mouse::Right);
+  EXPECT_EQ(gsLanguage, "GER");
+  EXPECT_EQ(mainWindow().Label1.caption(), "Holen Sie sich Ihre Empfehlungen!");
+  EXPECT_EQ(gfrmMain->caption(), "Veltrane Modul");
+}
+
+TEST_F(ProgramLifeTest, AnotherMainWindowTakesThePlaceholdersPlace) {
+  installDatabases();
+  SetMainFormFactory([this] { return app.create<frmOther>(); });
+  clsQuorix calculator;
+  calculator.ShowMainForm();
+  EXPECT_EQ(gfrmMain->name(), "frmOther");
+  EXPECT_TRUE(gfrmMain->visible());
+}
+
+TEST_F(ProgramLifeTest, AnUntrappedErrorShowsTheErrorBoxAndTheWindowStays) {
+  ProgramServices program(services);
+  bool ended = false;
+  program.onProgramEnded = [&] { ended = true; };
+  app.setServices(program);
+  auto form = app.create<frmOther>();
+  form->show();
+  services.answerMessageBox(MsgResult::OK);
+  form->cmdFail.click();
+  ASSERT_EQ(services.messages().size(), 1u);
+  EXPECT_EQ(services.messages()[0].prompt, "11\r\nDivision by zero");
+  EXPECT_EQ(services.messages()[0].style, forms::msgbox::OKOnly);
+  EXPECT_EQ(app.mousePointer(), forms::MousePointer::Default);
+  EXPECT_EQ(services.mousePointer(), forms::MousePointer::Default);
+  EXPECT_TRUE(form->isLoaded());
+  EXPECT_FALSE(ended);
+  EXPECT_TRUE(services.unhandledErrors().empty());
+  app.dispatch([&] { app.End(); });
+  EXPECT_TRUE(ended);
+  app.setServices(services);
+}
+
+TEST_F(ProgramLifeTest, ErrorReportsGiveTheirNumber) {
+  struct Case {
+    const char* message;
+    int32_t number;
+    const char* text;
+  } cases[] = {
+      {"Run-time error '13':\n\nType mismatch", 13, "Type mismatch"},
+      {"Run-time error '-2147221499':\n\nFeed out of range", -2147221499, "Feed out of range"},
+      {"Run-time error:\n\nbad_alloc", 51, "Run-time error:\n\nbad_alloc"},
+      {"Run-time error 'x':\n\ntext", 51, "Run-time error 'x':\n\ntext"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const ReportedError error = ParseErrorReport(c.message);
+    EXPECT_EQ(error.number, c.number);
+    EXPECT_EQ(error.text, c.text);
+  }
+}
+
+TEST_F(ProgramLifeTest, TheProcessEndsWhenNoWindowIsLoadedAndNoHostHoldsAnInstance) {
+  int ends = 0;
+  ProgramLifetime lifetime(app, [&] { ++ends; });
+  auto form = app.create<frmOther>();
+  form->show();
+  lifetime.setHeldInstances(clsQuorix::ProgId, 1);
+  lifetime.setHeldInstances(clsQuorix::ProgId, 0);
+  EXPECT_EQ(ends, 0) << "a window is loaded";
+  lifetime.setHeldInstances("COMQuorix.clsPropertys", 1);
+  form->close();
+  EXPECT_EQ(ends, 0) << "a host holds a bag";
+  lifetime.setHeldInstances("COMQuorix.clsPropertys", 0);
+  EXPECT_EQ(ends, 1);
+  lifetime.endWhenIdle();
+  EXPECT_EQ(ends, 1) << "once";
+}
+
+TEST_F(ProgramLifeTest, AProcessThatNoHostUsesEndsWhenAskedWhetherIdle) {
+  int ends = 0;
+  ProgramLifetime lifetime(app, [&] { ++ends; });
+  lifetime.endWhenIdle();
+  EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
