@@ -3,9 +3,6 @@
 // milling result, the window fitted to the text.
 #include "app/core/windows/frmValues.h"
 
-#include <algorithm>
-#include <string_view>
-
 #include "app/core/Language.h"
 #include "app/core/SharedHelpers.h"
 #include "app/core/modQuorix.h"
@@ -16,7 +13,6 @@ using namespace modQuorix;
 
 frmValues::frmValues() : Form("frmValues") {
   designWindow();
-  Label1.Change = [this] { fitLabelToLines(); };
 }
 
 void frmValues::designWindow() {
@@ -26,25 +22,6 @@ void frmValues::designWindow() {
   Label1.setCaption("Label1");
   Label1.setAutoSize(true);
   Label1.move(0, 0, 495, 195);
-}
-
-// The text block has several lines; the label takes the width of the longest and the height of all.
-void frmValues::fitLabelToLines() {
-  std::string_view text = Label1.caption();
-  int width = 0;
-  int height = 0;
-  while (true) {
-    const size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const forms::TextExtent extent = app().services().textExtent(Label1.font(), line);
-    width = std::max(width, extent.width);
-    height += extent.height;
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  Label1.setWidth(width);
-  Label1.setHeight(height);
 }
 
 void frmValues::Open(std::shared_ptr<frmValues>& current, forms::Form& calculator, std::string text) {

@@ -30,6 +30,5 @@ class frmValues : public forms::Form {
 
  private:
   void designWindow();
-  void fitLabelToLines();
   FrameAllowance frame_;
 };

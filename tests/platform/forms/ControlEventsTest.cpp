@@ -254,6 +254,31 @@ TEST_F(ControlEventsTest, LabelCaptionRaisesChangeAndAutoSizeFollowsTheText) {
   EXPECT_EQ(form->lblfn.width(), 320);
 }
 
+TEST_F(ControlEventsTest, AnAutoSizedLabelTakesTheWidestLineAndEveryLinesHeight) {
+  struct Case {
+    const char* name;
+    const char* caption;
+    int width;   // at 10 points: 100 twips a character
+    int height;  // 250 twips a line
+  } cases[] = {
+      {"one line", "abcd", 400, 250},
+      {"CR LF breaks", "ab\r\nabcdef\r\nabc", 600, 750},
+      {"LF breaks", "abcdef\nab", 600, 500},
+      {"a break at the end starts an empty line", "abc\r\n", 300, 500},
+      {"empty lines count", "\r\n\r\nab", 200, 750},
+      {"no text: one empty line", "", 0, 250},
+      {"characters, not bytes", "Ø 12\n€", 400, 500},
+  };
+  form->lblfn.setAutoSize(true);
+  form->lblfn.setFontSize(10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->lblfn.setCaption(c.caption);
+    EXPECT_EQ(form->lblfn.width(), c.width);
+    EXPECT_EQ(form->lblfn.height(), c.height);
+  }
+}
+
 TEST_F(ControlEventsTest, SliderPropertiesRaiseNoEventsAndMaxCannotFallBelowMin) {
   form->slVc.setValue(500);
   EXPECT_EQ(form->slVc.value(), 200);

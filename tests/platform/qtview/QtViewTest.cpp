@@ -172,6 +172,22 @@ TEST_F(QtViewTest, RendersTheWindowAtItsTwipSize) {
   EXPECT_EQ(image.pixelColor(image.width() - 3, image.height() / 2 + 10), QColor(Qt::white));
 }
 
+TEST_F(QtViewTest, AnAutoSizedLabelOfSeveralLinesShowsEveryLine) {
+  qtview::QtServices qtServices(view);
+  forms::Font font;
+  font.size = 10;
+  const forms::TextExtent widest = qtServices.textExtent(font, "Kc1 = 1500 N/mm2");
+  const forms::TextExtent block = qtServices.textExtent(font, "mc = 0.25\r\nKc1 = 1500 N/mm2\nhex");
+  EXPECT_EQ(block.width, widest.width);
+  EXPECT_EQ(block.height, 3 * widest.height);
+  form->lblfn.setAutoSize(true);
+  form->lblfn.setCaption("Avc = 1.12\r\nBvc = -0.021  mc = 0.25\r\nhex = 0.21 mm\r\nKr = 45 deg");
+  auto* label = widget<QLabel>(form->lblfn);
+  EXPECT_LE(label->heightForWidth(label->width()), label->height());  // no line wraps, none is cut
+  EXPECT_GT(label->height(), 3 * label->fontMetrics().height());
+  app.setServices(services);
+}
+
 class LookTest : public QtTest {};
 
 TEST_F(LookTest, DesignFontsMapToAFontOfTheMachineAtTheSamePointSize) {
