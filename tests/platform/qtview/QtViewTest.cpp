@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -170,6 +171,32 @@ TEST_F(QtViewTest, RendersTheWindowAtItsTwipSize) {
   EXPECT_EQ(image.width(), form->scaleWidth() / 15);
   EXPECT_EQ(image.height(), form->scaleHeight() / 15 + 20);  // the menu bar
   EXPECT_EQ(image.pixelColor(image.width() - 3, image.height() / 2 + 10), QColor(Qt::white));
+}
+
+TEST_F(QtViewTest, GridCellColoursAreShownAndTheFixedCellsKeepTheirOwn) {
+  forms::Grid& g = form->fgap;
+  g.setBackColor(forms::colors::White);  // unlike the frame's grey, which the grid would inherit
+  g.setRows(0);
+  for (const char* row : {"Pass\tap\tTotal", "1\t0.25\t0.25", "2\t0.20\t0.45"}) g.addItem(row);
+  g.setFixedRows(1);
+  g.setFixedCols(0);
+  g.setRow(1);
+  for (int col = 0; col < 3; ++col) {
+    g.setCol(col);
+    g.setCellBackColor(forms::rgb(255, 255, 0));
+  }
+  g.setRow(2);  // the current cell is drawn highlighted: away from the coloured row
+  g.setCol(0);
+  auto* table = widget<QTableWidget>(g);
+  ASSERT_NE(table, nullptr);
+  const QColor yellow(255, 255, 0);
+  EXPECT_EQ(table->item(1, 2)->background().color(), yellow);
+  EXPECT_EQ(table->item(2, 2)->background().style(), Qt::NoBrush);
+  // Many updates later the heading row still has the fixed cells' colour, not the grid's.
+  EXPECT_EQ(table->item(0, 1)->background().color(), QApplication::palette(table).color(QPalette::Button));
+  const QImage image = qtview::renderImage(view, *form);
+  const QPoint cell = table->viewport()->mapTo(window, table->visualItemRect(table->item(1, 1)).center());
+  EXPECT_EQ(image.pixelColor(cell + QPoint(0, -5)), yellow);
 }
 
 TEST_F(QtViewTest, AnAutoSizedLabelOfSeveralLinesShowsEveryLine) {
