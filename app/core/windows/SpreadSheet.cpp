@@ -20,18 +20,19 @@ void SpreadSheet::setSheetColWidth(int col, double characters) {
 
 void SpreadSheet::setRowBackColor(int row, forms::Color color) {
   if (row < 0 || row >= rows()) return;
-  if (rowColors_.size() < static_cast<size_t>(rows()))
-    rowColors_.resize(static_cast<size_t>(rows()), backColor());
-  rowColors_[static_cast<size_t>(row)] = color;
-  notify(forms::Property::Cells);
+  const int currentRow = this->row();
+  const int currentCol = col();
+  setRow(row);
+  for (int c = fixedCols(); c < cols(); ++c) {
+    setCol(c);
+    setCellBackColor(color);
+  }
+  setRow(currentRow);
+  setCol(currentCol);
 }
 
 forms::Color SpreadSheet::rowBackColor(int row) const {
-  if (row < 0 || static_cast<size_t>(row) >= rowColors_.size()) return backColor();
-  return rowColors_[static_cast<size_t>(row)];
-}
-
-void SpreadSheet::formLoaded() {
-  rowColors_.clear();
-  Grid::formLoaded();
+  if (row < 0 || row >= rows() || fixedCols() >= cols()) return backColor();
+  const forms::Color own = cellBackColor(row, fixedCols());
+  return own != 0 ? own : backColor();
 }
