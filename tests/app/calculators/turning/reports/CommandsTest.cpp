@@ -66,6 +66,7 @@ TEST_F(CommandsTest, ExitUnloadsTheOtherWindowsReleasesTheMenusAndEndsTheProgram
   gbShowTooltip = true;
   w->mnuExit.click();
   EXPECT_FALSE(other->isLoaded());
+  EXPECT_TRUE(gbQuitOnUnload);
   EXPECT_FALSE(gfrmMain);
   EXPECT_FALSE(gfrmMainDr);
   EXPECT_TRUE(services.ended());
