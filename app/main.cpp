@@ -17,7 +17,6 @@
 #include "app/core/clsPropertys.h"
 #include "app/core/clsQuorix.h"
 #include "app/core/modQuorix.h"
-#include "app/menus/StartMenus.h"
 #include "platform/bus/AutomationServer.h"
 #include "platform/bus/ServiceFile.h"
 #include "platform/forms/Application.h"
@@ -71,8 +70,7 @@ int main(int argc, char** argv) {
   modQuorix::ProgramServices services(desktop);
   app.setServices(services);
 
-  // The program's own windows: the start menus and the calculators the turning menu opens.
-  InstallStartMenus();
+  // The calculators the turning choice menu opens.
   frmTurning::Register();
 
   modQuorix::ProgramLifetime lifetime(app, [] { QCoreApplication::exit(0); });
