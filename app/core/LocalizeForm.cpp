@@ -4,13 +4,9 @@
 
 #include "app/core/Language.h"
 #include "app/core/TextNumbers.h"
-#include "platform/forms/CheckBox.h"
-#include "platform/forms/CommandButton.h"
+#include "platform/forms/Captions.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Frame.h"
-#include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
-#include "platform/forms/OptionButton.h"
 #include "platform/runtime/Conversions.h"
 
 namespace modQuorix {
@@ -29,15 +25,6 @@ std::string tipKey(const forms::Control& control) {
   return control.form().name() + "." + control.displayName();
 }
 
-template <class... Kinds>
-bool setCaptionAs(forms::Control& control, const std::string& caption) {
-  return ([&] {
-    auto* typed = dynamic_cast<Kinds*>(&control);
-    if (typed) typed->setCaption(caption);
-    return typed != nullptr;
-  }() || ...);
-}
-
 // Runs one localisation step; a step that fails leaves its control as it was.
 template <class Step>
 void tryStep(Step&& step) {
@@ -48,9 +35,7 @@ void tryStep(Step&& step) {
 }
 
 void localizeCaption(forms::Control& control) {
-  const std::string text = GetText(TextToInteger(control.tag()));
-  setCaptionAs<forms::Label, forms::CommandButton, forms::CheckBox, forms::OptionButton, forms::Frame>(
-      control, text);
+  forms::setCaptionOf(control, GetText(TextToInteger(control.tag())));
 }
 
 // A menu item keeps its id in its tag, so it is translated again on every call.

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/core/clsQuorix.h"
 
-#include "app/core/HostCall.h"
 #include "app/core/Language.h"
 #include "app/core/ProgramLife.h"
 #include "app/core/SharedHelpers.h"
 #include "app/core/modQuorix.h"
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/MemberTableBuilder.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 
 using namespace modQuorix;
@@ -26,6 +26,12 @@ void checkPresetIndex(int32_t Index) {
     automation::raise(automation::err::SubscriptOutOfRange, clsQuorix::ProgId,
                       "Preset index " + std::to_string(Index) + " is above the limit of " +
                           std::to_string(clsQuorix::PresetIndexLimit) + ".");
+}
+
+// A host's call runs as one event chain of the windows: errors of the windows it opens reach the host,
+// and End stops the chain.
+void runHostCall(const std::function<void()>& body) {
+  forms::Application::current().invoke(body);
 }
 
 }  // namespace
@@ -55,7 +61,7 @@ bool clsQuorix::Populate_QRGM_Struct(int32_t Index, int32_t QRGM_ID, double hex,
 }
 
 void clsQuorix::ShowMainForm() {
-  RunHostCall([this] {
+  runHostCall([this] {
     gbQuitOnUnload = true;
     gIni.WriteFile("Settings", "Metric", Metric ? "True" : "False");
     StartMainMenu();
@@ -64,7 +70,7 @@ void clsQuorix::ShowMainForm() {
 }
 
 bool clsQuorix::hostEntry(const char* windows) {
-  RunHostCall([&] {
+  runHostCall([&] {
     try {
       if (!InitSettings()) return;
       gbFromHost = true;

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+// COMQuorix: the calculator program. An automation server on the user's session bus: hosts and the
+// start-up program create COMQuorix.clsQuorix (and COMQuorix.clsPropertys) and open its windows. The
+// process lives while a window is loaded or a host holds an instance.
+//   COMQuorix [--regserver | --unregserver]
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+#include <clocale>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "app/core/ProgramLifetime.h"
+#include "app/core/ProgramServices.h"
+#include "app/core/clsPropertys.h"
+#include "app/core/clsQuorix.h"
+#include "app/core/modQuorix.h"
+#include "app/menus/StartMenus.h"
+#include "platform/bus/AutomationServer.h"
+#include "platform/bus/ServiceFile.h"
+#include "platform/forms/Application.h"
+#include "platform/qtview/QtServices.h"
+#include "platform/qtview/QtView.h"
+#include "platform/runtime/NumberLocale.h"
+
+namespace {
+
+// A start that no host follows up (activation without a call) ends after this long.
+constexpr int UnusedStartMilliseconds = 30000;
+constexpr int BusLostExitStatus = 3;
+constexpr int ServerFailedExitStatus = 2;
+
+// --regserver / --unregserver for both classes; nothing when neither is given.
+std::optional<int> handleRegistration(int argc, char** argv) {
+  std::optional<int> status;
+  for (const char* name : {clsQuorix::ProgId, clsPropertys::ProgId})
+    if (auto result = bus::handleRegistrationArguments(argc, argv, name, std::cerr))
+      status = std::max(status.value_or(0), *result);
+  return status;
+}
+
+// The user's decimal and group separators for the program's conversions; the C library itself keeps the
+// "C" numeric locale, which Qt's start changed.
+void takeNumberFormatFromTheLocale() {
+  std::setlocale(LC_NUMERIC, "C");
+  runtime::setCurrentLocale(runtime::localeFromEnvironment());
+}
+
+template <class T>
+std::unique_ptr<bus::AutomationServer> publish(modQuorix::ProgramLifetime& lifetime) {
+  auto server = std::make_unique<bus::AutomationServer>(T::ProgId, [] { return std::make_shared<T>(); });
+  server->setInstanceCountChanged([&lifetime](int count) { lifetime.setHeldInstances(T::ProgId, count); });
+  server->setConnectionLost([] { QCoreApplication::exit(BusLostExitStatus); });
+  return server;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (auto status = handleRegistration(argc, argv)) return *status;
+
+  QApplication qt(argc, argv);
+  takeNumberFormatFromTheLocale();
+
+  forms::Application app;
+  app.setTitle(modQuorix::ProgramTitle);
+  qtview::QtView view(app);
+  qtview::QtServices desktop(view);
+  modQuorix::ProgramServices services(desktop);
+  app.setServices(services);
+  InstallStartMenus();
+
+  modQuorix::ProgramLifetime lifetime(app, [] { QCoreApplication::exit(0); });
+  auto calculators = publish<clsQuorix>(lifetime);
+  auto bags = publish<clsPropertys>(lifetime);
+  for (auto* server : {calculators.get(), bags.get()}) {
+    std::string error;
+    if (!server->start(error)) {
+      std::cerr << "COMQuorix: " << error << "\n";
+      return ServerFailedExitStatus;
+    }
+  }
+  QTimer::singleShot(UnusedStartMilliseconds, &qt, [&lifetime] { lifetime.endWhenIdle(); });
+  const int status = QApplication::exec();
+  modQuorix::ResetModuleState();
+  return status;
+}

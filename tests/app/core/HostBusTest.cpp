@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+// COMQuorix as a process on a session bus of the test's own (offscreen): a host creates the calculator's
+// class, sets properties in any letter case, stores presets, shows the main window and lets go; the
+// start-up program; registration and activation by the bus.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <fstream>
+
+#include "BusTestSupport.h"
+#include "CoreTest.h"
+#include "platform/automation/AutomationError.h"
+#include "platform/bus/AutomationClient.h"
+
+namespace {
+
+using automation::Args;
+using automation::Variant;
+using namespace bustest;
+
+const fs::path BuiltPrograms = PROGRAM_FOLDER_FOR_TESTS;
+constexpr const char* CalculatorName = "COMQuorix.clsQuorix";
+constexpr const char* BagName = "COMQuorix.clsPropertys";
+
+// Programs that the test's bus starts take its environment: no display, Qt's offscreen platform.
+struct OffscreenPlatform {
+  OffscreenPlatform() { ::setenv("QT_QPA_PLATFORM", "offscreen", 1); }
+};
+
+class HostBusTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ensureApplication();
+    fs::create_directories(program_);
+    for (const auto& entry : fs::directory_iterator(BuiltPrograms)) {
+      const std::string name = entry.path().filename().string();
+      if (name == "COMQuorix" || name == "VeltraneModule" || name.ends_with(".so"))
+        copyProgram(entry.path(), program_ / name);
+    }
+    coretest::writeLanguageDatabase(program_ / "Lang.db", coretest::standardTexts());
+    coretest::writeMaterialDatabase(program_ / "Calculate.db");
+  }
+
+  QProcessEnvironment environment() const {
+    QProcessEnvironment environment = bus_.environment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    return environment;
+  }
+
+  bool nameOwned(const char* name) {
+    QDBusConnection watcher =
+        QDBusConnection::connectToBus(QString::fromStdString(bus_.address()), "watcher");
+    bool owned = watcher.interface()->isServiceRegistered(name).value();
+    QDBusConnection::disconnectFromBus("watcher");
+    return owned;
+  }
+
+  void startCalculator() {
+    calculator_.setProcessEnvironment(environment());
+    calculator_.start(QString::fromStdString((program_ / "COMQuorix").string()), {});
+    ASSERT_TRUE(calculator_.waitForStarted());
+    ASSERT_TRUE(waitUntil([&] { return nameOwned(CalculatorName) && nameOwned(BagName); }))
+        << calculator_.readAllStandardError().toStdString();
+  }
+
+  std::string settings() const {
+    std::ifstream in(program_ / "COMQuorix.ini");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  OffscreenPlatform offscreen_;
+  TemporaryFolder folder_;
+  fs::path program_ = folder_.path() / "program";
+  fs::path dataHome_ = folder_.path() / "data";
+  PrivateBus bus_{dataHome_};
+  QProcess calculator_;
+};
+
+TEST_F(HostBusTest, AHostSetsPropertiesStoresPresetsAndShowsTheMainWindow) {
+  startCalculator();
+  {
+    bus::AutomationClient host(CalculatorName, bus_.address());
+    bus::RemoteObject calculator = host.createInstance();
+    calculator.let("LANGUAGE", "GER");
+    EXPECT_EQ(calculator.get("language"), Variant("GER"));
+    calculator.let("Language", "deu");
+    EXPECT_EQ(calculator.get("Language"), Variant("deu")) << "the host reads back what it put";
+    calculator.let("NAP", 2.5);
+    EXPECT_EQ(calculator.get("nap"), Variant(2)) << "a Double to a Long rounds half to even";
+    calculator.let("n_MAX", 2500.5);
+    EXPECT_EQ(calculator.get("N_max"), Variant(2500.5));
+    calculator.let("metric", true);
+    EXPECT_EQ(calculator.get("METRIC"), Variant(true));
+    Args preset{0, 12, 0.15, "  P25  ", 2.0};
+    const Args before = preset;
+    EXPECT_EQ(calculator.call("populate_QRGM_struct", preset), Variant(true));
+    EXPECT_EQ(preset, before);
+    try {
+      calculator.get("NoSuchProperty");
+      ADD_FAILURE() << "no error";
+    } catch (const automation::AutomationError& e) {
+      EXPECT_EQ(e.number(), automation::err::MemberNotSupported);
+    }
+    calculator.call("ShowMainForm");
+    calculator.release();
+  }
+  EXPECT_FALSE(calculator_.waitForFinished(1500)) << "the main window keeps the calculator";
+  EXPECT_TRUE(nameOwned(CalculatorName));
+  EXPECT_NE(settings().find("DataDB="), std::string::npos) << settings();
+  {
+    bus::AutomationClient host(BagName, bus_.address());
+    bus::RemoteObject bag = host.createInstance();
+    bag.let("N_MAX", 2501.5);
+    EXPECT_EQ(bag.get("n_max"), Variant(2502));
+  }
+  bus_.stop();
+  EXPECT_TRUE(calculator_.waitForFinished(10000)) << "no process outlives its bus";
+}
+
+TEST_F(HostBusTest, ACalculatorNobodyShowsEndsWhenTheLastInstanceGoes) {
+  startCalculator();
+  {
+    bus::AutomationClient host(CalculatorName, bus_.address());
+    bus::RemoteObject calculator = host.createInstance();
+    calculator.let("Formula", 11);
+    EXPECT_EQ(calculator.get("formula"), Variant::integer(11));
+  }
+  EXPECT_TRUE(calculator_.waitForFinished(10000));
+  EXPECT_EQ(calculator_.exitCode(), 0) << calculator_.readAllStandardError().toStdString();
+  EXPECT_FALSE(fs::exists(program_ / "COMQuorix.ini")) << "creating the class changes no file";
+}
+
+TEST_F(HostBusTest, RegistrationLetsTheBusStartTheCalculator) {
+  ProgramRun registered = runProgram(program_ / "COMQuorix", {"--regserver"}, environment());
+  ASSERT_EQ(registered.exitCode, 0) << registered.errors;
+  for (const char* name : {CalculatorName, BagName})
+    EXPECT_TRUE(fs::exists(dataHome_ / "dbus-1/services" / (std::string(name) + ".service"))) << name;
+  {
+    bus::AutomationClient host(CalculatorName, bus_.address());
+    host.ensureRunning();
+    bus::RemoteObject calculator = host.createInstance();
+    calculator.let("Grade", "P25");
+    EXPECT_EQ(calculator.get("grade"), Variant("P25"));
+  }
+  EXPECT_TRUE(waitUntil([&] { return !nameOwned(CalculatorName); })) << "released and idle: the end";
+  ProgramRun unregistered = runProgram(program_ / "COMQuorix", {"--UnregServer"}, environment());
+  EXPECT_EQ(unregistered.exitCode, 0) << unregistered.errors;
+  EXPECT_FALSE(fs::exists(dataHome_ / "dbus-1/services" / "COMQuorix.clsQuorix.service"));
+  EXPECT_FALSE(fs::exists(dataHome_ / "dbus-1/services" / "COMQuorix.clsPropertys.service"));
+}
+
+TEST_F(HostBusTest, TheStartUpProgramLeavesTheMainWindowOpen) {
+  ProgramRun run = runProgram(program_ / "VeltraneModule", {}, environment());
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_TRUE(nameOwned(CalculatorName)) << "the calculator lives on with its window";
+  EXPECT_NE(settings().find("ShowDefault=False"), std::string::npos) << settings();
+  // The calculator started by the start-up program ends with the test's bus.
+}
+
+}  // namespace
