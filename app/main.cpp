@@ -17,6 +17,7 @@
 #include "app/core/clsPropertys.h"
 #include "app/core/clsQuorix.h"
 #include "app/core/modQuorix.h"
+#include "app/menus/StartMenus.h"
 #include "platform/bus/AutomationServer.h"
 #include "platform/bus/ServiceFile.h"
 #include "platform/forms/Application.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
   qtview::QtServices desktop(view);
   modQuorix::ProgramServices services(desktop);
   app.setServices(services);
+  InstallStartMenus();
 
   // The calculators the turning choice menu opens.
   frmTurning::Register();
