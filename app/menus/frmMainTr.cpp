@@ -1,0 +1,467 @@
+// SPDX-License-Identifier: MIT
+#include "app/menus/frmMainTr.h"
+
+#include "app/core/Language.h"
+#include "app/core/SharedHelpers.h"
+#include "app/core/clsPropertys.h"
+#include "app/core/modQuorix.h"
+#include "app/menus/MenuPictures.h"
+#include "app/menus/TurningAreaRanges.h"
+#include "platform/automation/AutomationError.h"
+#include "platform/automation/Variant.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/TextBox.h"
+
+using namespace modQuorix;
+
+namespace {
+
+constexpr int ClientWidth = 8880;
+constexpr int ClientHeight = 6840;
+constexpr forms::Color PanelColor = forms::rgb(240, 240, 240);
+constexpr forms::Color BandColor = forms::rgb(128, 128, 128);
+// The two panels side by side. The right-hand one is wider than the left so that an inch range and
+// its typical value stand on one line beside the longest area name.
+constexpr forms::Rect KindsPanel{240, 1680, 4005, 4095};
+constexpr forms::Rect ChoicePanel{4335, 1680, 4440, 4095};
+// The columns of the feed and depth ranges in the right-hand panel, in a smaller font.
+constexpr int AreaWidth = 1860;
+constexpr int FeedColumn = 1995;
+constexpr int DepthColumn = 3225;
+constexpr int RangeWidth = 1185;
+constexpr double RangeFontSize = 7.5;
+
+// "TrType": the stored kind of work.
+constexpr int KindShapes = 0;
+constexpr int KindRound = 1;
+constexpr int KindPartGroove = 2;
+constexpr int KindThreading = 4;
+
+// A grey heading band across the top of a frame.
+void designBand(forms::Label& band, forms::Frame& frame, const char* caption, const char* textId) {
+  band.setContainer(frame);
+  band.setCaption(caption);
+  band.setTag(textId);
+  band.setBackColor(BandColor);
+  band.setForeColor(forms::colors::White);
+  band.setFontBold(true);
+  band.setAlignment(forms::Alignment::Center);
+  band.move(0, 0, frame.width(), 300);
+}
+
+void designOption(forms::OptionButton& option, forms::Frame& frame, const char* caption, const char* textId,
+                  forms::Rect place) {
+  option.setContainer(frame);
+  option.setCaption(caption);
+  if (*textId) option.setTag(textId);
+  option.setBackColor(PanelColor);
+  option.move(place.left, place.top, place.width, place.height);
+}
+
+void designPicture(forms::Image& image, forms::Frame& frame, const char* file, int left, int top) {
+  image.setContainer(frame);
+  image.move(left, top, 1050, 1005);
+  image.setPicture(MenuPicture(file));
+}
+
+void designPanel(forms::Frame& frame, forms::Rect place, bool visible) {
+  frame.setBackColor(PanelColor);
+  frame.move(place.left, place.top, place.width, place.height);
+  frame.setVisible(visible);
+}
+
+}  // namespace
+
+frmMainTr::frmMainTr() : MenuWindow("frmMainTr", ClientWidth, ClientHeight) {
+  setBackColor(forms::colors::White);
+  Image1.setPicture(MenuPicture("frmMainTr_Image1.png"));
+  Label3.setCaption("Turning");
+  Label3.setTag("1020");
+  designKinds();
+  designAreas();
+  designApplications();
+  designThreads();
+  designButtons();
+  wireEvents();
+}
+
+void frmMainTr::designKinds() {
+  forms::Frame& panel = Frame2(0);
+  designPanel(panel, KindsPanel, true);
+  designBand(Label1, panel, "Choose type of turning", "1135");
+  designPicture(Image4(0), panel, "frmMainTr_Image4_0.png", 120, 420);
+  designPicture(Image4(1), panel, "frmMainTr_Image4_1.png", 120, 1920);
+  designPicture(Image4(2), panel, "frmMainTr_Image4_2.png", 120, 3000);
+  Label5.setContainer(panel);
+  Label5.setCaption("General turning inset shapes:");
+  Label5.setTag("1067");
+  Label5.setBackStyle(forms::BackStyle::Transparent);
+  Label5.setWordWrap(true);  // two lines in languages with a long text
+  Label5.move(1320, 405, 2625, 420);
+  designOption(optGT(0), panel, "C, D, S, T, V, W", "", {1440, 840, 2505, 255});
+  const char* shapes[] = {"frmMainTr_Image3_0.png", "frmMainTr_Image3_1.png", "frmMainTr_Image3_2.png",
+                          "frmMainTr_Image3_3.png"};
+  for (int i = 0; i < 4; ++i) {
+    Image3(i).setContainer(panel);
+    Image3(i).move(1680 + i * 420, 1125, 375, 375);
+    Image3(i).setPicture(MenuPicture(shapes[i]));
+  }
+  designOption(optGT(1), panel, "Round inserts", "1133", {1440, 1560, 2505, 255});
+  designOption(optPG1, panel, "Parting && Grooving", "1072", {1320, 2295, 2625, 255});
+  designOption(optThreading, panel, "Threading", "1077", {1320, 3375, 2625, 255});
+}
+
+void frmMainTr::designAreas() {
+  forms::Frame& panel = Frame2(1);
+  designPanel(panel, ChoicePanel, false);
+  designBand(Label11, panel, "Choose type of area", "1140");
+  for (forms::Label* heading : {&Label9, &Label10}) {
+    heading->setContainer(panel);
+    heading->setBackStyle(forms::BackStyle::Transparent);
+    heading->setFontBold(true);
+    heading->setWordWrap(true);
+    heading->setFontSize(RangeFontSize);
+  }
+  Label9.setCaption("Feed");
+  Label9.move(FeedColumn, 420, RangeWidth, 450);
+  Label10.setCaption("ap");
+  Label10.move(DepthColumn, 420, RangeWidth, 450);
+  const char* areas[] = {"Extreme finishing", "Finishing", "Medium machining",
+                         "Light roughing",    "Roughing",  "Heavy roughing"};
+  const TurningAreaRanges& ranges = turningAreaRanges(false, false);
+  for (int k = 0; k < 6; ++k) {
+    const int top = 960 + k * 510;
+    designOption(optArea(k), panel, areas[k], std::to_string(1141 + k).c_str(), {120, top, AreaWidth, 255});
+    for (int column = 0; column < 2; ++column) {
+      forms::Label& range = Label8(k + 6 * column);
+      range.setContainer(panel);
+      range.setBackStyle(forms::BackStyle::Transparent);
+      range.setFontSize(RangeFontSize);
+      range.setCaption(std::string(column == 0 ? ranges.feed[k] : ranges.depth[k]));
+      range.move(column == 0 ? FeedColumn : DepthColumn, top + 30, RangeWidth, 225);
+    }
+  }
+}
+
+void frmMainTr::designApplications() {
+  forms::Frame& panel = Frame2(2);
+  designPanel(panel, ChoicePanel, false);
+  designBand(Label13, panel, "Choose type of application", "1216");
+  designPicture(Image5(0), panel, "frmMainTr_Image5_0.png", 120, 480);
+  designPicture(Image5(1), panel, "frmMainTr_Image5_1.png", 120, 1800);
+  designOption(optPG(0), panel, "Parting, Grooving", "1163", {1320, 840, 2775, 255});
+  designOption(optPG(1), panel, "Turning, Profiling", "1164", {1320, 2160, 2775, 255});
+}
+
+void frmMainTr::designThreads() {
+  forms::Frame& panel = Frame2(3);
+  designPanel(panel, ChoicePanel, false);
+  designBand(Label6, panel, "Choose thread type", "1217");
+}
+
+void frmMainTr::designButtons() {
+  forms::Frame& units = Frame1(1);
+  designPanel(units, {240, 5940, 2655, 735}, true);
+  Label2.setContainer(units);
+  Label2.setCaption("Metric/Inch ");
+  Label2.setTag("1044");
+  Label2.setBackStyle(forms::BackStyle::Transparent);
+  Label2.move(120, 90, 2400, 225);
+  designOption(optMetric(0), units, "Metric", "1045", {120, 375, 1200, 255});
+  designOption(optMetric(1), units, "Inch", "1046", {1440, 375, 1095, 255});
+  cmdFormelC.setCaption("Recommended turning data");
+  cmdFormelC.setTag("1132");
+  cmdFormelC.setDefault(true);
+  cmdFormelC.move(3720, 6060, 2775, 495);
+  cmdBack.move(7320, 6060, 1455, 495);
+}
+
+void frmMainTr::wireEvents() {
+  optGT.Click = [this](int index) { ShowTurningAreas(index); };
+  optPG1.Click = [this] { ShowApplications(); };
+  optThreading.Click = [this] { LoadThreadProfiles(); };
+  optMetric.Click = [this](int index) { SetTurningUnitLabels(index); };
+  cmdFormelC.Click = [this] { OpenTurningCalculator(); };
+  Image4.Click = [this](int index) { PickOptionImage4(index); };
+  Image5.Click = [this](int index) {
+    optPG(index).setValue(true);
+    optPG(index).setFocus();
+  };
+  auto popUp = [this](int button, int, double, double) { ShowPopUpMenu(button); };
+  Frame1.MouseUp = [popUp](int, int button, int shift, double x, double y) { popUp(button, shift, x, y); };
+  Label2.MouseUp = popUp;
+}
+
+// Only the parting and grooving picture selects its option; the other two are decoration.
+void frmMainTr::PickOptionImage4(int index) {
+  if (index != 1) return;
+  optPG1.setValue(true);
+  optPG1.setFocus();
+}
+
+// ---- Settings ----
+
+void frmMainTr::RestoreChoices() {
+  switch (ReadIndex("TrType")) {
+    case KindShapes:
+      optGT(0).setValue(true);
+      break;
+    case KindRound:
+      optGT(1).setValue(true);
+      break;
+    case KindPartGroove:
+      optPG1.setValue(true);
+      break;
+    case KindThreading:
+      optThreading.setValue(true);
+      break;
+    default:
+      break;  // the window never writes another value: no kind of work is selected
+  }
+  optArea(ReadIndex("Area")).setValue(true);
+  optPG(ReadIndex("TurnApp")).setValue(true);
+}
+
+void frmMainTr::SaveChoices() {
+  if (optGT(0).value())
+    WriteIndex("TrType", KindShapes);
+  else if (optGT(1).value())
+    WriteIndex("TrType", KindRound);
+  else if (optPG1.value())
+    WriteIndex("TrType", KindPartGroove);
+  else if (optThreading.value())
+    WriteIndex("TrType", KindThreading);
+  if (int area = SelectedArea(); area > 0) WriteIndex("Area", area - 1);
+  if (optPG1.value()) {
+    if (optPG(0).value())
+      WriteIndex("TurnApp", 0);
+    else if (optPG(1).value())
+      WriteIndex("TurnApp", 1);
+  }
+}
+
+// The area number: 1 for optArea(0) up to 6 for optArea(5), the first selected; 0 for none.
+int frmMainTr::SelectedArea() const {
+  for (int k = 0; k < 6; ++k)
+    if (optArea(k).value()) return k + 1;
+  return 0;
+}
+
+// ---- The right-hand panel ----
+
+// Frame2(1), (2) or (3), shown at the place of Frame2(1); the others hidden.
+void frmMainTr::ShowChoiceFrame(int index) {
+  for (int k = 1; k <= 3; ++k)
+    if (k != index) Frame2(k).setVisible(false);
+  if (index != 1) {
+    Frame2(index).setTop(Frame2(1).top());
+    Frame2(index).setLeft(Frame2(1).left());
+  }
+  Frame2(index).setVisible(true);
+}
+
+void frmMainTr::ShowTurningAreas(int index) {
+  cmdFormelC.setEnabled(true);
+  ShowChoiceFrame(1);
+  const bool roundInserts = index == 1;
+  SetAreaRanges(!optMetric(0).value(), roundInserts);
+  // The sixth area exists for inserts C, D, S, T, V, W only; its selection is left as it is.
+  optArea(5).setVisible(!roundInserts);
+  Label8(5).setVisible(!roundInserts);
+  Label8(11).setVisible(!roundInserts);
+}
+
+void frmMainTr::ShowApplications() {
+  cmdFormelC.setEnabled(true);
+  ShowChoiceFrame(2);
+}
+
+// The thread choice shows its panel; Recommended turning data waits for a profile and a pitch.
+void frmMainTr::LoadThreadProfiles() {
+  Hourglass hourglass;
+  cmdFormelC.setEnabled(false);
+  ShowChoiceFrame(3);
+}
+
+void frmMainTr::SetTurningUnitLabels(int index) {
+  const bool inch = index != 0;
+  const std::string length = inch ? GetText(1046) : "mm";
+  Label9.setCaption(GetText(1179) + "(" + length + "/" + GetText(1263) + ")");
+  Label10.setCaption(GetText(1180) + "(" + length + ")");
+  SetAreaRanges(inch, !optGT(0).value());
+}
+
+void frmMainTr::SetAreaRanges(bool inch, bool roundInserts) {
+  const TurningAreaRanges& ranges = turningAreaRanges(inch, roundInserts);
+  for (int k = 0; k < ranges.areas; ++k) {
+    Label8(k).setCaption(std::string(ranges.feed[k]));
+    Label8(k + 6).setCaption(std::string(ranges.depth[k]));
+  }
+}
+
+void frmMainTr::RefreshAfterLanguage() {
+  if (optThreading.value()) LoadThreadProfiles();
+  SetTurningUnitLabels(optMetric(0).value() ? 0 : 1);
+}
+
+// ---- The hand-over to a calculator ----
+
+namespace {
+
+// Every CR LF pair, from the left, becomes ", ".
+std::string LineBreaksToCommas(std::string text) {
+  for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, ", ");
+  return text;
+}
+
+// Writes a host value into a box of the calculator, only when it is greater than 0.
+void WritePositive(TurningFamilyWindow& calculator, TurningBox box, const automation::Variant& value) {
+  if (value.toDouble() <= 0) return;
+  forms::TextBox* target = calculator.inputBox(box);
+  if (!target) automation::raise(automation::err::MemberNotSupported);
+  target->setText(value.toString());
+}
+
+void Clear(TurningFamilyWindow& calculator, TurningBox box) {
+  forms::TextBox* target = calculator.inputBox(box);
+  if (!target) automation::raise(automation::err::MemberNotSupported);
+  target->setText("");
+}
+
+}  // namespace
+
+void frmMainTr::OpenTurningCalculator() {
+  // The branch of the selected kind of work: calculator, area list, base code.
+  TurningCalculator kind;
+  const char* area;
+  int32_t code;
+  if (optGT(0).value() || optGT(1).value()) {
+    kind = TurningCalculator::Turning;
+    area = "'VN', 'VH'";
+    code = optGT(0).value() ? 10 : 20;
+  } else if (optPG1.value()) {
+    kind = optPG(0).value() ? TurningCalculator::PartGroov : TurningCalculator::Turning;
+    area = "'VG'";
+    code = optPG(0).value() ? 30 : 40;
+  } else if (optThreading.value()) {
+    kind = TurningCalculator::Threading;
+    area = "'VX'";
+    code = 50;
+  } else {
+    return;  // no kind of work: there is no calculator to open
+  }
+
+  std::shared_ptr<TurningFamilyWindow> calculator;
+  try {
+    gsArea = area;
+    calculator = createTurningFamilyWindow(kind);
+    gfrmTurningFamily = std::shared_ptr<forms::Form>(calculator, &calculator->window());
+    calculator->window().load();
+    calculator->bannerImage().setPicture(Image1.picture());
+    calculator->setInch(optMetric(1).value());
+    calculator->setFormel(code);
+    if (optGT(1).value()) calculator->setRound(true);
+    HandOverHeader(*calculator);
+    if ((optGT(0).value() || optGT(1).value()) && SelectedArea() > 0) {
+      code += SelectedArea();
+      calculator->setFormel(code);
+    }
+    calculator->window().show(forms::ShowMode::Modeless);
+    if (gbFromHost) WriteHostPresets(*calculator, kind);
+    gbBackToMenu = false;
+    gbQuitOnUnload = false;
+    lLastRow = 0;
+    unload();
+  } catch (const std::exception& error) {
+    UnloadAfterFailedHandOver(calculator);
+    ShowError(error);
+  }
+}
+
+// The caption line from the captions on screen and the header token text from the text ids in the
+// option tags, which the calculator renders again after a language change. The area is in neither.
+void frmMainTr::HandOverHeader(TurningFamilyWindow& calculator) {
+  std::string caption;
+  std::string tokens;
+  if (optGT(0).value()) {
+    caption = Label5.caption() + "  " + optGT(0).caption();
+    tokens = "¤" + Label5.tag() + "  " + optGT(0).caption();
+  } else if (optGT(1).value()) {
+    caption = Label5.caption() + "  " + optGT(1).caption();
+    tokens = "¤" + Label5.tag() + "  ¤" + optGT(1).tag();
+  } else if (optPG1.value()) {
+    forms::OptionButton& application = optPG(0).value() ? optPG(0) : optPG(1);
+    caption = optPG1.caption() + "  " + application.caption();
+    tokens = "¤" + optPG1.tag() + "  ¤" + application.tag();
+  }
+  calculator.headerLabel().setCaption(LineBreaksToCommas(caption));
+  calculator.setHeaderText(LineBreaksToCommas(tokens));
+}
+
+// A host start: the host's product names in the title and its values (from the bag gProps) in the
+// boxes. Without a bag (a main window opened after a host's direct call) there are no values to write.
+void frmMainTr::WriteHostPresets(TurningFamilyWindow& calculator, TurningCalculator kind) {
+  const bool threading = kind == TurningCalculator::Threading;
+  if (!threading) calculator.setClear(false);
+  forms::Form& window = calculator.window();
+  std::string title = window.caption() + "  " + gsProduct1;
+  if (!gsProduct2.empty()) title += ", " + gsProduct2;
+  window.setCaption(title);
+  if (gProps) {
+    const clsPropertys& bag = *gProps;
+    if (threading) {
+      if (bag.Dc > 0)
+        WritePositive(calculator, TurningBox::d, bag.Dc);
+      else
+        Clear(calculator, TurningBox::d);
+      Clear(calculator, TurningBox::Starts);
+    } else if (kind == TurningCalculator::PartGroov) {
+      WritePositive(calculator, TurningBox::fn, bag.fn);
+      WritePositive(calculator, TurningBox::hex, bag.hex);
+      WritePositive(calculator, TurningBox::hm, bag.hm);
+      WritePositive(calculator, TurningBox::d, bag.Dc);
+      WritePositive(calculator, TurningBox::d2, bag.Dc2);
+      WritePositive(calculator, TurningBox::a, bag.a);
+      WritePositive(calculator, TurningBox::re, bag.re);
+      WritePositive(calculator, TurningBox::re2, bag.re2);
+      WritePositive(calculator, TurningBox::la, bag.la);
+      WritePositive(calculator, TurningBox::n_max, bag.n_max);
+      WritePositive(calculator, TurningBox::t, bag.t);
+    } else {
+      WritePositive(calculator, TurningBox::fn, bag.fn);
+      WritePositive(calculator, TurningBox::hex, bag.hex);
+      WritePositive(calculator, TurningBox::hm, bag.hm);
+      WritePositive(calculator, TurningBox::d, bag.Dc);
+      WritePositive(calculator, TurningBox::d2, bag.Dc2);
+      if (bag.KappaR > 0)
+        WritePositive(calculator, TurningBox::KriC, bag.KappaR);
+      else if (bag.iC > 0)
+        WritePositive(calculator, TurningBox::KriC, bag.iC);
+      else
+        Clear(calculator, TurningBox::KriC);
+      WritePositive(calculator, TurningBox::re, bag.re);
+      WritePositive(calculator, TurningBox::ap, bag.ap);
+      WritePositive(calculator, TurningBox::lz, bag.lz);
+      WritePositive(calculator, TurningBox::t, bag.t);
+      WritePositive(calculator, TurningBox::n_max, bag.n_max);
+      WritePositive(calculator, TurningBox::nap, bag.nap);
+    }
+  }
+  if (!threading) calculator.setClear(true);
+}
+
+// A calculator that the failed hand-over created goes again, without ending the program or showing
+// this window anew; this window stays the active one, with its flags re-armed.
+void frmMainTr::UnloadAfterFailedHandOver(std::shared_ptr<TurningFamilyWindow>& calculator) {
+  if (!calculator) return;
+  try {
+    gbQuitOnUnload = false;
+    gbBackToMenu = false;
+    calculator->window().unload();
+  } catch (const std::exception&) {
+    // The error of the hand-over is the one to report.
+  }
+  if (gfrmTurningFamily.get() == &calculator->window()) gfrmTurningFamily.reset();
+  calculator.reset();
+  if (isLoaded()) ActivateMenu();
+}

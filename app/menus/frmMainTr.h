@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// The turning choice window: the kind of turning work (general turning with inserts C, D, S, T, V, W or
+// round inserts, parting and grooving, profiling, threading), the machining area and the unit system;
+// "Recommended turning data" opens the matching calculator of the turning family and hands it the
+// application code, the area list, the unit flag and the header.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/menus/MenuWindow.h"
+#include "app/menus/TurningFamilyWindow.h"
+#include "platform/forms/Frame.h"
+
+class frmMainTr : public MenuWindow {
+ public:
+  frmMainTr();
+
+  forms::ControlArray<forms::Frame> Frame1{*this, "Frame1", {1}};  // the unit frame
+  forms::Label Label2{*this, "Label2"};
+
+  // The kinds of work (left panel).
+  forms::ControlArray<forms::Frame> Frame2{*this, "Frame2", 0, 3};
+  forms::Label Label1{*this, "Label1"};
+  forms::Label Label5{*this, "Label5"};
+  forms::ControlArray<forms::OptionButton> optGT{*this, "optGT", 0, 1};
+  forms::OptionButton optPG1{*this, "optPG1"};
+  forms::OptionButton optThreading{*this, "optThreading"};
+  forms::ControlArray<forms::Image> Image4{*this, "Image4", 0, 2};
+  forms::ControlArray<forms::Image> Image3{*this, "Image3", 0, 3};
+
+  // The machining areas with their feed and depth ranges (Frame2(1)).
+  forms::Label Label11{*this, "Label11"};
+  forms::Label Label9{*this, "Label9"};
+  forms::Label Label10{*this, "Label10"};
+  forms::ControlArray<forms::OptionButton> optArea{*this, "optArea", 0, 5};
+  forms::ControlArray<forms::Label> Label8{*this, "Label8", 0, 11};
+
+  // The applications of parting and grooving inserts (Frame2(2)).
+  forms::Label Label13{*this, "Label13"};
+  forms::ControlArray<forms::OptionButton> optPG{*this, "optPG", 0, 1};
+  forms::ControlArray<forms::Image> Image5{*this, "Image5", 0, 1};
+
+  // The thread choice (Frame2(3)).
+  forms::Label Label6{*this, "Label6"};
+
+  forms::CommandButton cmdFormelC{*this, "cmdFormelC"};
+
+ protected:
+  void RestoreChoices() override;
+  void SaveChoices() override;
+  void RefreshAfterLanguage() override;
+
+ private:
+  void designKinds();
+  void designAreas();
+  void designApplications();
+  void designThreads();
+  void designButtons();
+  void wireEvents();
+
+  void ShowTurningAreas(int index);
+  void ShowApplications();
+  void LoadThreadProfiles();
+  void ShowChoiceFrame(int index);
+  void SetTurningUnitLabels(int index);
+  void SetAreaRanges(bool inch, bool roundInserts);
+  void PickOptionImage4(int index);
+
+  void OpenTurningCalculator();
+  int SelectedArea() const;
+  void HandOverHeader(TurningFamilyWindow& calculator);
+  void WriteHostPresets(TurningFamilyWindow& calculator, TurningCalculator kind);
+  void UnloadAfterFailedHandOver(std::shared_ptr<TurningFamilyWindow>& calculator);
+
+  // The profile row chosen last in the thread choice (0: none); survives an unload of the window.
+  long lLastRow = 0;
+};

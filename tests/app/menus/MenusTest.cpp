@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+#include "MenusTest.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/core/ProgramLife.h"
+#include "app/core/modQuorix.h"
+#include "app/menus/StartMenus.h"
+#include "platform/automation/CreateObject.h"
+#include "platform/forms/Application.h"
+
+namespace menustest {
+
+MenusTest::MenusTest() {
+  std::string pattern = (fs::temp_directory_path() / "menus-test-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  folder_ = pattern;
+  const fs::path program = PROGRAM_FOLDER_FOR_TESTS;
+  fs::copy_file(program / "Lang.db", folder_ / "Lang.db");
+  fs::copy_file(program / "Calculate.db", folder_ / "Calculate.db");
+  fs::copy(program / "menus", folder_ / "menus");
+  modQuorix::ResetModuleState();
+  automation::setProgramFolderForTests(folder_);
+  app.setTitle(modQuorix::ProgramTitle);
+  InstallStartMenus();
+  for (TurningCalculator kind : {TurningCalculator::Turning, TurningCalculator::PartGroov}) {
+    registerTurningFamilyWindow(kind, [this, kind] {
+      auto window = forms::Application::current().create<FakeTurningCalculator>(kind);
+      created.push_back(window);
+      return window;
+    });
+  }
+  registerTurningFamilyWindow(TurningCalculator::Threading, nullptr);
+}
+
+MenusTest::~MenusTest() {
+  for (TurningCalculator kind :
+       {TurningCalculator::Turning, TurningCalculator::PartGroov, TurningCalculator::Threading})
+    registerTurningFamilyWindow(kind, nullptr);
+  modQuorix::SetMainFormFactory(nullptr);
+  modQuorix::ResetModuleState();
+  automation::setProgramFolderForTests({});
+  std::error_code ignored;
+  fs::remove_all(folder_, ignored);
+}
+
+std::string MenusTest::settingsText() const {
+  std::ifstream in(folder_ / "COMQuorix.ini");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void MenusTest::writeSettings(const std::string& text) const {
+  std::ofstream(folder_ / "COMQuorix.ini") << text;
+}
+
+std::string MenusTest::setting(const std::string& key) const {
+  std::istringstream lines(settingsText());
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+  return {};
+}
+
+frmMain& MenusTest::startMainWindow(bool intro) {
+  if (!intro && !fs::exists(folder_ / "COMQuorix.ini")) writeSettings("[Settings]\nShowIntro=False\n");
+  modQuorix::gbQuitOnUnload = true;
+  modQuorix::StartMainMenu();
+  return dynamic_cast<frmMain&>(*modQuorix::gfrmMain);
+}
+
+frmMainTr& MenusTest::openTurningChoice() {
+  dynamic_cast<frmMain&>(*modQuorix::gfrmMain).cmdTurning.click();
+  return turningChoice();
+}
+
+frmMainTr& MenusTest::turningChoice() const {
+  return dynamic_cast<frmMainTr&>(*modQuorix::gfrmMainTr);
+}
+
+FakeTurningCalculator& MenusTest::calculator() const {
+  return dynamic_cast<FakeTurningCalculator&>(*modQuorix::gfrmTurningFamily);
+}
+
+std::vector<std::string> MenusTest::prompts() const {
+  std::vector<std::string> out;
+  for (const auto& message : services.messages()) out.push_back(message.prompt);
+  return out;
+}
+
+}  // namespace menustest
