@@ -23,6 +23,7 @@
 #include "platform/qtview/QtServices.h"
 #include "platform/qtview/QtView.h"
 #include "platform/runtime/NumberLocale.h"
+#include "platform/sheetpreview/SheetPreviewView.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   forms::Application app;
   app.setTitle(modQuorix::ProgramTitle);
   qtview::QtView view(app);
+  sheetpreview::installSheetPreviewView();
   qtview::QtServices desktop(view);
   modQuorix::ProgramServices services(desktop);
   app.setServices(services);

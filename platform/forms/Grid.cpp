@@ -93,7 +93,7 @@ void Grid::setTextMatrix(int row, int col, std::string text) {
 
 int Grid::colWidth(int col) const {
   touch();
-  checkCell(0, col);
+  if (col < 0 || col >= s_.cols) automation::raise(InvalidPropertyArrayIndex, displayName());
   return s_.colWidths[static_cast<size_t>(col)];
 }
 
@@ -129,6 +129,23 @@ void Grid::setCellAlignment(Alignment alignment) {
   cell.alignment = alignment;
   cell.aligned = true;
   notify(Property::Cells);
+}
+
+Color Grid::cellBackColor() const {
+  return cellBackColor(row(), col());
+}
+
+void Grid::setCellBackColor(Color color) {
+  touch();
+  checkCell(s_.row, s_.col);
+  assign(s_.cells[static_cast<size_t>(s_.row)][static_cast<size_t>(s_.col)].backColor, color,
+         Property::Cells);
+}
+
+Color Grid::cellBackColor(int row, int col) const {
+  touch();
+  checkCell(row, col);
+  return s_.cells[static_cast<size_t>(row)][static_cast<size_t>(col)].backColor;
 }
 
 int Grid::row() const {

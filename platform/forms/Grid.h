@@ -12,6 +12,7 @@ struct GridCell {
   std::string text;
   Alignment alignment = Alignment::Left;
   bool aligned = false;  // the cell has its own alignment
+  Color backColor = 0;   // 0: the grid's colours
   bool operator==(const GridCell&) const = default;
 };
 
@@ -50,6 +51,11 @@ class Grid : public Designed<Control, GridState> {
   Alignment cellAlignment(int row, int col) const;
   // CellAlignment: the alignment of the current cell.
   void setCellAlignment(Alignment alignment);
+  // CellBackColor: the background of the current cell. As on the platform's grid, 0 gives the cell the
+  // grid's colours back (black is 0x000001), and a cell without a colour of its own reads 0.
+  Color cellBackColor() const;
+  void setCellBackColor(Color color);
+  Color cellBackColor(int row, int col) const;
 
   // The current cell.
   int row() const;

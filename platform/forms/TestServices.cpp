@@ -9,6 +9,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/TextLines.h"
 #include "platform/forms/Timer.h"
 #include "platform/forms/Utf8.h"
 
@@ -136,9 +137,10 @@ void TestServices::unhandledError(const std::string& message) {
 }
 
 TextExtent TestServices::textExtent(const Font& font, std::string_view text) {
-  double em = font.size * 20.0;
-  return TextExtent{static_cast<int>(std::lround(utf8::length(text) * em * 0.5)),
-                    static_cast<int>(std::lround(em * 1.25))};
+  const double em = font.size * 20.0;
+  return textExtentOfLines(text, static_cast<int>(std::lround(em * 1.25)), [em](std::string_view line) {
+    return static_cast<int>(std::lround(utf8::length(line) * em * 0.5));
+  });
 }
 
 }  // namespace forms

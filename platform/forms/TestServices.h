@@ -71,7 +71,7 @@ class TestServices : public Services {
   // One interval of every running timer.
   void tickTimers();
 
-  // Text extents for tests: each character 0.5 em wide, lines 1.25 em high (1 point = 20 twips).
+  // Text extents for tests: each character 0.5 em wide, each line 1.25 em high (1 point = 20 twips).
   TextExtent textExtent(const Font& font, std::string_view text) override;
 
   // ---- Services ----

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qtview/ControlWidgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -155,7 +156,10 @@ void applyGrid(forms::Grid& g, QTableWidget& w, const Scale& scale) {
   QSignalBlocker block(&w);
   w.setRowCount(g.rows());
   w.setColumnCount(g.cols());
-  QColor fixedBack = w.palette().color(QPalette::Button);
+  // System colours come from the application's palette: the table's own carries the grid's BackColor in
+  // every role.
+  const QPalette desktop = QApplication::palette(&w);
+  const QColor fixedBack = desktop.color(QPalette::Button);
   for (int r = 0; r < g.rows(); ++r) {
     for (int c = 0; c < g.cols(); ++c) {
       QTableWidgetItem* item = w.item(r, c);
@@ -166,8 +170,9 @@ void applyGrid(forms::Grid& g, QTableWidget& w, const Scale& scale) {
       }
       item->setText(q(g.textMatrix(r, c)));
       item->setTextAlignment(horizontal(g.cellAlignment(r, c)) | Qt::AlignVCenter);
-      bool fixed = r < g.fixedRows() || c < g.fixedCols();
-      item->setBackground(fixed ? QBrush(fixedBack) : QBrush());
+      const forms::Color own = g.cellBackColor(r, c);
+      const bool fixed = r < g.fixedRows() || c < g.fixedCols();
+      item->setBackground(own != 0 ? QBrush(mapColor(own, desktop)) : fixed ? QBrush(fixedBack) : QBrush());
     }
   }
   // The grid's default sizes: rows of 240 twips, columns of 960.

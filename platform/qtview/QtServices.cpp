@@ -17,6 +17,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/TextLines.h"
 #include "platform/forms/Timer.h"
 #include "platform/qtview/FormWindow.h"
 #include "platform/qtview/Look.h"
@@ -223,10 +224,12 @@ void QtServices::unhandledError(const std::string& message) {
 }
 
 forms::TextExtent QtServices::textExtent(const forms::Font& font, std::string_view text) {
-  QFontMetrics metrics(mapFont(font));
-  QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QFontMetrics metrics(mapFont(font));
   const Scale& scale = view_.scale();
-  return {scale.twips(metrics.horizontalAdvance(s)), scale.twips(metrics.height())};
+  return forms::textExtentOfLines(text, scale.twips(metrics.height()), [&](std::string_view line) {
+    return scale.twips(
+        metrics.horizontalAdvance(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()))));
+  });
 }
 
 }  // namespace qtview

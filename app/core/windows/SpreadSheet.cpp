@@ -5,8 +5,8 @@
 #include <cmath>
 
 namespace {
-// A character of MS Sans Serif 8 pt is 6 pixels wide, and a column keeps 5 pixels of margin.
-constexpr int PixelsPerCharacter = 6;
+// A character of the sheet's 8-point font is about 7 pixels wide, and a column keeps 5 pixels of margin.
+constexpr int PixelsPerCharacter = 7;
 constexpr int MarginPixels = 5;
 }  // namespace
 
@@ -20,18 +20,19 @@ void SpreadSheet::setSheetColWidth(int col, double characters) {
 
 void SpreadSheet::setRowBackColor(int row, forms::Color color) {
   if (row < 0 || row >= rows()) return;
-  if (rowColors_.size() < static_cast<size_t>(rows()))
-    rowColors_.resize(static_cast<size_t>(rows()), backColor());
-  rowColors_[static_cast<size_t>(row)] = color;
-  notify(forms::Property::Cells);
+  const int currentRow = this->row();
+  const int currentCol = col();
+  setRow(row);
+  for (int c = fixedCols(); c < cols(); ++c) {
+    setCol(c);
+    setCellBackColor(color);
+  }
+  setRow(currentRow);
+  setCol(currentCol);
 }
 
 forms::Color SpreadSheet::rowBackColor(int row) const {
-  if (row < 0 || static_cast<size_t>(row) >= rowColors_.size()) return backColor();
-  return rowColors_[static_cast<size_t>(row)];
-}
-
-void SpreadSheet::formLoaded() {
-  rowColors_.clear();
-  Grid::formLoaded();
+  if (row < 0 || row >= rows() || fixedCols() >= cols()) return backColor();
+  const forms::Color own = cellBackColor(row, fixedCols());
+  return own != 0 ? own : backColor();
 }

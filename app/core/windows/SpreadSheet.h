@@ -2,8 +2,6 @@
 // The pick list's spreadsheet: a grid whose rows can be given a background colour of their own.
 #pragma once
 
-#include <vector>
-
 #include "platform/forms/Grid.h"
 
 // Row 0 holds the column headings and column 0 the row numbers, as a spreadsheet shows them, so that
@@ -15,13 +13,8 @@ class SpreadSheet : public forms::Grid {
   // A spreadsheet column width counts characters of the sheet's font; 0 hides the column.
   void setSheetColWidth(int col, double characters);
 
-  // The background of a whole row; rows without one show the sheet's colour.
+  // The background of a whole row: every cell of it but the row heading, as the spreadsheet's column -1
+  // gives it; rows without one show the sheet's colour. The current cell stays where it was.
   void setRowBackColor(int row, forms::Color color);
   forms::Color rowBackColor(int row) const;
-
- protected:
-  void formLoaded() override;
-
- private:
-  std::vector<forms::Color> rowColors_;
 };

@@ -2,13 +2,15 @@
 // Design steps that the auxiliary windows share.
 #include "app/core/windows/WindowDesign.h"
 
+#include "platform/forms/Application.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 
-void designAuxWindow(forms::Form& window, int width, int height, forms::FormBorderStyle border,
+void designAuxWindow(forms::Form& window, int innerWidth, int innerHeight, forms::FormBorderStyle border,
                      forms::StartUpPosition position, bool inTaskbar) {
-  window.move(0, 0, width, height);
   window.setBorderStyle(border);
+  const forms::FrameMetrics frame = window.app().frameMetrics(window);
+  window.move(0, 0, innerWidth + 2 * frame.sides, innerHeight + frame.title + frame.bottom);
   window.setMinButton(false);
   window.setMaxButton(false);
   window.setShowInTaskbar(inTaskbar);

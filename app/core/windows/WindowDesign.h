@@ -10,9 +10,9 @@ class Control;
 class Form;
 }  // namespace forms
 
-// A small window at its design size: no minimise or maximise button, out of the task bar (unless
-// `inTaskbar`), at the given place on the screen.
-void designAuxWindow(forms::Form& window, int width, int height, forms::FormBorderStyle border,
+// A small window whose inner area has the design size (twips): no minimise or maximise button, out of
+// the task bar (unless `inTaskbar`), at the given place on the screen.
+void designAuxWindow(forms::Form& window, int innerWidth, int innerHeight, forms::FormBorderStyle border,
                      forms::StartUpPosition position = forms::StartUpPosition::CenterOwner,
                      bool inTaskbar = false);
 

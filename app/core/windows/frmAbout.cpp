@@ -76,7 +76,7 @@ void frmAbout::designTexts() {
       {lblDescription, {240, 1485, 4095, 810}, "Calculate recomendations values for milling", "1017"},
       {Label3, {240, 2400, 4335, 255}, "To change language: DblClick the top banner of a window", ""},
       {Label5,
-       {240, 2640, 4815, 255},
+       {240, 2640, 5385, 255},
        "To se the exact values for calculated results in tooltip: Press Ctrl-F9",
        ""},
       {lblDisclaimer, {240, 3465, 3870, 825}, "", ""},
@@ -86,7 +86,7 @@ void frmAbout::designTexts() {
     t.label.setCaption(t.caption);
     t.label.setTag(t.tag);
     t.label.setBackStyle(forms::BackStyle::Transparent);
-    t.label.setWordWrap(true);
+    t.label.setWordWrap(t.place.height > 255);
   }
   lblTitle.setFont(forms::Font{"MS Sans Serif", 12, true});
   Image1.move(4440, 1800, 1260, 495);

@@ -45,8 +45,7 @@ void frmIntro::designTexts() {
   });
   Label4.setCaption("General:");
   Label4.setFontBold(true);
-  Label4.setAutoSize(true);
-  Label4.move(120, 1800);
+  Label4.move(120, 1800, 2055, 240);
   Label3.setCaption(
       "The language is English by default.To change language: DblClick the top banner of a window");
   Label3.move(120, 2040, 7335, 495);

@@ -18,20 +18,9 @@ using namespace modQuorix;
 
 namespace {
 
-// The platform's "Printer error".
-constexpr int32_t PrinterError = 482;
 // The buttons stand this far from the inner right edge; the preview leaves this much room for them.
 constexpr int ButtonsFromRight = 1275;
 constexpr int PreviewRoomForButtons = 1380;
-
-frmPrint::SheetPrinter& installedPrinter() {
-  static frmPrint::SheetPrinter printer = [](const sheet::SheetDocument&, const std::string& pdfFile) {
-    if (pdfFile.empty()) automation::raise(PrinterError, "frmPrint", "No printer is available.");
-    automation::raise(automation::err::PathFileAccess, "frmPrint",
-                      "Printing is not available in this program.");
-  };
-  return printer;
-}
 
 bool endsWithPdf(const std::string& file) {
   if (file.size() < 4) return false;
@@ -41,10 +30,6 @@ bool endsWithPdf(const std::string& file) {
 }
 
 }  // namespace
-
-void frmPrint::setSheetPrinter(SheetPrinter printer) {
-  installedPrinter() = std::move(printer);
-}
 
 frmPrint::frmPrint() : Form("frmPrint") {
   designWindow();
@@ -94,12 +79,12 @@ void frmPrint::Form_Unload(bool&) {
 void frmPrint::cmdPrint_Click() {
   try {
     try {
-      installedPrinter()(sprDocument, {});
+      sheetpreview::printSheet(sprDocument, {});
     } catch (const automation::AutomationError& e) {
       CalculatorWindow* caller = ParentForm.calculator();
-      if (e.number() != PrinterError || !caller) throw;
+      if (e.number() != sheetpreview::PrinterError || !caller) throw;
       const std::string pdfFile = askForPdfFile(*caller);
-      installedPrinter()(sprDocument, pdfFile);
+      sheetpreview::printSheet(sprDocument, pdfFile);
     }
   } catch (const automation::AutomationError& e) {
     if (e.number() != automation::err::DialogCancelled) ShowError(e);

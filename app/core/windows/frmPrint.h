@@ -7,21 +7,14 @@
 #include <string>
 
 #include "app/core/windows/CallerRef.h"
-#include "app/core/windows/SheetPreview.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/sheet/SheetDocument.h"
+#include "platform/sheetpreview/SheetPreview.h"
 
 class frmPrint : public forms::Form {
  public:
   frmPrint();
-
-  // Prints a document on the desktop's default printer, without a dialog, or into the PDF file where
-  // the desktop has no printer; raises 482 when it cannot print (no printer and no file) and 75 when
-  // the file cannot be written. The program installs the desktop's printing when it starts.
-  using SheetPrinter =
-      std::function<void(const sheet::SheetDocument& document, const std::string& pdfFileWhenNoPrinter)>;
-  static void setSheetPrinter(SheetPrinter printer);
 
   // Opens a new preview for the calculator: loads it, lets the calculator fill the document
   // (FillPrintSheet) and shows it modal, without an owner.
@@ -32,7 +25,7 @@ class frmPrint : public forms::Form {
   // The report document; the calculator fills it before the preview is shown.
   sheet::SheetDocument sprDocument;
 
-  SheetPreview sprPrint{*this, "sprPrint", sprDocument};
+  sheetpreview::SheetPreview sprPrint{*this, "sprPrint", sprDocument};
   forms::CommandButton cmdPrint{*this, "cmdPrint"};
   forms::CommandButton cmdSaveAs{*this, "cmdSaveAs"};
   forms::CommandButton cmdClose{*this, "cmdClose"};

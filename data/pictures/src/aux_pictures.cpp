@@ -68,10 +68,8 @@ QImage introPicture() {
   QImage image(506, 204, QImage::Format_ARGB32);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient back(0, 0, 0, 204);
-  back.setColorAt(0, QColor(0xee, 0xee, 0xee));
-  back.setColorAt(1, QColor(0xd8, 0xd8, 0xd8));
-  p.fillRect(image.rect(), back);
+  // The window's own light grey, so that its check box and button sit on the same colour.
+  p.fillRect(image.rect(), QColor(0xe0, 0xe0, 0xe0));
   p.setPen(QColor(0xb0, 0xb0, 0xb0));
   p.drawRect(QRectF(3.5, 3.5, 498, 196));
   drawInsert(p, QPointF(420, 70), 150, 0.10);

@@ -4,6 +4,8 @@
 // process alive after its host has gone.
 #pragma once
 
+#include <atomic>
+
 #include <QEventLoop>
 #include <QTimer>
 #include <functional>
@@ -16,6 +18,8 @@ struct DemoModule {
   static inline int mainFormShown = 0;
   static inline bool windowLoaded = false;
   static inline std::function<void()> windowsChanged;
+  // Set while a Hold call waits, so that a test can send its second call only then.
+  static inline std::atomic<bool> holding = false;
 };
 
 class DemoCalculator : public automation::Object {
@@ -46,7 +50,9 @@ class DemoCalculator : public automation::Object {
   void Hold(int32_t milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    DemoModule::holding = true;
     loop.exec();
+    DemoModule::holding = false;
   }
 
   // A validation error of a component: the object error base plus a code.

@@ -257,7 +257,9 @@ TEST_F(ServerTest, ACallWaitsForTheCallThatHoldsTheProgram) {
       calculator.call("Hold", {400});
       return Clock::now();
     });
-    std::this_thread::sleep_for(150ms);
+    // The second call goes out only while the first one holds the program, however loaded the machine.
+    for (auto deadline = Clock::now() + 20s; !DemoModule::holding && Clock::now() < deadline;)
+      std::this_thread::sleep_for(5ms);
     auto later = std::async(std::launch::async, [&] {
       auto host = client();
       auto calculator = host.createInstance();

@@ -254,6 +254,31 @@ TEST_F(ControlEventsTest, LabelCaptionRaisesChangeAndAutoSizeFollowsTheText) {
   EXPECT_EQ(form->lblfn.width(), 320);
 }
 
+TEST_F(ControlEventsTest, AnAutoSizedLabelTakesTheWidestLineAndEveryLinesHeight) {
+  struct Case {
+    const char* name;
+    const char* caption;
+    int width;   // at 10 points: 100 twips a character
+    int height;  // 250 twips a line
+  } cases[] = {
+      {"one line", "abcd", 400, 250},
+      {"CR LF breaks", "ab\r\nabcdef\r\nabc", 600, 750},
+      {"LF breaks", "abcdef\nab", 600, 500},
+      {"a break at the end starts an empty line", "abc\r\n", 300, 500},
+      {"empty lines count", "\r\n\r\nab", 200, 750},
+      {"no text: one empty line", "", 0, 250},
+      {"characters, not bytes", "Ø 12\n€", 400, 500},
+  };
+  form->lblfn.setAutoSize(true);
+  form->lblfn.setFontSize(10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->lblfn.setCaption(c.caption);
+    EXPECT_EQ(form->lblfn.width(), c.width);
+    EXPECT_EQ(form->lblfn.height(), c.height);
+  }
+}
+
 TEST_F(ControlEventsTest, SliderPropertiesRaiseNoEventsAndMaxCannotFallBelowMin) {
   form->slVc.setValue(500);
   EXPECT_EQ(form->slVc.value(), 200);
@@ -294,6 +319,38 @@ TEST_F(ControlEventsTest, GridRowsCellsAndCurrentCell) {
   EXPECT_EQ(errorOf([&] { g.setFixedRows(5); }), 380);
   g.setRows(0);
   EXPECT_EQ(g.fixedRows(), 0);
+  EXPECT_EQ(g.colWidth(2), -1);  // the columns outlive the rows
+}
+
+TEST_F(ControlEventsTest, GridCellBackColorBelongsToTheCurrentCell) {
+  forms::Grid& g = form->fgap;
+  g.setRows(0);
+  for (const char* row : {"Pass\tap", "1\t0.25", "2\t0.20"}) g.addItem(row);
+  g.setFixedRows(1);
+  g.setRow(1);
+  g.setCol(2);
+  g.setCellBackColor(forms::colors::Red);
+  EXPECT_EQ(g.cellBackColor(), forms::colors::Red);
+  EXPECT_EQ(g.cellBackColor(1, 2), forms::colors::Red);
+  EXPECT_EQ(g.cellBackColor(1, 1), 0u);  // its neighbours keep the grid's colours
+  EXPECT_EQ(g.cellBackColor(2, 2), 0u);
+  g.setRow(2);
+  EXPECT_EQ(g.cellBackColor(), 0u);
+  g.addItem("0\t0.00", 1);  // the colour moves with its row
+  EXPECT_EQ(g.cellBackColor(2, 2), forms::colors::Red);
+  EXPECT_EQ(g.cellBackColor(1, 2), 0u);
+  g.setRow(2);
+  g.setCellBackColor(0);  // back to the grid's colours
+  EXPECT_EQ(g.cellBackColor(2, 2), 0u);
+  g.setCellBackColor(forms::colors::Blue);
+  g.clear();
+  EXPECT_EQ(g.cellBackColor(2, 2), 0u);
+  EXPECT_EQ(errorOf([&] { (void)g.cellBackColor(4, 0); }), 381);
+  g.setCellBackColor(forms::colors::Blue);
+  form->unload();
+  EXPECT_EQ(form->fgap.cellBackColor(1, 1), 0u);  // the design's grid has no colours
+  form->fgap.setRows(0);
+  EXPECT_EQ(errorOf([&] { form->fgap.setCellBackColor(forms::colors::Red); }), 381);
 }
 
 TEST_F(ControlEventsTest, MenusClickOnlyWhenEnabled) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -170,6 +171,48 @@ TEST_F(QtViewTest, RendersTheWindowAtItsTwipSize) {
   EXPECT_EQ(image.width(), form->scaleWidth() / 15);
   EXPECT_EQ(image.height(), form->scaleHeight() / 15 + 20);  // the menu bar
   EXPECT_EQ(image.pixelColor(image.width() - 3, image.height() / 2 + 10), QColor(Qt::white));
+}
+
+TEST_F(QtViewTest, GridCellColoursAreShownAndTheFixedCellsKeepTheirOwn) {
+  forms::Grid& g = form->fgap;
+  g.setBackColor(forms::colors::White);  // unlike the frame's grey, which the grid would inherit
+  g.setRows(0);
+  for (const char* row : {"Pass\tap\tTotal", "1\t0.25\t0.25", "2\t0.20\t0.45"}) g.addItem(row);
+  g.setFixedRows(1);
+  g.setFixedCols(0);
+  g.setRow(1);
+  for (int col = 0; col < 3; ++col) {
+    g.setCol(col);
+    g.setCellBackColor(forms::rgb(255, 255, 0));
+  }
+  g.setRow(2);  // the current cell is drawn highlighted: away from the coloured row
+  g.setCol(0);
+  auto* table = widget<QTableWidget>(g);
+  ASSERT_NE(table, nullptr);
+  const QColor yellow(255, 255, 0);
+  EXPECT_EQ(table->item(1, 2)->background().color(), yellow);
+  EXPECT_EQ(table->item(2, 2)->background().style(), Qt::NoBrush);
+  // Many updates later the heading row still has the fixed cells' colour, not the grid's.
+  EXPECT_EQ(table->item(0, 1)->background().color(), QApplication::palette(table).color(QPalette::Button));
+  const QImage image = qtview::renderImage(view, *form);
+  const QPoint cell = table->viewport()->mapTo(window, table->visualItemRect(table->item(1, 1)).center());
+  EXPECT_EQ(image.pixelColor(cell + QPoint(0, -5)), yellow);
+}
+
+TEST_F(QtViewTest, AnAutoSizedLabelOfSeveralLinesShowsEveryLine) {
+  qtview::QtServices qtServices(view);
+  forms::Font font;
+  font.size = 10;
+  const forms::TextExtent widest = qtServices.textExtent(font, "Kc1 = 1500 N/mm2");
+  const forms::TextExtent block = qtServices.textExtent(font, "mc = 0.25\r\nKc1 = 1500 N/mm2\nhex");
+  EXPECT_EQ(block.width, widest.width);
+  EXPECT_EQ(block.height, 3 * widest.height);
+  form->lblfn.setAutoSize(true);
+  form->lblfn.setCaption("Avc = 1.12\r\nBvc = -0.021  mc = 0.25\r\nhex = 0.21 mm\r\nKr = 45 deg");
+  auto* label = widget<QLabel>(form->lblfn);
+  EXPECT_LE(label->heightForWidth(label->width()), label->height());  // no line wraps, none is cut
+  EXPECT_GT(label->height(), 3 * label->fontMetrics().height());
+  app.setServices(services);
 }
 
 class LookTest : public QtTest {};

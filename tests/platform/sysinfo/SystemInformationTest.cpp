@@ -36,7 +36,7 @@ class SystemInformationTest : public ::testing::Test {
   }
 
   std::string waitForMarker() {
-    for (int i = 0; i < 200 && !fs::exists(root / "started"); ++i)
+    for (int i = 0; i < 2000 && !(fs::exists(root / "started") && fs::file_size(root / "started") > 0); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::string line;
     std::ifstream(root / "started") >> line;

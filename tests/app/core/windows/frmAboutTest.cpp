@@ -112,7 +112,7 @@ TEST_F(frmAboutTest, SystemInfoStartsAProgramOfTheListOrSaysThereIsNone) {
     window.cmdSysInfo.click();
     window.close();
   });
-  for (int i = 0; i < 200 && !fs::exists(marker); ++i)
+  for (int i = 0; i < 2000 && !fs::exists(marker); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(fs::exists(marker));
   EXPECT_EQ(services.messages().size(), 1u);

@@ -87,10 +87,13 @@ TEST_F(frmImageTest, HiddenValuesFitTheTextAndASecondOpeningReplacesTheFirst) {
   EXPECT_EQ(first->caption(), GetText(1084));
   EXPECT_EQ(first->scaleWidth(), first->Label1.width());
   EXPECT_EQ(first->scaleHeight(), first->Label1.height());
-  frmValues::Open(values, caller, "Kc = 1600");
+  frmValues::Open(values, caller, "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\nKc = 1600");
   EXPECT_FALSE(first->isLoaded());
   EXPECT_NE(values, first);
-  EXPECT_EQ(values->Label1.caption(), "Kc = 1600");
+  const forms::TextExtent line = services.textExtent(values->Label1.font(), "Kc = 1600");
+  EXPECT_EQ(values->Label1.height(), 8 * line.height);
+  EXPECT_EQ(values->Label1.width(), line.width);
+  EXPECT_EQ(values->scaleHeight(), values->Label1.height());
   EXPECT_EQ(values->scaleWidth(), values->Label1.width());
   caller.bNoDefault = false;
   values->close();

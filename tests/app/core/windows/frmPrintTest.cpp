@@ -17,7 +17,7 @@ using namespace modQuorix;
 using auxtest::AuxWindowsTest;
 namespace fs = std::filesystem;
 
-constexpr int32_t PrinterError = 482;
+using sheetpreview::PrinterError;
 
 // The sheet names and the text of cell C10, as openpyxl reads the workbook.
 std::string readWorkbook(const fs::path& file) {
@@ -37,12 +37,12 @@ class frmPrintTest : public AuxWindowsTest {
  protected:
   frmPrintTest() {
     openCalculator();
-    frmPrint::setSheetPrinter([this](const sheet::SheetDocument& document, const std::string& pdfFile) {
+    sheetpreview::setSheetPrinter([this](const sheet::SheetDocument& document, const std::string& pdfFile) {
       printed.push_back({document.text(3, 10), pdfFile});
       if (printerError && (pdfFile.empty() || failWithFile)) automation::raise(PrinterError, "printer");
     });
   }
-  ~frmPrintTest() override { frmPrint::setSheetPrinter(nullptr); }
+  ~frmPrintTest() override { sheetpreview::setSheetPrinter(nullptr); }
 
   // Opens the preview of a report with the title "TURNING" in C10 and runs `user` in it.
   void preview(const std::function<void(frmPrint&)>& user) {

@@ -3,6 +3,7 @@
 // into the calling calculator.
 #include <gtest/gtest.h>
 
+#include <QTableWidget>
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -10,12 +11,19 @@
 #include "AuxWindowsTest.h"
 #include "app/core/modQuorix.h"
 #include "app/core/windows/frmQRG.h"
+#include "platform/qtview/FormWindow.h"
+#include "platform/qtview/QtView.h"
+#include "platform/qtview/RenderWindow.h"
+#include "tests/platform/qtview/QtTest.h"
 
 namespace {
 
 using namespace modQuorix;
 using auxtest::AuxWindowsTest;
 namespace fs = std::filesystem;
+
+// gtest owns the environment: one QApplication for the screen test.
+const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // Groups of every class, stored out of the listed order; each has cutting-speed rows in both turning
 // areas (so the join meets it four times), one group cuts only in profiling, and only one group has a
@@ -39,6 +47,10 @@ INSERT INTO rwkl_tblCutting_Speed (QRG_ID, Grade_ID, Area, TLIFE, ALPHA)
   WHERE QRG_ID <> 8;
 INSERT INTO rwkl_tblCutting_Speed (QRG_ID, Grade_ID, Area, TLIFE, ALPHA) VALUES (8, 'GC1', 'VG', 15, 0.2);
 )sql";
+
+// The colours of the listed rows P, P, M, S, K, H, N (0x00BBGGRR).
+constexpr forms::Color ClassColours[] = {0xFF8080, 0xFF8080, 0x00FFFF, 0x80C0FF,
+                                         0x0000FF, 0xC0C0C0, 0x80FF80};
 
 class frmQRGTest : public AuxWindowsTest {
  protected:
@@ -70,9 +82,40 @@ TEST_F(frmQRGTest, ListsEachGroupOnceByClassThenCodeInItsClassColour) {
     EXPECT_EQ(column(list, frmQRG::ColMaterial)[4], "Group 8.1");
     EXPECT_EQ(column(list, frmQRG::ColUnit)[5], "HRC");
     EXPECT_EQ(column(list, frmQRG::ColHBnom)[6], "60");
-    const forms::Color colours[] = {0xFF8080, 0xFF8080, 0x00FFFF, 0x80C0FF, 0x0000FF, 0xC0C0C0, 0x80FF80};
-    for (int row = 1; row <= 7; ++row) EXPECT_EQ(list.sprQRG.rowBackColor(row), colours[row - 1]) << row;
+    for (int row = 1; row <= 7; ++row) {
+      SCOPED_TRACE(row);
+      EXPECT_EQ(list.sprQRG.rowBackColor(row), ClassColours[row - 1]);
+      // The grid's cells carry it, so that the screen shows it; the row heading keeps its own.
+      for (int col = frmQRG::ColISO; col <= frmQRG::ColQRG_ID; ++col)
+        EXPECT_EQ(list.sprQRG.cellBackColor(row, col), ClassColours[row - 1]);
+      EXPECT_EQ(list.sprQRG.cellBackColor(row, 0), 0u);
+    }
+    EXPECT_EQ(list.sprQRG.cellBackColor(0, frmQRG::ColISO), 0u);
     list.cmdClose.click();
+  });
+}
+
+TEST_F(frmQRGTest, TheScreenShowsEachRowInItsClassColour) {
+  qtview::QtView view(app, 96);
+  openCalculator();
+  pick([&](frmQRG& list) {
+    const QImage image = qtview::renderImage(view, list);
+    qtview::FormWindow* window = view.windowOf(list);
+    ASSERT_NE(window, nullptr);
+    auto* sheet = qobject_cast<QTableWidget*>(window->widgetOf(&list.sprQRG));
+    ASSERT_NE(sheet, nullptr);
+    // Near the right edge of the description cell, clear of its text; the current cell (row 1, ISO) is
+    // drawn highlighted, the description cell is not.
+    const auto pixelOf = [&](int row) {
+      const QRect cell = sheet->visualItemRect(sheet->item(row, frmQRG::ColMaterial));
+      return image.pixelColor(sheet->viewport()->mapTo(window, QPoint(cell.right() - 2, cell.top() + 2)));
+    };
+    for (int row = 1; row <= 7; ++row) {
+      SCOPED_TRACE(row);
+      const forms::Color c = ClassColours[row - 1];
+      EXPECT_EQ(pixelOf(row), QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+    }
+    list.close();
   });
 }
 
