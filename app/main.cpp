@@ -72,9 +72,9 @@ int main(int argc, char** argv) {
   qtview::QtServices desktop(view);
   modQuorix::ProgramServices services(desktop);
   app.setServices(services);
-
-  // The program's own windows: the start menus and the calculators the turning menu opens.
   InstallStartMenus();
+
+  // The calculators the turning choice menu opens.
   frmTurning::Register();
 
   modQuorix::ProgramLifetime lifetime(app, [] { QCoreApplication::exit(0); });

@@ -7,9 +7,8 @@ packages=(
   libsqlite3-dev sqlite3 libxlsxwriter-dev libgtest-dev googletest
   qt6-base-dev libgl-dev
   dbus dbus-x11 xvfb xauth xdg-utils
-  python3 python3-dbus
   fonts-dejavu-core fonts-dejavu-extra
-  python3-openpyxl poppler-utils
+  python3 python3-dbus python3-openpyxl poppler-utils
   at-spi2-core python3-pyatspi
 )
 

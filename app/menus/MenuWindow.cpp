@@ -39,8 +39,7 @@ void MenuWindow::designWindow(int clientWidth, int clientHeight) {
   Label3.setForeColor(forms::colors::White);
   Label3.setFontBold(true);
   Label3.setFontSize(13.5);
-  Label3.setAutoSize(true);
-  Label3.move(1200, 720, 3000, 345);
+  Label3.move(1200, 720, 6000, 375);
   // Neither unit is selected at design: the load selects the stored one, and its Click writes the
   // window's unit labels.
   optMetric(0).setCaption("Metric");

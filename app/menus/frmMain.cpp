@@ -71,10 +71,11 @@ void frmMain::designButtons() {
   designPictureButton(cmdMilling, "1018", "frmMain_cmdMilling.png", 1320);
   designPictureButton(cmdDrilling, "1149", "frmMain_cmdDrilling.png", 2640);
   designPictureButton(cmdTurning, "1020", "frmMain_cmdTurning.png", 4080);
-  designButtonCaption(Text1, "Milling", "1018", {6720, 1650, 1455, 285});
-  designButtonCaption(Text2, "Holemaking", "1149", {6600, 2880, 1575, 525});
+  // The boxes fill the white plate of the button's picture, wide enough for the longer translations.
+  designButtonCaption(Text1, "Milling", "1018", {6300, 1650, 2220, 285});
+  designButtonCaption(Text2, "Holemaking", "1149", {6300, 2880, 2220, 525});
   Text2.setMultiLine(true);
-  designButtonCaption(Text3, "Turning", "1020", {6720, 4440, 1455, 285});
+  designButtonCaption(Text3, "Turning", "1020", {6300, 4440, 2220, 285});
 }
 
 void frmMain::wireEvents() {

@@ -20,6 +20,16 @@ constexpr int ClientWidth = 8880;
 constexpr int ClientHeight = 6840;
 constexpr forms::Color PanelColor = forms::rgb(240, 240, 240);
 constexpr forms::Color BandColor = forms::rgb(128, 128, 128);
+// The two panels side by side. The right-hand one is wider than the left so that an inch range and
+// its typical value stand on one line beside the longest area name.
+constexpr forms::Rect KindsPanel{240, 1680, 4005, 4095};
+constexpr forms::Rect ChoicePanel{4335, 1680, 4440, 4095};
+// The columns of the feed and depth ranges in the right-hand panel, in a smaller font.
+constexpr int AreaWidth = 1860;
+constexpr int FeedColumn = 1995;
+constexpr int DepthColumn = 3225;
+constexpr int RangeWidth = 1185;
+constexpr double RangeFontSize = 7.5;
 
 // "TrType": the stored kind of work.
 constexpr int KindShapes = 0;
@@ -77,7 +87,7 @@ frmMainTr::frmMainTr() : MenuWindow("frmMainTr", ClientWidth, ClientHeight) {
 
 void frmMainTr::designKinds() {
   forms::Frame& panel = Frame2(0);
-  designPanel(panel, {240, 1680, 4215, 4095}, true);
+  designPanel(panel, KindsPanel, true);
   designBand(Label1, panel, "Choose type of turning", "1135");
   designPicture(Image4(0), panel, "frmMainTr_Image4_0.png", 120, 420);
   designPicture(Image4(1), panel, "frmMainTr_Image4_1.png", 120, 1920);
@@ -86,54 +96,56 @@ void frmMainTr::designKinds() {
   Label5.setCaption("General turning inset shapes:");
   Label5.setTag("1067");
   Label5.setBackStyle(forms::BackStyle::Transparent);
-  Label5.move(1320, 420, 2775, 255);
-  designOption(optGT(0), panel, "C, D, S, T, V, W", "", {1440, 720, 2400, 255});
+  Label5.setWordWrap(true);  // two lines in languages with a long text
+  Label5.move(1320, 405, 2625, 420);
+  designOption(optGT(0), panel, "C, D, S, T, V, W", "", {1440, 840, 2505, 255});
   const char* shapes[] = {"frmMainTr_Image3_0.png", "frmMainTr_Image3_1.png", "frmMainTr_Image3_2.png",
                           "frmMainTr_Image3_3.png"};
   for (int i = 0; i < 4; ++i) {
     Image3(i).setContainer(panel);
-    Image3(i).move(1680 + i * 420, 1005, 375, 375);
+    Image3(i).move(1680 + i * 420, 1125, 375, 375);
     Image3(i).setPicture(MenuPicture(shapes[i]));
   }
-  designOption(optGT(1), panel, "Round inserts", "1133", {1440, 1440, 2640, 255});
-  designOption(optPG1, panel, "Parting && Grooving", "1072", {1320, 2295, 2775, 255});
-  designOption(optThreading, panel, "Threading", "1077", {1320, 3375, 2775, 255});
+  designOption(optGT(1), panel, "Round inserts", "1133", {1440, 1560, 2505, 255});
+  designOption(optPG1, panel, "Parting && Grooving", "1072", {1320, 2295, 2625, 255});
+  designOption(optThreading, panel, "Threading", "1077", {1320, 3375, 2625, 255});
 }
 
 void frmMainTr::designAreas() {
   forms::Frame& panel = Frame2(1);
-  designPanel(panel, {4560, 1680, 4215, 4095}, false);
+  designPanel(panel, ChoicePanel, false);
   designBand(Label11, panel, "Choose type of area", "1140");
   for (forms::Label* heading : {&Label9, &Label10}) {
     heading->setContainer(panel);
     heading->setBackStyle(forms::BackStyle::Transparent);
     heading->setFontBold(true);
     heading->setWordWrap(true);
+    heading->setFontSize(RangeFontSize);
   }
   Label9.setCaption("Feed");
-  Label9.move(1860, 420, 1140, 450);
+  Label9.move(FeedColumn, 420, RangeWidth, 450);
   Label10.setCaption("ap");
-  Label10.move(3060, 420, 1080, 450);
+  Label10.move(DepthColumn, 420, RangeWidth, 450);
   const char* areas[] = {"Extreme finishing", "Finishing", "Medium machining",
                          "Light roughing",    "Roughing",  "Heavy roughing"};
   const TurningAreaRanges& ranges = turningAreaRanges(false, false);
   for (int k = 0; k < 6; ++k) {
     const int top = 960 + k * 510;
-    designOption(optArea(k), panel, areas[k], std::to_string(1141 + k).c_str(), {120, top, 1700, 255});
+    designOption(optArea(k), panel, areas[k], std::to_string(1141 + k).c_str(), {120, top, AreaWidth, 255});
     for (int column = 0; column < 2; ++column) {
       forms::Label& range = Label8(k + 6 * column);
       range.setContainer(panel);
       range.setBackStyle(forms::BackStyle::Transparent);
-      range.setWordWrap(true);
+      range.setFontSize(RangeFontSize);
       range.setCaption(std::string(column == 0 ? ranges.feed[k] : ranges.depth[k]));
-      range.move(column == 0 ? 1860 : 3060, top + 15, column == 0 ? 1140 : 1080, 420);
+      range.move(column == 0 ? FeedColumn : DepthColumn, top + 30, RangeWidth, 225);
     }
   }
 }
 
 void frmMainTr::designApplications() {
   forms::Frame& panel = Frame2(2);
-  designPanel(panel, {4560, 1680, 4215, 4095}, false);
+  designPanel(panel, ChoicePanel, false);
   designBand(Label13, panel, "Choose type of application", "1216");
   designPicture(Image5(0), panel, "frmMainTr_Image5_0.png", 120, 480);
   designPicture(Image5(1), panel, "frmMainTr_Image5_1.png", 120, 1800);
@@ -143,7 +155,7 @@ void frmMainTr::designApplications() {
 
 void frmMainTr::designThreads() {
   forms::Frame& panel = Frame2(3);
-  designPanel(panel, {4560, 1680, 4215, 4095}, false);
+  designPanel(panel, ChoicePanel, false);
   designBand(Label6, panel, "Choose thread type", "1217");
 }
 

@@ -187,9 +187,9 @@ void buttonBackground(QPainter& p, QSize s) {
   p.fillRect(QRect(QPoint(0, 0), s), g);
   p.setPen(QPen(QColor(190, 202, 218), 1));
   p.setBrush(Qt::white);
-  p.drawRoundedRect(QRectF(178, 8, 124, s.height() - 17), 6, 6);
+  p.drawRoundedRect(QRectF(160, 8, 152, s.height() - 17), 6, 6);
   p.setPen(QPen(kCoating, 2));
-  p.drawLine(16, s.height() - 6, 160, s.height() - 6);
+  p.drawLine(16, s.height() - 6, 144, s.height() - 6);
 }
 
 // A workpiece block, lit from above.
@@ -202,7 +202,7 @@ void drawBlock(QPainter& p, QRectF r) {
 
 void drawMillingButton(QPainter& p, QSize s) {
   buttonBackground(p, s);
-  drawBlock(p, QRectF(20, 36, 140, 14));
+  drawBlock(p, QRectF(20, 36, 124, 14));
   p.setBrush(QColor(236, 238, 242));
   p.drawRect(QRectF(20, 32, 60, 4));
   // cutter body with inserts
@@ -224,7 +224,7 @@ void drawMillingButton(QPainter& p, QSize s) {
 
 void drawHolemakingButton(QPainter& p, QSize s) {
   buttonBackground(p, s);
-  drawBlock(p, QRectF(20, 34, 140, 18));
+  drawBlock(p, QRectF(20, 34, 124, 18));
   p.setBrush(QColor(60, 64, 72));
   p.drawRect(QRectF(78, 34, 28, 12));  // the hole
   // drill: shank, fluted body, point
@@ -249,7 +249,7 @@ void drawHolemakingButton(QPainter& p, QSize s) {
 
 void drawTurningButton(QPainter& p, QSize s) {
   buttonBackground(p, s);
-  drawTurningScene(p, QRectF(20, 4, 140, 52));
+  drawTurningScene(p, QRectF(16, 4, 128, 52));
 }
 
 // Pictures beside the options of the turning choice window.

@@ -65,6 +65,12 @@ class HostBusTest : public ::testing::Test {
         << calculator_.readAllStandardError().toStdString();
   }
 
+  // The main window shows the introduction, modal, inside ShowMainForm while ShowIntro is on; nobody
+  // is there to close it in these runs.
+  void turnIntroductionOff() const {
+    std::ofstream(program_ / "COMQuorix.ini") << "[Settings]\nShowIntro=False\n";
+  }
+
   std::string settings() const {
     std::ifstream in(program_ / "COMQuorix.ini");
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -79,6 +85,7 @@ class HostBusTest : public ::testing::Test {
 };
 
 TEST_F(HostBusTest, AHostSetsPropertiesStoresPresetsAndShowsTheMainWindow) {
+  turnIntroductionOff();
   startCalculator();
   {
     bus::AutomationClient host(CalculatorName, bus_.address());
@@ -152,6 +159,7 @@ TEST_F(HostBusTest, RegistrationLetsTheBusStartTheCalculator) {
 }
 
 TEST_F(HostBusTest, TheStartUpProgramLeavesTheMainWindowOpen) {
+  turnIntroductionOff();
   ProgramRun run = runProgram(program_ / "VeltraneModule", {}, environment());
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
