@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <clocale>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -31,6 +32,7 @@ namespace {
 // A start that no host follows up (activation without a call) ends after this long.
 constexpr int UnusedStartMilliseconds = 30000;
 constexpr int BusLostExitStatus = 3;
+constexpr int BusLostGraceMilliseconds = 2000;
 constexpr int ServerFailedExitStatus = 2;
 
 // --regserver / --unregserver for both classes; nothing when neither is given.
@@ -53,7 +55,12 @@ template <class T>
 std::unique_ptr<bus::AutomationServer> publish(modQuorix::ProgramLifetime& lifetime) {
   auto server = std::make_unique<bus::AutomationServer>(T::ProgId, [] { return std::make_shared<T>(); });
   server->setInstanceCountChanged([&lifetime](int count) { lifetime.setHeldInstances(T::ProgId, count); });
-  server->setConnectionLost([] { QCoreApplication::exit(BusLostExitStatus); });
+  server->setConnectionLost([] {
+    QCoreApplication::exit(BusLostExitStatus);
+    // A modal loop (a message box nobody can answer any more) would hold that exit for ever: the session
+    // is gone, so end the process anyway. Settings are written atomically, so nothing is left half done.
+    QTimer::singleShot(BusLostGraceMilliseconds, [] { std::_Exit(BusLostExitStatus); });
+  });
   return server;
 }
 
