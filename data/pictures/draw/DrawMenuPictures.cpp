@@ -147,9 +147,10 @@ void drawMainBanner(QPainter& p, QSize s) {
   drawTurningScene(p, QRectF(420, 8, 170, 66));
 }
 
+// The scene stays left of 80 pixels (1200 twips): the calculators write their header over the rest.
 void drawTurningBanner(QPainter& p, QSize s) {
   bannerBackground(p, s);
-  drawTurningScene(p, QRectF(380, 6, 210, 70));
+  drawTurningScene(p, QRectF(2, 8, 74, 66));
 }
 
 // The main window's illustration: a chuck holding a bar that an insert turns.
