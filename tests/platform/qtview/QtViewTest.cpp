@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 #include "DemoForm.h"
 #include "QtTest.h"
@@ -156,6 +158,38 @@ TEST_F(QtViewTest, ModalShowRunsANestedLoopUntilTheFormUnloads) {
   EXPECT_FALSE(pick->isLoaded());
   EXPECT_EQ(view.windowOf(*pick), nullptr);
   EXPECT_EQ(app.activeForm(), form.get());
+}
+
+// Clicks that come through the window system, as a user's do: Qt drops them on windows that a modal
+// window blocks.
+void clickThroughTheWindowSystem(QWidget& target) {
+  QWindow* handle = target.window()->windowHandle();
+  ASSERT_NE(handle, nullptr);
+  QTest::mouseClick(handle, Qt::LeftButton, {}, target.mapTo(target.window(), target.rect().center()));
+}
+
+TEST_F(QtViewTest, AfterAModalWindowClosesClicksReachTheOtherWindowsAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(forms::Form&)> close;
+  } cases[] = {
+      {"hidden", [](forms::Form& f) { f.hide(); }},
+      {"unloaded", [](forms::Form& f) { f.unload(); }},
+  };
+  form->cmdCalc.setEnabled(true);
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto intro = app.create<DemoForm>();
+    services.onModal("frmDemo", [&](forms::Form& shown) {
+      EXPECT_TRUE(view.windowOf(shown)->isModal());
+      c.close(shown);
+    });
+    intro->show(forms::ShowMode::Modal, form.get());
+    form->events.clear();
+    clickThroughTheWindowSystem(*window->widgetOf(&form->cmdCalc));
+    EXPECT_NE(std::find(form->events.begin(), form->events.end(), "cmdCalc_Click"), form->events.end());
+    intro->unload();
+  }
 }
 
 TEST_F(QtViewTest, UnloadRemovesTheWindowAndTheNextShowBuildsAFreshOne) {
