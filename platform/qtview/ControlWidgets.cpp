@@ -102,6 +102,17 @@ QPixmap pixmapOf(const forms::Picture& picture) {
   return picture.empty() ? QPixmap() : QPixmap(q(picture.file));
 }
 
+// A button's picture keeps its own size, scaled as the twips are: Qt would draw it at 16 pixels and
+// never enlarges an icon's pixmap by itself.
+void applyButtonPicture(const forms::Picture& picture, QPushButton& button, const Scale& scale) {
+  QPixmap pixmap = pixmapOf(picture);
+  const QSize size(scale.px(picture.widthTwips()), scale.px(picture.heightTwips()));
+  if (!pixmap.isNull() && size.isValid() && pixmap.size() != size)
+    pixmap = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  button.setIcon(QIcon(pixmap));
+  if (!pixmap.isNull()) button.setIconSize(pixmap.size());
+}
+
 void applyLabel(forms::Label& l, QLabel& w) {
   w.setText(q(l.caption()));
   w.setAlignment(horizontal(l.alignment()) | Qt::AlignTop);
@@ -221,7 +232,7 @@ void applyOwn(forms::Control& c, QWidget& w, const Scale& scale) {
       auto& cmd = static_cast<forms::CommandButton&>(c);
       button.setText(q(cmd.caption()));
       button.setDefault(cmd.isDefault());
-      button.setIcon(QIcon(pixmapOf(cmd.picture())));
+      applyButtonPicture(cmd.picture(), button, scale);
       break;
     }
     case ControlKind::Frame: {

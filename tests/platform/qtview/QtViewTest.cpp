@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -14,6 +15,7 @@
 
 #include "DemoForm.h"
 #include "QtTest.h"
+#include "platform/forms/Picture.h"
 #include "platform/qtview/FormWindow.h"
 #include "platform/qtview/Look.h"
 #include "platform/qtview/QtServices.h"
@@ -247,6 +249,50 @@ TEST_F(QtViewTest, AnAutoSizedLabelOfSeveralLinesShowsEveryLine) {
   EXPECT_LE(label->heightForWidth(label->width()), label->height());  // no line wraps, none is cut
   EXPECT_GT(label->height(), 3 * label->fontMetrics().height());
   app.setServices(services);
+}
+
+// A picture of one colour, as a PNG file.
+forms::Picture solidPicture(const QString& file, QSize size, const QColor& colour) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  image.save(file, "PNG");
+  return forms::loadPicture(file.toStdString());
+}
+
+int pixelsOf(const QImage& image, const QColor& colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour ? 1 : 0;
+  return count;
+}
+
+TEST(QtViewPictureTest, AButtonShowsItsPictureAtThePicturesSizeScaledLikeTheWindow) {
+  QTemporaryDir folder;
+  const QColor red(255, 0, 0);
+  const forms::Picture picture = solidPicture(folder.filePath("Turning.png"), QSize(60, 16), red);
+  struct Case {
+    const char* name;
+    double dotsPerInch;
+    QSize shown;
+  } cases[] = {
+      {"at 96 dpi as drawn", 96, QSize(60, 16)},
+      {"at 144 dpi half as large again", 144, QSize(90, 24)},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    forms::TestServices services;
+    forms::Application app(services);
+    qtview::QtView view(app, c.dotsPerInch);
+    auto form = app.create<DemoForm>();
+    form->load();
+    form->cmdBack.setCaption("");
+    form->cmdBack.setPicture(picture);
+    const QImage image = qtview::renderImage(view, *form);
+    auto* button = qobject_cast<QPushButton*>(view.windowFor(*form).widgetOf(&form->cmdBack));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->iconSize(), c.shown);
+    EXPECT_EQ(pixelsOf(image, red), c.shown.width() * c.shown.height());  // whole, nothing else is red
+  }
 }
 
 class LookTest : public QtTest {};
