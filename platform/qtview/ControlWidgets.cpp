@@ -90,8 +90,8 @@ QString visibleText(forms::Control& c) {
 
 void setColors(forms::Control& c, QWidget& w, bool fill) {
   QPalette p = w.palette();
-  QColor fore = mapColor(c.foreColor(), p);
-  QColor back = mapColor(c.backColor(), p);
+  QColor fore = mapColor(c.foreColor(), w);
+  QColor back = mapColor(c.backColor(), w);
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, fore);
   for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, back);
   w.setPalette(p);
@@ -268,7 +268,7 @@ void applyOwn(forms::Control& c, QWidget& w, const Scale& scale) {
       forms::Rect b = line.bounds();
       QLine l(scale.px(line.x1() - b.left), scale.px(line.y1() - b.top), scale.px(line.x2() - b.left),
               scale.px(line.y2() - b.top));
-      static_cast<LineWidget&>(w).setLine(l, mapColor(line.borderColor(), w.palette()), line.borderWidth());
+      static_cast<LineWidget&>(w).setLine(l, mapColor(line.borderColor(), w), line.borderWidth());
       break;
     }
     case ControlKind::StatusBar: {

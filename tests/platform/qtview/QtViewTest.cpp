@@ -209,9 +209,34 @@ TEST_F(QtViewTest, RendersTheWindowAtItsTwipSize) {
   EXPECT_EQ(image.pixelColor(image.width() - 3, image.height() / 2 + 10), QColor(Qt::white));
 }
 
+TEST_F(QtViewTest, BoxesListsAndGridsInAGreyFrameKeepTheWindowBackground) {
+  const QPalette desktop = QApplication::palette();
+  const QColor windowBackground = desktop.color(QPalette::Base);
+  // Were the two alike, the frame's grey would pass for the window background.
+  ASSERT_NE(windowBackground, desktop.color(QPalette::Button));
+  form->fgap.setRows(1);  // most of the grid is its empty background
+  struct Case {
+    const char* name;
+    forms::Control* control;
+    forms::Frame* frame;
+  } cases[] = {
+      {"text box", &form->txtfn, &form->fraInput},
+      {"list", &form->lstPass, &form->fraInput},
+      {"grid", &form->fgap, &form->fraResult},
+  };
+  const QImage image = qtview::renderImage(view, *form);
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget* w = window->widgetOf(c.control);
+    ASSERT_EQ(w->parentWidget(), window->widgetOf(c.frame));
+    const QPoint inside = w->mapTo(window, w->rect().bottomRight() - QPoint(6, 6));
+    EXPECT_EQ(image.pixelColor(inside), windowBackground);
+  }
+}
+
 TEST_F(QtViewTest, GridCellColoursAreShownAndTheFixedCellsKeepTheirOwn) {
   forms::Grid& g = form->fgap;
-  g.setBackColor(forms::colors::White);  // unlike the frame's grey, which the grid would inherit
+  g.setBackColor(forms::colors::White);
   g.setRows(0);
   for (const char* row : {"Pass\tap\tTotal", "1\t0.25\t0.25", "2\t0.20\t0.45"}) g.addItem(row);
   g.setFixedRows(1);
