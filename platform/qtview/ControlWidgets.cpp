@@ -90,8 +90,8 @@ QString visibleText(forms::Control& c) {
 
 void setColors(forms::Control& c, QWidget& w, bool fill) {
   QPalette p = w.palette();
-  QColor fore = mapColor(c.foreColor(), p);
-  QColor back = mapColor(c.backColor(), p);
+  QColor fore = mapColor(c.foreColor(), w);
+  QColor back = mapColor(c.backColor(), w);
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, fore);
   for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, back);
   w.setPalette(p);
@@ -100,6 +100,17 @@ void setColors(forms::Control& c, QWidget& w, bool fill) {
 
 QPixmap pixmapOf(const forms::Picture& picture) {
   return picture.empty() ? QPixmap() : QPixmap(q(picture.file));
+}
+
+// A button's picture keeps its own size, scaled as the twips are: Qt would draw it at 16 pixels and
+// never enlarges an icon's pixmap by itself.
+void applyButtonPicture(const forms::Picture& picture, QPushButton& button, const Scale& scale) {
+  QPixmap pixmap = pixmapOf(picture);
+  const QSize size(scale.px(picture.widthTwips()), scale.px(picture.heightTwips()));
+  if (!pixmap.isNull() && size.isValid() && pixmap.size() != size)
+    pixmap = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  button.setIcon(QIcon(pixmap));
+  if (!pixmap.isNull()) button.setIconSize(pixmap.size());
 }
 
 void applyLabel(forms::Label& l, QLabel& w) {
@@ -221,7 +232,7 @@ void applyOwn(forms::Control& c, QWidget& w, const Scale& scale) {
       auto& cmd = static_cast<forms::CommandButton&>(c);
       button.setText(q(cmd.caption()));
       button.setDefault(cmd.isDefault());
-      button.setIcon(QIcon(pixmapOf(cmd.picture())));
+      applyButtonPicture(cmd.picture(), button, scale);
       break;
     }
     case ControlKind::Frame: {
@@ -257,7 +268,7 @@ void applyOwn(forms::Control& c, QWidget& w, const Scale& scale) {
       forms::Rect b = line.bounds();
       QLine l(scale.px(line.x1() - b.left), scale.px(line.y1() - b.top), scale.px(line.x2() - b.left),
               scale.px(line.y2() - b.top));
-      static_cast<LineWidget&>(w).setLine(l, mapColor(line.borderColor(), w.palette()), line.borderWidth());
+      static_cast<LineWidget&>(w).setLine(l, mapColor(line.borderColor(), w), line.borderWidth());
       break;
     }
     case ControlKind::StatusBar: {

@@ -179,7 +179,7 @@ void FormWindow::applyForm(Property property) {
       break;
     case Property::BackColor: {
       QPalette p = client_->palette();
-      p.setColor(QPalette::Window, mapColor(form_.backColor(), p));
+      p.setColor(QPalette::Window, mapColor(form_.backColor(), *client_));
       client_->setPalette(p);
       client_->setAutoFillBackground(true);
       break;

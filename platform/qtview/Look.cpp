@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qtview/Look.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -60,6 +61,10 @@ QColor mapColor(forms::Color color, const QPalette& palette) {
     default:
       return palette.color(QPalette::Button);
   }
+}
+
+QColor mapColor(forms::Color color, const QWidget& widget) {
+  return mapColor(color, QApplication::palette(&widget));
 }
 
 }  // namespace qtview

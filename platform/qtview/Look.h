@@ -9,6 +9,8 @@
 
 #include "platform/forms/Types.h"
 
+class QWidget;
+
 namespace qtview {
 
 // "MS Sans Serif", "Arial", "Tahoma", ... become the sans font of the machine; "Courier New" a
@@ -17,6 +19,10 @@ QFont mapFont(const forms::Font& font);
 // The family that stands in for a design font name.
 QString familyFor(const std::string& designName);
 
+// A colour of the designs: an RGB value as it is, a system colour from the palette's role for it.
 QColor mapColor(forms::Color color, const QPalette& palette);
+// System colours are the desktop's, taken from the application's palette for the widget's class: the
+// palette a widget inherits carries its container's colours (a grey frame would make a box grey).
+QColor mapColor(forms::Color color, const QWidget& widget);
 
 }  // namespace qtview

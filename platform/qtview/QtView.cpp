@@ -57,8 +57,10 @@ void QtView::formShown(forms::Form& form) {
 void QtView::formHidden(forms::Form& form) {
   if (FormWindow* window = windowOf(form)) {
     Applying applying(*this);
-    window->setWindowModality(Qt::NonModal);
+    // Qt lets go of a modal window only when it hides while still modal: made non-modal first, it
+    // would go on blocking every other window.
     window->hide();
+    window->setWindowModality(Qt::NonModal);
   }
   if (whenFormGone) whenFormGone(form);
 }

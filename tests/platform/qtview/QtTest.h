@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QColor>
+#include <QSize>
 #include <memory>
+#include <ostream>
 
 #include "platform/forms/testing/FormsTest.h"
 #include "platform/qtview/QtView.h"
@@ -25,6 +28,14 @@ class QtEnvironment : public ::testing::Environment {
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QApplication> qt_;
 };
+
+// Readable failures: Qt's values as a person writes them.
+inline void PrintTo(const QColor& colour, std::ostream* out) {
+  *out << colour.name(QColor::HexArgb).toStdString();
+}
+inline void PrintTo(const QSize& size, std::ostream* out) {
+  *out << size.width() << "x" << size.height();
+}
 
 class QtTest : public forms::testing::FormsTest {
  protected:

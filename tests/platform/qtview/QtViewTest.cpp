@@ -7,11 +7,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 #include "DemoForm.h"
 #include "QtTest.h"
+#include "platform/forms/Picture.h"
 #include "platform/qtview/FormWindow.h"
 #include "platform/qtview/Look.h"
 #include "platform/qtview/QtServices.h"
@@ -158,6 +162,38 @@ TEST_F(QtViewTest, ModalShowRunsANestedLoopUntilTheFormUnloads) {
   EXPECT_EQ(app.activeForm(), form.get());
 }
 
+// Clicks that come through the window system, as a user's do: Qt drops them on windows that a modal
+// window blocks.
+void clickThroughTheWindowSystem(QWidget& target) {
+  QWindow* handle = target.window()->windowHandle();
+  ASSERT_NE(handle, nullptr);
+  QTest::mouseClick(handle, Qt::LeftButton, {}, target.mapTo(target.window(), target.rect().center()));
+}
+
+TEST_F(QtViewTest, AfterAModalWindowClosesClicksReachTheOtherWindowsAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(forms::Form&)> close;
+  } cases[] = {
+      {"hidden", [](forms::Form& f) { f.hide(); }},
+      {"unloaded", [](forms::Form& f) { f.unload(); }},
+  };
+  form->cmdCalc.setEnabled(true);
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto intro = app.create<DemoForm>();
+    services.onModal("frmDemo", [&](forms::Form& shown) {
+      EXPECT_TRUE(view.windowOf(shown)->isModal());
+      c.close(shown);
+    });
+    intro->show(forms::ShowMode::Modal, form.get());
+    form->events.clear();
+    clickThroughTheWindowSystem(*window->widgetOf(&form->cmdCalc));
+    EXPECT_NE(std::find(form->events.begin(), form->events.end(), "cmdCalc_Click"), form->events.end());
+    intro->unload();
+  }
+}
+
 TEST_F(QtViewTest, UnloadRemovesTheWindowAndTheNextShowBuildsAFreshOne) {
   form->unload();
   EXPECT_EQ(view.windowOf(*form), nullptr);
@@ -173,9 +209,34 @@ TEST_F(QtViewTest, RendersTheWindowAtItsTwipSize) {
   EXPECT_EQ(image.pixelColor(image.width() - 3, image.height() / 2 + 10), QColor(Qt::white));
 }
 
+TEST_F(QtViewTest, BoxesListsAndGridsInAGreyFrameKeepTheWindowBackground) {
+  const QPalette desktop = QApplication::palette();
+  const QColor windowBackground = desktop.color(QPalette::Base);
+  // Were the two alike, the frame's grey would pass for the window background.
+  ASSERT_NE(windowBackground, desktop.color(QPalette::Button));
+  form->fgap.setRows(1);  // most of the grid is its empty background
+  struct Case {
+    const char* name;
+    forms::Control* control;
+    forms::Frame* frame;
+  } cases[] = {
+      {"text box", &form->txtfn, &form->fraInput},
+      {"list", &form->lstPass, &form->fraInput},
+      {"grid", &form->fgap, &form->fraResult},
+  };
+  const QImage image = qtview::renderImage(view, *form);
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget* w = window->widgetOf(c.control);
+    ASSERT_EQ(w->parentWidget(), window->widgetOf(c.frame));
+    const QPoint inside = w->mapTo(window, w->rect().bottomRight() - QPoint(6, 6));
+    EXPECT_EQ(image.pixelColor(inside), windowBackground);
+  }
+}
+
 TEST_F(QtViewTest, GridCellColoursAreShownAndTheFixedCellsKeepTheirOwn) {
   forms::Grid& g = form->fgap;
-  g.setBackColor(forms::colors::White);  // unlike the frame's grey, which the grid would inherit
+  g.setBackColor(forms::colors::White);
   g.setRows(0);
   for (const char* row : {"Pass\tap\tTotal", "1\t0.25\t0.25", "2\t0.20\t0.45"}) g.addItem(row);
   g.setFixedRows(1);
@@ -213,6 +274,50 @@ TEST_F(QtViewTest, AnAutoSizedLabelOfSeveralLinesShowsEveryLine) {
   EXPECT_LE(label->heightForWidth(label->width()), label->height());  // no line wraps, none is cut
   EXPECT_GT(label->height(), 3 * label->fontMetrics().height());
   app.setServices(services);
+}
+
+// A picture of one colour, as a PNG file.
+forms::Picture solidPicture(const QString& file, QSize size, const QColor& colour) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  image.save(file, "PNG");
+  return forms::loadPicture(file.toStdString());
+}
+
+int pixelsOf(const QImage& image, const QColor& colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour ? 1 : 0;
+  return count;
+}
+
+TEST(QtViewPictureTest, AButtonShowsItsPictureAtThePicturesSizeScaledLikeTheWindow) {
+  QTemporaryDir folder;
+  const QColor red(255, 0, 0);
+  const forms::Picture picture = solidPicture(folder.filePath("Turning.png"), QSize(60, 16), red);
+  struct Case {
+    const char* name;
+    double dotsPerInch;
+    QSize shown;
+  } cases[] = {
+      {"at 96 dpi as drawn", 96, QSize(60, 16)},
+      {"at 144 dpi half as large again", 144, QSize(90, 24)},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    forms::TestServices services;
+    forms::Application app(services);
+    qtview::QtView view(app, c.dotsPerInch);
+    auto form = app.create<DemoForm>();
+    form->load();
+    form->cmdBack.setCaption("");
+    form->cmdBack.setPicture(picture);
+    const QImage image = qtview::renderImage(view, *form);
+    auto* button = qobject_cast<QPushButton*>(view.windowFor(*form).widgetOf(&form->cmdBack));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->iconSize(), c.shown);
+    EXPECT_EQ(pixelsOf(image, red), c.shown.width() * c.shown.height());  // whole, nothing else is red
+  }
 }
 
 class LookTest : public QtTest {};

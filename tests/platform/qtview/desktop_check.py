@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The AT-SPI side of the desktop check: drives the demo window by its controls' names and reads the
-# runtime's events that the demo prints.
+# runtime's events that the demo prints. Each step waits for the state it needs, never for a fixed time.
 import sys
 import time
 
@@ -8,15 +8,21 @@ import pyatspi
 
 events_file = sys.argv[1]
 
+# Generous: on a loaded machine a step may take many seconds; a passing run takes a few in all.
+LIMIT = 60.0
 
-def wait_for(what, find, seconds=10.0):
+
+def wait_for(what, find, seconds=LIMIT):
     end = time.time() + seconds
     while time.time() < end:
-        found = find()
+        try:
+            found = find()
+        except Exception:  # the bus or an object not ready yet, or gone between two calls
+            found = None
         if found:
             return found
         time.sleep(0.1)
-    sys.exit("not found: %s\nevents so far:\n%s" % (what, "\n".join(events())))
+    sys.exit("not within %d s: %s\nevents so far:\n%s" % (seconds, what, "\n".join(events())))
 
 
 def demo_application():
@@ -44,34 +50,43 @@ def by_description(root, name):
     return None
 
 
+def has_state(node, state):
+    return node.getState().contains(state)
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)
+
+
 def events():
     with open(events_file) as f:
         return [line.strip() for line in f]
 
 
-def expect_event(event, seconds=10.0):
-    wait_for("event " + event, lambda: event in events(), seconds)
+def expect_event(event):
+    wait_for("event " + event, lambda: event in events())
 
 
 def click(node):
     x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, "b1c")
-    time.sleep(0.3)
 
 
 def press_key(keysym):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
-    time.sleep(0.1)
 
 
-def type_text(text):
-    for ch in text:
+def type_into(box, text):
+    # One character at a time, each seen in the box before the next.
+    for i, ch in enumerate(text):
         pyatspi.Registry.generateKeyboardEvent(0, ch, pyatspi.KEY_STRING)
-        time.sleep(0.05)
+        wait_for("%r typed into the box" % text[: i + 1], lambda: text_of(box) == text[: i + 1])
 
 
-app = wait_for("the demo window on the accessibility bus", demo_application, 20)
+app = wait_for("the demo window on the accessibility bus", demo_application)
 window = wait_for("the window frmDemo", lambda: by_description(app, "frmDemo"))
+# Active: the window is on the screen and has the keyboard, so clicks and keys reach it.
+wait_for("the window frmDemo active", lambda: has_state(window, pyatspi.STATE_ACTIVE))
 label = wait_for("lblVc", lambda: by_description(app, "lblVc"))
 if label.name != "315":
     sys.exit("lblVc reads %r, not 315" % label.name)
@@ -81,11 +96,13 @@ if caption is None or caption.name != "Cutting speed (Vc):":
 
 box = wait_for("txtfn", lambda: by_description(app, "txtfn"))
 click(box)
-type_text("0.3")
+wait_for("the focus in txtfn", lambda: has_state(box, pyatspi.STATE_FOCUSED))
+type_into(box, "0.3")
 expect_event("txtfn_Change 0.3")
 
 combo = wait_for("cboQRG", lambda: by_description(app, "cboQRG"))
-click(combo)  # opens the drop-down list
+click(combo)
+wait_for("the drop-down list of cboQRG open", lambda: has_state(combo, pyatspi.STATE_EXPANDED))
 press_key(0xFF54)  # Down to another entry
 press_key(0xFF0D)  # Return chooses it
 wait_for("a choice in cboQRG",
