@@ -3,9 +3,12 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 
+#include "platform/forms/TextLines.h"
 #include "platform/forms/Utf8.h"
+#include "platform/qtview/Scale.h"
 
 namespace qtview {
 
@@ -40,6 +43,14 @@ QFont mapFont(const forms::Font& font) {
   f.setStrikeOut(font.strikethrough);
   f.setHintingPreference(QFont::PreferFullHinting);
   return f;
+}
+
+forms::TextExtent measureText(const forms::Font& font, std::string_view text, const Scale& scale) {
+  const QFontMetrics metrics(mapFont(font));
+  return forms::textExtentOfLines(text, scale.twips(metrics.height()), [&](std::string_view line) {
+    return scale.twips(
+        metrics.horizontalAdvance(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()))));
+  });
 }
 
 QColor mapColor(forms::Color color, const QPalette& palette) {

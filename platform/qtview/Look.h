@@ -6,7 +6,9 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <string_view>
 
+#include "platform/forms/Services.h"
 #include "platform/forms/Types.h"
 
 class QWidget;
@@ -16,6 +18,10 @@ namespace qtview {
 // "MS Sans Serif", "Arial", "Tahoma", ... become the sans font of the machine; "Courier New" a
 // monospaced one, "Times New Roman" a serif one. Size, weight, slant and underline are kept.
 QFont mapFont(const forms::Font& font);
+
+class Scale;
+// The extent in twips of a text (lines at CR LF or LF) drawn in the mapped font at the view's scale.
+forms::TextExtent measureText(const forms::Font& font, std::string_view text, const Scale& scale);
 // The family that stands in for a design font name.
 QString familyFor(const std::string& designName);
 

@@ -224,12 +224,7 @@ void QtServices::unhandledError(const std::string& message) {
 }
 
 forms::TextExtent QtServices::textExtent(const forms::Font& font, std::string_view text) {
-  const QFontMetrics metrics(mapFont(font));
-  const Scale& scale = view_.scale();
-  return forms::textExtentOfLines(text, scale.twips(metrics.height()), [&](std::string_view line) {
-    return scale.twips(
-        metrics.horizontalAdvance(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()))));
-  });
+  return measureText(font, text, view_.scale());
 }
 
 }  // namespace qtview

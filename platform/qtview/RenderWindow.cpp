@@ -6,9 +6,27 @@
 
 #include "platform/forms/TestServices.h"
 #include "platform/qtview/FormWindow.h"
+#include "platform/qtview/Look.h"
 #include "platform/qtview/QtServices.h"
 
 namespace qtview {
+
+namespace {
+
+// Test services that measure texts with the fonts the render draws them in, so that auto-sized labels
+// and the windows' own fitting (a header shrunk into its banner) look as they do in the program.
+class RenderServices : public forms::TestServices {
+ public:
+  void setView(const QtView& view) { view_ = &view; }
+  forms::TextExtent textExtent(const forms::Font& font, std::string_view text) override {
+    return view_ ? measureText(font, text, view_->scale()) : forms::TestServices::textExtent(font, text);
+  }
+
+ private:
+  const QtView* view_ = nullptr;
+};
+
+}  // namespace
 
 QImage renderImage(QtView& view, forms::Form& form) {
   FormWindow& window = view.windowFor(form);
@@ -49,9 +67,10 @@ int renderToolMain(const std::vector<std::string>& args, const std::vector<Windo
   for (const auto& entry : catalog) {
     if (entry.name != args[0]) continue;
     // A render needs no dialogs: test services answer anything the window might ask while it loads.
-    forms::TestServices services;
+    RenderServices services;
     forms::Application app(services);
     QtView view(app, 96);
+    services.setView(view);
     std::shared_ptr<forms::Form> form = entry.create(app, options);
     if (!form || !form->isLoaded()) {
       std::cerr << "the window did not load\n";
