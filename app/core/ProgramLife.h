@@ -13,7 +13,7 @@ class Form;
 namespace modQuorix {
 
 // Creates the main window of a stand-alone start. Until the program sets one, StartMainMenu creates
-// the least main window (frmMainPlaceholder).
+// the core's own least main window (frmMainPlaceholder), which keeps the core testable without the menus.
 using MainFormFactory = std::function<std::shared_ptr<forms::Form>()>;
 void SetMainFormFactory(MainFormFactory factory);
 
