@@ -196,6 +196,8 @@ void frmTurning::ShowUnitCaptions(bool inch) {
   lblRes(9).setCaption(inch ? "HP" : "kW");
   for (int i : {13, 15, 17}) lblRes(i).setCaption(inch ? "\u00B5in" : "\u00B5m");
   if (!Image3.visible()) return;
+  // The angle's caption changes length with the units and the language; its symbol follows it.
+  Image3.setLeft(lblParam(8).left() + lblParam(8).width() + 50);
   try {
     Image3.setPicture(forms::loadPicture(automation::programFolder() / (inch ? "Yr.ico" : "KappaR.ico")));
   } catch (const std::exception& e) {

@@ -20,6 +20,9 @@ struct DemoModule {
   static inline std::function<void()> windowsChanged;
   // Set while a Hold call waits, so that a test can send its second call only then.
   static inline std::atomic<bool> holding = false;
+  // Adds that ran while a Hold call waited: a call must wait for the call that holds the program.
+  static inline std::atomic<int> addsWhileHolding = 0;
+  static inline std::atomic<int> adds = 0;
 };
 
 class DemoCalculator : public automation::Object {
@@ -30,7 +33,11 @@ class DemoCalculator : public automation::Object {
   bool Metric = false;
   std::string Language;
 
-  double Add(double a, double b) { return a + b; }
+  double Add(double a, double b) {
+    ++DemoModule::adds;
+    if (DemoModule::holding) ++DemoModule::addsWhileHolding;
+    return a + b;
+  }
   void Twice(double& x) { x *= 2; }
 
   // Arguments by reference as a host passes them; none is changed. Stores nothing here.

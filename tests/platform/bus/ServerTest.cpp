@@ -250,12 +250,13 @@ TEST_F(ServerTest, AHostThatLeavesTheBusReleasesItsInstances) {
 
 TEST_F(ServerTest, ACallWaitsForTheCallThatHoldsTheProgram) {
   using Clock = std::chrono::steady_clock;
-  auto [heldDone, laterDone] = onClientThread([&] {
+  DemoModule::adds = 0;
+  DemoModule::addsWhileHolding = 0;
+  onClientThread([&] {
     auto held = std::async(std::launch::async, [&] {
       auto host = client();
       auto calculator = host.createInstance();
-      calculator.call("Hold", {400});
-      return Clock::now();
+      calculator.call("Hold", {1500});
     });
     // The second call goes out only while the first one holds the program, however loaded the machine.
     for (auto deadline = Clock::now() + 20s; !DemoModule::holding && Clock::now() < deadline;)
@@ -264,11 +265,14 @@ TEST_F(ServerTest, ACallWaitsForTheCallThatHoldsTheProgram) {
       auto host = client();
       auto calculator = host.createInstance();
       calculator.call("Add", {1.0, 2.0});
-      return Clock::now();
     });
-    return std::make_pair(held.get(), later.get());
+    held.get();
+    later.get();
+    return 0;
   });
-  EXPECT_GE(laterDone, heldDone);
+  // Judged on the server's side: the clients' own clocks depend on how their threads are scheduled.
+  EXPECT_EQ(DemoModule::adds, 1);
+  EXPECT_EQ(DemoModule::addsWhileHolding, 0);
 }
 
 TEST_F(ServerTest, ASecondServerCannotTakeTheName) {
