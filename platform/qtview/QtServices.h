@@ -4,13 +4,14 @@
 #pragma once
 
 #include <QEventLoop>
-#include <QPrinter>
 #include <QTimer>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/forms/Services.h"
+
+class QPrinter;
 
 namespace qtview {
 
@@ -23,8 +24,9 @@ class QtServices : public forms::Services {
   QtServices(const QtServices&) = delete;
   QtServices& operator=(const QtServices&) = delete;
 
-  // The printer that the page-setup and printer dialogs set up; reports print on it.
-  QPrinter& printer() { return printer_; }
+  // The printer that the page-setup and printer dialogs set up; reports print on it. Made at the first
+  // use: the printing system costs every start otherwise.
+  QPrinter& printer();
 
   forms::MsgResult messageBox(const forms::MessageBoxRequest& request) override;
   void beep() override;
@@ -44,7 +46,7 @@ class QtServices : public forms::Services {
   void formGone(forms::Form& form);
 
   QtView& view_;
-  QPrinter printer_;
+  std::unique_ptr<QPrinter> printer_;
   std::map<forms::Timer*, std::unique_ptr<QTimer>> timers_;
   struct ModalLoop {
     forms::Form* form;
