@@ -171,6 +171,8 @@ void applyGrid(forms::Grid& g, QTableWidget& w, const Scale& scale) {
   // every role.
   const QPalette desktop = QApplication::palette(&w);
   const QColor fixedBack = desktop.color(QPalette::Button);
+  QFont boldFont = w.font();
+  boldFont.setBold(true);
   for (int r = 0; r < g.rows(); ++r) {
     for (int c = 0; c < g.cols(); ++c) {
       QTableWidgetItem* item = w.item(r, c);
@@ -184,6 +186,7 @@ void applyGrid(forms::Grid& g, QTableWidget& w, const Scale& scale) {
       const forms::Color own = g.cellBackColor(r, c);
       const bool fixed = r < g.fixedRows() || c < g.fixedCols();
       item->setBackground(own != 0 ? QBrush(mapColor(own, desktop)) : fixed ? QBrush(fixedBack) : QBrush());
+      item->setData(Qt::FontRole, g.cellFontBold(r, c) ? QVariant(boldFont) : QVariant());
     }
   }
   // The grid's default sizes: rows of 240 twips, columns of 960.
