@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// A copy of the program's material database with one more standard of many materials, spread over
+// the groups that have turning data, for list fills at a size the shipped data does not reach.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace bench {
+
+inline constexpr const char* GeneratedStandard = "GENERATED";
+
+// Writes the database into `folder` and returns its path. Raises std::runtime_error on failure.
+std::filesystem::path writeMaterialDatabase(const std::filesystem::path& folder, int materials);
+
+}  // namespace bench
