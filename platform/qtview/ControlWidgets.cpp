@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -98,8 +101,15 @@ void setColors(forms::Control& c, QWidget& w, bool fill) {
   w.setAutoFillBackground(fill);
 }
 
+// Pictures are decoded once: the view applies a control's look again after every input.
 QPixmap pixmapOf(const forms::Picture& picture) {
-  return picture.empty() ? QPixmap() : QPixmap(q(picture.file));
+  if (picture.empty()) return {};
+  const QFileInfo file(q(picture.file));
+  const QString key = file.absoluteFilePath() + '@' + QString::number(file.lastModified().toMSecsSinceEpoch()) +
+                      '#' + QString::number(file.size());
+  QPixmap pixmap;
+  if (!QPixmapCache::find(key, &pixmap) && pixmap.load(file.absoluteFilePath())) QPixmapCache::insert(key, pixmap);
+  return pixmap;
 }
 
 // A button's picture keeps its own size, scaled as the twips are: Qt would draw it at 16 pixels and

@@ -178,10 +178,18 @@ forms::Menu* QtServices::popupMenu(forms::Form& form, forms::Menu& menu) {
   return chosen;
 }
 
+// Each change of the override cursor is a round trip to the display for every window: only real
+// changes are made (a calculation sets the hourglass that is already there, and back).
 void QtServices::mousePointerChanged(forms::MousePointer pointer) {
-  if (overrideCursor_) QApplication::restoreOverrideCursor();
-  overrideCursor_ = pointer != forms::MousePointer::Default;
-  if (overrideCursor_) QApplication::setOverrideCursor(QCursor(cursorOf(pointer)));
+  const bool wanted = pointer != forms::MousePointer::Default;
+  if (!wanted) {
+    if (overrideCursor_) QApplication::restoreOverrideCursor();
+  } else if (!overrideCursor_ || !QApplication::overrideCursor()) {
+    QApplication::setOverrideCursor(QCursor(cursorOf(pointer)));
+  } else if (QApplication::overrideCursor()->shape() != cursorOf(pointer)) {
+    QApplication::changeOverrideCursor(QCursor(cursorOf(pointer)));
+  }
+  overrideCursor_ = wanted;
 }
 
 void QtServices::timerChanged(forms::Timer& timer) {
