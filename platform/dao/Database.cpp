@@ -34,6 +34,10 @@ QueryDef Database::createQueryDef(std::string_view sql) const {
   return QueryDef(connection_, sql);
 }
 
+bool Database::isOpen() const {
+  return connection_ && !connection_->closed();
+}
+
 void Database::close() {
   if (!connection_) automation::raise(automation::err::ObjectNotSet, std::string(kSource));
   connection_->close();
