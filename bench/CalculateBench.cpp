@@ -7,7 +7,7 @@
 
 #include "Rennick/clsTurning.h"
 #include "bench/support/BenchMain.h"
-#include "bench/support/ProgramSetup.h"
+#include "bench/support/Calculator.h"
 #include "platform/automation/CreateObject.h"
 
 namespace {
@@ -36,7 +36,7 @@ void setTurningInputs(Rennick::TurningComponent& c) {
 }
 
 void BM_ComponentCall(benchmark::State& state) {
-  bench::ProgramSetup setup;
+  testsupport::ProgramSetup setup(bench::programFolder());
   for (auto _ : state) {
     auto turning = automation::createTyped<Rennick::TurningComponent>("Rennick.clsTurning");
     setTurningInputs(*turning);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bench/support/BenchMain.h"
-#include "bench/support/MaterialDatabase.h"
-#include "bench/support/ProgramSetup.h"
+#include "support/GeneratedMaterials.h"
+#include "bench/support/Calculator.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ constexpr const char* MaterialsOfAStandard =
 
 void BM_ChooseStandardInWindow(benchmark::State& state) {
   testsupport::TemporaryFolder folder("quorix-bench-db");
-  bench::ShownTurningWindow shown(bench::writeMaterialDatabase(folder.path(), materials()));
+  bench::ShownTurningWindow shown(testsupport::writeMaterialDatabase(bench::programFolder() / "Calculate.db", folder.path(), materials()));
   frmTurning& window = shown.window();
   for (auto _ : state) {
-    window.cboMtrlstnd.choose(bench::GeneratedStandard);
+    window.cboMtrlstnd.choose(testsupport::GeneratedStandard);
     shown.paint();
   }
   if (window.cboMaterial.listCount() != materials()) state.SkipWithError("the list lacks materials");
@@ -46,14 +46,14 @@ BENCHMARK(BM_ChooseStandardInWindow)->Unit(benchmark::kMillisecond);
 
 void BM_SqliteReadOfTheRows(benchmark::State& state) {
   testsupport::TemporaryFolder folder("quorix-bench-db");
-  const auto file = bench::writeMaterialDatabase(folder.path(), materials());
+  const auto file = testsupport::writeMaterialDatabase(bench::programFolder() / "Calculate.db", folder.path(), materials());
   sqlite3* db = nullptr;
   sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   size_t rows = 0;
   for (auto _ : state) {
     sqlite3_stmt* query = nullptr;
     sqlite3_prepare_v2(db, MaterialsOfAStandard, -1, &query, nullptr);
-    sqlite3_bind_text(query, 1, bench::GeneratedStandard, -1, SQLITE_STATIC);
+    sqlite3_bind_text(query, 1, testsupport::GeneratedStandard, -1, SQLITE_STATIC);
     std::vector<std::string> names;
     while (sqlite3_step(query) == SQLITE_ROW) {
       for (int column = 0; column < sqlite3_column_count(query); ++column) {

@@ -18,7 +18,7 @@
 #include "bench/support/BenchMain.h"
 #include "bench/support/MappedWindows.h"
 #include "app/core/clsIniFile.h"
-#include "bench/support/ProgramSetup.h"
+#include "bench/support/Calculator.h"
 
 extern char** environ;
 

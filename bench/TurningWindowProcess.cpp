@@ -3,7 +3,7 @@
 // start-up benchmark measures the turning window's resident memory with.
 #include <QApplication>
 
-#include "bench/support/ProgramSetup.h"
+#include "bench/support/Calculator.h"
 
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);

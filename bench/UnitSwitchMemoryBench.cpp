@@ -6,7 +6,7 @@
 #include <QApplication>
 
 #include "bench/support/BenchMain.h"
-#include "bench/support/ProgramSetup.h"
+#include "bench/support/Calculator.h"
 
 namespace {
 

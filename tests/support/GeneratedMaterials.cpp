@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "bench/support/MaterialDatabase.h"
+#include "support/GeneratedMaterials.h"
 
 #include <sqlite3.h>
 
 #include <stdexcept>
 
-#include "bench/support/ProgramSetup.h"
-
-namespace bench {
+namespace testsupport {
 
 namespace {
 
@@ -23,9 +21,10 @@ INSERT INTO rwkl_tblMaterial (QRG_ID, Material_Name, HB, Mtrlstnd)
 
 }  // namespace
 
-std::filesystem::path writeMaterialDatabase(const std::filesystem::path& folder, int materials) {
+std::filesystem::path writeMaterialDatabase(const std::filesystem::path& programDatabase,
+                                           const std::filesystem::path& folder, int materials) {
   const std::filesystem::path file = folder / "Calculate.db";
-  std::filesystem::copy_file(programFolder() / "Calculate.db", file,
+  std::filesystem::copy_file(programDatabase, file,
                              std::filesystem::copy_options::overwrite_existing);
   std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
   sqlite3* db = nullptr;
@@ -42,4 +41,4 @@ std::filesystem::path writeMaterialDatabase(const std::filesystem::path& folder,
   return file;
 }
 
-}  // namespace bench
+}  // namespace testsupport

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "bench/support/ProgramSetup.h"
+#include "bench/support/Calculator.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -8,8 +8,6 @@
 
 #include "app/core/Language.h"
 #include "app/core/modQuorix.h"
-#include "platform/automation/CreateObject.h"
-#include "platform/dao/Database.h"
 #include "platform/qtview/FormWindow.h"
 
 namespace bench {
@@ -26,25 +24,8 @@ int64_t residentKiB(int pid) {
   return 0;
 }
 
-ProgramSetup::ProgramSetup(const fs::path& materialDatabase) {
-  using namespace modQuorix;
-  const fs::path bin = programFolder();
-  automation::setProgramFolderForTests(bin);
-  gIni.CreateIni(folder_.string());
-  gdbLang = dao::openDatabase(bin / "Lang.db");
-  gsLanguage = "ENG";
-  gsDataDB = (materialDatabase.empty() ? bin / "Calculate.db" : materialDatabase).string();
-  gdbData = dao::openDatabase(gsDataDB);
-  gsInfoIcon = (bin / "InfoIcon.ico").string();
-  gsPicPath = bin.string();
-  gbShowDefault = true;
-}
-
-ProgramSetup::~ProgramSetup() {
-  modQuorix::ResetModuleState();
-}
-
-ShownTurningWindow::ShownTurningWindow(const fs::path& materialDatabase) : setup_(materialDatabase) {
+ShownTurningWindow::ShownTurningWindow(const fs::path& materialDatabase)
+    : setup_(programFolder(), materialDatabase) {
   app_.setTitle(modQuorix::ProgramTitle);
   modQuorix::gsArea = "'VN', 'VH'";
   window_ = app_.create<frmTurning>();
