@@ -23,13 +23,17 @@ trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/config" "$home/data" "$home/cache" "$home/runtime"
 chmod 700 "$home/runtime"
 
-run() {
-  HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
-    XDG_RUNTIME_DIR="$home/runtime" LC_ALL=C.UTF-8 \
-    xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$@" 2>&1 | grep -vE "^dbus-daemon\[|does not support raise"
-}
-
-for bench in formula_calls_bench calculate_bench list_fill_bench unit_switch_memory_bench startup_bench; do
-  echo "== $bench"
-  run "$folder/$bench" "${smoke[@]}"
-done
+benches=(formula_calls_bench calculate_bench list_fill_bench unit_switch_memory_bench startup_bench)
+# One display and one bus for all of them.
+HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
+  XDG_RUNTIME_DIR="$home/runtime" LC_ALL=C.UTF-8 \
+  xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
+    status=0
+    folder="$1"; shift
+    options=("$@")
+    for bench in '"${benches[*]}"'; do
+      echo "== $bench"
+      "$folder/$bench" "${options[@]}" || status=1
+    done
+    exit $status' run-benchmarks "$folder" "${smoke[@]}" 2>&1 | grep -vE "^dbus-daemon\[|does not support raise"
+exit "${PIPESTATUS[0]}"
