@@ -20,11 +20,13 @@ void BM_CalculateInWindow(benchmark::State& state) {
   window.txtfn.enter("0.3");
   window.txtap.enter("2");
   shown.paint();
+  bench::PaintCounter counter;
   for (auto _ : state) {
     window.cmdCalc.click();
     shown.paint();
   }
   if (window.lblVc.caption().empty()) state.SkipWithError("the window showed no result");
+  state.counters["widgets_painted"] = benchmark::Counter(counter.paints(), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_CalculateInWindow)->Unit(benchmark::kMicrosecond);
 
@@ -49,6 +51,7 @@ BENCHMARK(BM_ComponentCall)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");  // a window paints at once, not 5 ms after a change
   QApplication qt(argc, argv);
   return bench::runWithRatios(argc, argv,
                               {{"Calculate, press to painted result / component call", "BM_CalculateInWindow",

@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
   // On the display when there is one (Xvfb), as a user sees it.
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");  // a window paints at once, not 5 ms after a change
   QApplication qt(argc, argv);
   return bench::runWithRatios(argc, argv,
                               {{"a standard of 10,000 materials, listed / SQLite read", "BM_ChooseStandardInWindow",

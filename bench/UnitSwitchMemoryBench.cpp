@@ -49,6 +49,7 @@ BENCHMARK(BM_UnitSwitches)->Iterations(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");  // a window paints at once, not 5 ms after a change
   QApplication qt(argc, argv);
   return bench::runWithRatios(argc, argv,
                               {{"resident memory after 1,000 unit switches / after 10",

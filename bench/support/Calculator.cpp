@@ -2,13 +2,12 @@
 #include "bench/support/Calculator.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <fstream>
 #include <string>
 
 #include "app/core/Language.h"
 #include "app/core/modQuorix.h"
-#include "platform/qtview/FormWindow.h"
+#include "platform/forms/Picture.h"
 
 namespace bench {
 
@@ -33,6 +32,9 @@ ShownTurningWindow::ShownTurningWindow(const fs::path& materialDatabase)
   window_->iFormel = 13;
   window_->sHeaderText = "\u00A41067  C, D, S, T, V, W";
   modQuorix::SetHeaderCaption(window_->lblHeader, window_->sHeaderText);
+  // The banner the turning choice window hands over.
+  const fs::path banner = programFolder() / "menus" / "frmMainTr_Image1.png";
+  if (fs::exists(banner)) window_->Image1.setPicture(forms::loadPicture(banner));
   window_->show();
   paint();
 }
@@ -42,9 +44,19 @@ ShownTurningWindow::~ShownTurningWindow() {
   QCoreApplication::processEvents();
 }
 
+// The widgets that changed repaint, nothing more: their window's update request is a timer of the
+// platform (at QT_QPA_UPDATE_IDLE_TIME, which the benchmarks set to 0), the paint follows it.
 void ShownTurningWindow::paint() {
-  QCoreApplication::processEvents();
-  if (qtview::FormWindow* shown = view_.windowOf(*window_)) shown->repaint();
+  for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+}
+
+int PaintCounter::paints() const {
+  return paints_;
+}
+
+bool PaintCounter::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::Paint) ++paints_;
+  return false;
 }
 
 }  // namespace bench

@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <memory>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+
 #include "app/calculators/turning/frmTurning.h"
 #include "platform/forms/Application.h"
 #include "platform/qtview/QtServices.h"
@@ -22,6 +26,19 @@ fs::path programFolder();
 
 // Resident memory of a process (this one by default), in KiB; 0 when it cannot be read.
 int64_t residentKiB(int pid = 0);
+
+// Counts the widgets painted, to show that a measure includes the drawing.
+class PaintCounter : public QObject {
+ public:
+  PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
+  int paints() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  int paints_ = 0;
+};
 
 // The turning window of general turning shown in the Qt view, as the turning choice window opens it;
 // a QApplication must exist.
