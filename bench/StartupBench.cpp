@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/MappedWindows.h"
@@ -33,15 +34,17 @@ constexpr const char* MainWindowTitle = "Veltrane Module";
 
 // Starts the program as the leader of a process group of its own: what it starts (VeltraneModule
 // starts the calculator) stays in that group.
-int spawn(const fs::path& program) {
+int spawn(const fs::path& program, std::vector<std::string> arguments) {
   pid_t pid = 0;
   std::string path = program.string();
-  char* argv[] = {path.data(), nullptr};
+  std::vector<char*> argv{path.data()};
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
   posix_spawnattr_setpgroup(&attributes, 0);
-  const bool started = posix_spawn(&pid, path.c_str(), nullptr, &attributes, argv, environ) == 0;
+  const bool started = posix_spawn(&pid, path.c_str(), nullptr, &attributes, argv.data(), environ) == 0;
   posix_spawnattr_destroy(&attributes);
   return started ? pid : 0;
 }
@@ -70,14 +73,14 @@ void end(int group, int windowPid) {
 }
 
 // Starts `program`, waits for the wanted window, reads the memory of the window's process, ends it.
-void measureStart(benchmark::State& state, const fs::path& program,
+void measureStart(benchmark::State& state, const fs::path& program, const std::vector<std::string>& arguments,
                   const std::function<bool(const bench::MappedWindow&, int started)>& wanted) {
   // One connection for the whole run: an X server with no client left resets itself.
   static bench::MappedWindows windows;
   int64_t resident = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
-    const int started = spawn(program);
+    const int started = spawn(program, arguments);
     const bench::MappedWindow window =
         windows.waitFor([&](const bench::MappedWindow& w) { return wanted(w, started); }, TimeLimit);
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
@@ -93,8 +96,15 @@ void measureStart(benchmark::State& state, const fs::path& program,
   state.counters["rss_kib"] = static_cast<double>(resident);
 }
 
+// The bare window at the size of the calculator's main window (600 x 357 pixels at 96 dpi), and at
+// the turning window's (757 x 541): the drawing surface of a window grows with its size.
 void BM_BareWindowStart(benchmark::State& state) {
-  measureStart(state, BENCH_OUTPUT_FOLDER "/bench_bare_window",
+  measureStart(state, BENCH_OUTPUT_FOLDER "/bench_bare_window", {"600", "357"},
+               [](const bench::MappedWindow& w, int started) { return w.pid == started; });
+}
+
+void BM_BareTurningSizedWindow(benchmark::State& state) {
+  measureStart(state, BENCH_OUTPUT_FOLDER "/bench_bare_window", {"757", "541"},
                [](const bench::MappedWindow& w, int started) { return w.pid == started; });
 }
 
@@ -125,21 +135,23 @@ class NoIntroduction {
 
 void BM_CalculatorStart(benchmark::State& state) {
   NoIntroduction settings;
-  measureStart(state, bench::programFolder() / "VeltraneModule",
+  measureStart(state, bench::programFolder() / "VeltraneModule", {},
                [](const bench::MappedWindow& w, int) { return w.title == MainWindowTitle; });
 }
 
 void BM_TurningWindowProcess(benchmark::State& state) {
-  measureStart(state, BENCH_OUTPUT_FOLDER "/bench_turning_window",
+  measureStart(state, BENCH_OUTPUT_FOLDER "/bench_turning_window", {},
                [](const bench::MappedWindow& w, int started) { return w.pid == started; });
 }
-// Each start counts once: 15 starts of each program (5 of the turning window), one in a smoke run.
+// Each start counts once: 15 starts of the calculator and its bare window, 5 of the turning window and
+// its bare window; one of each in a smoke run.
 void registerStarts() {
   const int starts = bench::smoke() ? 1 : 15;
   using Function = void (*)(benchmark::State&);
   for (auto [name, function, count] :
        {std::tuple<const char*, Function, int>{"BM_BareWindowStart", BM_BareWindowStart, starts},
         {"BM_CalculatorStart", BM_CalculatorStart, starts},
+        {"BM_BareTurningSizedWindow", BM_BareTurningSizedWindow, bench::smoke() ? 1 : 5},
         {"BM_TurningWindowProcess", BM_TurningWindowProcess, bench::smoke() ? 1 : 5}})
     benchmark::RegisterBenchmark(name, function)->UseManualTime()->Iterations(count)->Unit(benchmark::kMillisecond);
 }
@@ -154,6 +166,6 @@ int main(int argc, char** argv) {
        {"resident memory, main window / bare window", "BM_CalculatorStart#rss_kib", "BM_BareWindowStart#rss_kib",
         1.5},
        {"resident memory, turning window / bare window", "BM_TurningWindowProcess#rss_kib",
-        "BM_BareWindowStart#rss_kib", 1.5}},
+        "BM_BareTurningSizedWindow#rss_kib", 1.5}},
       registerStarts);
 }
