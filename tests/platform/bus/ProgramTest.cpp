@@ -3,8 +3,12 @@
 // activation by the bus, the end of the server, VeltraneModule, and the host example of the docs.
 #include <gtest/gtest.h>
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <fstream>
 
 #include "BusTestSupport.h"
@@ -22,6 +26,14 @@ const fs::path StartupProgram = fs::path(PROGRAM_FOLDER_FOR_TESTS) / "VeltraneMo
 const fs::path PlatformLibrary = fs::path(PROGRAM_FOLDER_FOR_TESTS) / "libQuorixPlatform.so";
 const fs::path HostExample = fs::path(SOURCE_FOLDER) / "docs/host-example.py";
 constexpr const char* CalculatorName = "COMQuorix.clsQuorix";
+
+// VmRSS of a process, in kB; 0 when it cannot be read.
+long residentKilobytes(qint64 pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  return 0;
+}
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -141,6 +153,56 @@ TEST_F(ProgramTest, TheHostExampleOfTheDocsRuns) {
   }
   demo.terminate();
   demo.waitForFinished();
+}
+
+// A host that sends what has no Variant form (a structure among the arguments, after a long text) gets
+// 13 each time, and the server keeps nothing of the call: it keeps serving every host.
+TEST_F(ProgramTest, MalformedCallsCostTheServerNothing) {
+  QProcess demo;
+  startDemo(demo);
+  struct Stop {
+    QProcess& process;
+    ~Stop() {
+      process.kill();
+      process.waitForFinished();
+    }
+  } stop{demo};
+  QDBusConnection host = QDBusConnection::connectToBus(QString::fromStdString(bus_.address()), "malformed");
+  auto rss = [&] { return residentKilobytes(demo.processId()); };
+  QDBusMessage create = QDBusMessage::createMethodCall(CalculatorName, "/COMQuorix/clsQuorix",
+                                                       "COMQuorix.clsQuorix.Factory", "CreateInstance");
+  const QDBusMessage created = host.call(create, QDBus::Block, 10000);
+  ASSERT_EQ(created.type(), QDBusMessage::ReplyMessage) << created.errorMessage().toStdString();
+  const QString path = qvariant_cast<QDBusObjectPath>(created.arguments().value(0)).path();
+
+  auto malformedCall = [&] {
+    QDBusArgument structure;
+    structure.beginStructure();
+    structure << 1 << 2;
+    structure.endStructure();
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(CalculatorName, path, "COMQuorix.clsQuorix.Instance", "Call");
+    const QVariantList args{QVariant::fromValue(QDBusVariant(QString(100000, QLatin1Char('x')))),
+                            QVariant::fromValue(QDBusVariant(QVariant::fromValue(structure)))};
+    call << QStringLiteral("Add") << QVariant::fromValue(args);
+    return host.call(call, QDBus::Block, 10000);
+  };
+  for (int i = 0; i < 20; ++i) malformedCall();
+  const long before = rss();
+  // 30 MB of calls: kept, half the bus's limit for messages not yet freed.
+  for (int i = 0; i < 300; ++i) {
+    const QDBusMessage reply = malformedCall();
+    ASSERT_EQ(reply.type(), QDBusMessage::ErrorMessage) << "call " << i;
+    ASSERT_EQ(reply.errorName().toStdString(), "COMQuorix.Error.E13")
+        << "call " << i << ": " << reply.errorMessage().toStdString();
+  }
+  EXPECT_LT(rss() - before, 8 * 1024) << "kilobytes kept after 30 MB of calls";
+  QDBusConnection::disconnectFromBus("malformed");
+
+  QDBusConnection second = QDBusConnection::connectToBus(QString::fromStdString(bus_.address()), "second");
+  const QDBusMessage answer = second.call(create, QDBus::Block, 10000);
+  EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage) << "a second host is served";
+  QDBusConnection::disconnectFromBus("second");
 }
 
 }  // namespace
