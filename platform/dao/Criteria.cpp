@@ -117,14 +117,14 @@ class CriteriaParser {
     if (acceptWord("IS")) {
       bool negated = acceptWord("NOT");
       if (!acceptWord("NULL") || !left.isField) fail();
-      return add({Criteria::Node::Kind::IsNull, negated ? "not" : "", left, {}});
+      return add({Criteria::Node::Kind::IsNull, negated ? "not" : "", left, {}, {}});
     }
     const SqlToken* op = peek();
     static constexpr std::string_view kOperators[] = {"=", "<>", "<", ">", "<=", ">="};
     for (std::string_view o : kOperators) {
       if (op && op->isSymbol(o)) {
         ++pos_;
-        return add({Criteria::Node::Kind::Compare, std::string(o), left, operand()});
+        return add({Criteria::Node::Kind::Compare, std::string(o), left, operand(), {}});
       }
     }
     fail();
@@ -166,7 +166,7 @@ Criteria::Criteria(std::string_view text, const std::vector<std::string>& fields
 }
 
 Criteria::Criteria(size_t field, automation::Variant value) {
-  nodes_.push_back({Node::Kind::Compare, "=", {true, field, {}}, {false, 0, std::move(value)}});
+  nodes_.push_back({Node::Kind::Compare, "=", {true, field, {}}, {false, 0, std::move(value)}, {}});
 }
 
 bool Criteria::matches(const std::vector<automation::Variant>& row) const {
