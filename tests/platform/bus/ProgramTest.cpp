@@ -48,8 +48,11 @@ class ProgramTest : public ::testing::Test {
   }
 
   // A demo server started by the test itself.
-  void startDemo(QProcess& demo, const QStringList& arguments = {}) {
-    demo.setProcessEnvironment(bus_.environment());
+  void startDemo(QProcess& demo, const QStringList& arguments = {},
+                 const QProcessEnvironment& extra = QProcessEnvironment()) {
+    QProcessEnvironment environment = bus_.environment();
+    environment.insert(extra);
+    demo.setProcessEnvironment(environment);
     demo.start(QString::fromStdString(DemoServer.string()), arguments);
     ASSERT_TRUE(demo.waitForStarted());
     ASSERT_TRUE(waitUntil([&] { return nameOwned(CalculatorName); }));
@@ -159,7 +162,11 @@ TEST_F(ProgramTest, TheHostExampleOfTheDocsRuns) {
 // 13 each time, and the server keeps nothing of the call: it keeps serving every host.
 TEST_F(ProgramTest, MalformedCallsCostTheServerNothing) {
   QProcess demo;
-  startDemo(demo);
+  // A sanitizer build holds freed memory back for a while; without that, the server's resident memory
+  // shows what it keeps.
+  QProcessEnvironment noQuarantine;
+  noQuarantine.insert("ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":quarantine_size_mb=0");
+  startDemo(demo, {}, noQuarantine);
   struct Stop {
     QProcess& process;
     ~Stop() {
