@@ -21,6 +21,12 @@ const Member* MemberTable::find(std::string_view name) const {
   return nullptr;
 }
 
+const Member* MemberTable::findExactly(std::string_view name) const {
+  for (const Member& m : members_)
+    if (m.name == name) return &m;
+  return nullptr;
+}
+
 const Member& Object::member(std::string_view name) const {
   const Member* m = memberTable().find(name);
   if (!m) raise(err::MemberNotSupported, progId());
@@ -28,8 +34,10 @@ const Member& Object::member(std::string_view name) const {
 }
 
 Variant Object::get(std::string_view name) {
+  const Member& m = member(name);
+  if (!m.invoke) raise(err::WrongNumberOfArguments, progId());
   Args none;
-  return member(name).invoke(*this, none);
+  return m.invoke(*this, none);
 }
 
 void Object::let(std::string_view name, const Variant& value) {
@@ -39,7 +47,11 @@ void Object::let(std::string_view name, const Variant& value) {
   m.assign(*this, value);
 }
 
-Variant Object::call(std::string_view name, Args& args) { return member(name).invoke(*this, args); }
+Variant Object::call(std::string_view name, Args& args) {
+  const Member& m = member(name);
+  if (!m.invoke) raise(err::WrongNumberOfArguments, progId());
+  return m.invoke(*this, args);
+}
 
 Variant Object::call(std::string_view name, Args&& args) {
   Args local = std::move(args);
