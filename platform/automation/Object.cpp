@@ -34,21 +34,29 @@ const Member& Object::member(std::string_view name) const {
 }
 
 Variant Object::get(std::string_view name) {
-  const Member& m = member(name);
-  if (!m.invoke) raise(err::WrongNumberOfArguments, progId());
-  Args none;
-  return m.invoke(*this, none);
+  return get(member(name));
 }
 
 void Object::let(std::string_view name, const Variant& value) {
-  const Member& m = member(name);
+  let(member(name), value);
+}
+
+Variant Object::call(std::string_view name, Args& args) {
+  return call(member(name), args);
+}
+
+Variant Object::get(const Member& m) {
+  Args none;
+  return call(m, none);
+}
+
+void Object::let(const Member& m, const Variant& value) {
   if (m.kind != Member::Kind::Property) raise(err::MemberNotSupported, progId());
   if (!m.assign) raise(err::WrongNumberOfArguments, progId());
   m.assign(*this, value);
 }
 
-Variant Object::call(std::string_view name, Args& args) {
-  const Member& m = member(name);
+Variant Object::call(const Member& m, Args& args) {
   if (!m.invoke) raise(err::WrongNumberOfArguments, progId());
   return m.invoke(*this, args);
 }

@@ -65,6 +65,11 @@ class Object : public std::enable_shared_from_this<Object> {
   Variant call(std::string_view name, Args& args);
   Variant call(std::string_view name, Args&& args = {});
 
+  // The same through a member of this object's table, found by the caller.
+  Variant get(const Member& m);
+  void let(const Member& m, const Variant& value);
+  Variant call(const Member& m, Args& args);
+
  private:
   const Member& member(std::string_view name) const;
 };
