@@ -51,9 +51,9 @@ const Member& exactMember(Object& object, const QString& name, Member::Kind kind
 }
 
 QDBusMessage wrongArguments(const QDBusMessage& call, const QString& expected) {
-  return call.createErrorReply(
-      QDBusError::InvalidArgs,
-      QStringLiteral("Wrong arguments (%1) for %2, expected (%3)").arg(call.signature(), call.member(), expected));
+  return call.createErrorReply(QDBusError::InvalidArgs,
+                               QStringLiteral("Wrong arguments (%1) for %2, expected (%3)")
+                                   .arg(call.signature(), call.member(), expected));
 }
 
 QDBusMessage callMethod(Object& object, const QDBusMessage& call) {

@@ -27,7 +27,8 @@ std::string propertyXml(const Member& property) {
   const char* access = !property.assign ? "read" : !property.invoke ? "write" : "readwrite";
   // Each property says it itself: not every tool reads the annotation at the interface.
   return "<property name=\"" + property.name + "\" type=\"" + busTypeOf(property.type) + "\" access=\"" +
-         access + "\"><annotation name=\"org.freedesktop.DBus.Property.EmitsChangedSignal\" value=\"false\"/>" +
+         access +
+         "\"><annotation name=\"org.freedesktop.DBus.Property.EmitsChangedSignal\" value=\"false\"/>" +
          "</property>";
 }
 

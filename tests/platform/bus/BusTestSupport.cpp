@@ -94,6 +94,21 @@ void copyProgram(const fs::path& from, const fs::path& to) {
   fs::copy_file(from, to, fs::copy_options::overwrite_existing);
 }
 
+std::pair<std::string, std::string> expectedSignatures(const automation::Member& member) {
+  using automation::DeclaredType;
+  const std::map<DeclaredType, std::string> busType = {
+      {DeclaredType::None, ""},     {DeclaredType::Double, "d"}, {DeclaredType::Long, "i"},
+      {DeclaredType::Integer, "n"}, {DeclaredType::Boolean, "b"}, {DeclaredType::String, "s"},
+      {DeclaredType::Object, "v"},  {DeclaredType::Variant, "v"}};
+  if (member.kind == automation::Member::Kind::Property) return {busType.at(member.type), ""};
+  std::string in, out = busType.at(member.type);
+  for (const automation::Parameter& p : member.parameters) {
+    in += busType.at(p.type);
+    if (p.byReference) out += busType.at(p.type);
+  }
+  return {in, out};
+}
+
 namespace {
 
 Introspection parseIntrospection(const QString& xml) {

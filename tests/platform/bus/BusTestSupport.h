@@ -14,7 +14,10 @@
 #include <future>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/automation/Object.h"
 
 namespace bustest {
 
@@ -88,6 +91,10 @@ struct Introspection {
   std::map<std::string, std::map<std::string, IntrospectedMember>> interfaces;
   std::vector<std::string> children;
 };
+
+// The in- and out-signature (a property: its type, "") that a member of a table should show, from the
+// D-Bus type of each declared C++ type, written out here on its own.
+std::pair<std::string, std::string> expectedSignatures(const automation::Member& member);
 
 // Asks the object for its introspection data over the given bus, as a generic tool does.
 Introspection introspect(const std::string& busAddress, const QString& service, const QString& path);

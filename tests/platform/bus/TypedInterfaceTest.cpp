@@ -5,8 +5,8 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusMetaType>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <atomic>
@@ -56,10 +56,13 @@ class RawHost {
 };
 
 QString describe(QVariant value) {
-  if (value.metaType() == QMetaType::fromType<QDBusVariant>()) value = qvariant_cast<QDBusVariant>(value).variant();
+  if (value.metaType() == QMetaType::fromType<QDBusVariant>())
+    value = qvariant_cast<QDBusVariant>(value).variant();
   if (value.metaType() == QMetaType::fromType<QDBusArgument>()) {
     const auto argument = qvariant_cast<QDBusArgument>(value);
-    return QStringLiteral("%1 of %2").arg(argument.currentSignature()).arg(qdbus_cast<QVariantMap>(argument).size());
+    return QStringLiteral("%1 of %2")
+        .arg(argument.currentSignature())
+        .arg(qdbus_cast<QVariantMap>(argument).size());
   }
   return QStringLiteral("%1 %2").arg(QString::fromLatin1(value.typeName()), value.toString());
 }
@@ -102,12 +105,7 @@ TEST_F(TypedInterfaceTest, IntrospectionListsEveryMemberOfTheTableWithItsTypes) 
   EXPECT_TRUE(instance.interfaces.count(Generic.toStdString())) << "the generic interface stays";
   const auto& typed = instance.interfaces.at(Typed.toStdString());
 
-  // Every member of the table, and nothing else, with the type of its C++ declaration.
-  const std::map<automation::DeclaredType, std::string> busType = {
-      {automation::DeclaredType::None, ""},    {automation::DeclaredType::Double, "d"},
-      {automation::DeclaredType::Long, "i"},   {automation::DeclaredType::Integer, "n"},
-      {automation::DeclaredType::Boolean, "b"}, {automation::DeclaredType::String, "s"},
-      {automation::DeclaredType::Variant, "v"}};
+  // Every member of the table, and nothing else, with the types of its C++ declaration.
   const auto& members = DemoCalculator().memberTable().members();
   EXPECT_EQ(typed.size(), members.size());
   for (const automation::Member& m : members) {
@@ -115,13 +113,7 @@ TEST_F(TypedInterfaceTest, IntrospectionListsEveryMemberOfTheTableWithItsTypes) 
     ASSERT_TRUE(typed.count(m.name));
     const IntrospectedMember& seen = typed.at(m.name);
     EXPECT_EQ(seen.isProperty, m.kind == automation::Member::Kind::Property);
-    std::string in, out = busType.at(m.type);
-    for (const automation::Parameter& p : m.parameters) {
-      in += busType.at(p.type);
-      if (p.byReference) out += busType.at(p.type);
-    }
-    EXPECT_EQ(seen.in, seen.isProperty ? busType.at(m.type) : in);
-    EXPECT_EQ(seen.out, seen.isProperty ? "" : out);
+    EXPECT_EQ(std::pair(seen.in, seen.out), expectedSignatures(m));
   }
 
   struct Written {
@@ -186,10 +178,12 @@ TEST_F(TypedInterfaceTest, PropertiesConvertAndFailAsLetAndGetDo) {
     for (const auto& c : cases) {
       const QString name = QString::fromLatin1(c.property);
       const QVariant value = QVariant::fromValue(QDBusVariant(c.value));
-      got.emplace_back(
-          both(host.call(path, Properties, "Set", {Typed, name, value}),
-               [&] { return host.call(path, Properties, "Get", {Typed, name}); }),
-          both(host.call(path, Generic, "Let", {name, value}), [&] { return host.call(path, Generic, "Get", {name}); }));
+      got.emplace_back(both(host.call(path, Properties, "Set", {Typed, name, value}),
+                            [&] {
+                              return host.call(path, Properties, "Get", {Typed, name});
+                            }),
+                       both(host.call(path, Generic, "Let", {name, value}),
+                            [&] { return host.call(path, Generic, "Get", {name}); }));
     }
     return got;
   });
@@ -254,7 +248,8 @@ TEST_F(TypedInterfaceTest, GetAllGivesEveryReadableProperty) {
     QDBusMessage reply = host.call(path, Properties, "GetAll", {Typed});
     std::map<std::string, std::string> values;
     const QVariantMap map = qdbus_cast<QVariantMap>(reply.arguments().value(0));
-    for (auto it = map.begin(); it != map.end(); ++it) values[it.key().toStdString()] = describe(it.value()).toStdString();
+    for (auto it = map.begin(); it != map.end(); ++it)
+      values[it.key().toStdString()] = describe(it.value()).toStdString();
     return values;
   });
   EXPECT_EQ(all, (std::map<std::string, std::string>{{"vc", "double 0"},
@@ -292,7 +287,10 @@ TEST_F(TypedInterfaceTest, CallsThatDoNotFitTheInterfaceAreRefused) {
       {"too few arguments", Typed, "Add", {1.0}, {"org.freedesktop.DBus.Error.InvalidArgs"}},
       {"a property called", Typed, "vc", {}, {"Test.Error.E438"}},
       {"Get without a name", Properties, "Get", {Typed}, {"org.freedesktop.DBus.Error.InvalidArgs"}},
-      {"properties of another interface", Properties, "Get", {"org.example.Other", "vc"},
+      {"properties of another interface",
+       Properties,
+       "Get",
+       {"org.example.Other", "vc"},
        {"org.freedesktop.DBus.Error.UnknownInterface"}},
       {"no properties on the generic interface", Properties, "GetAll", {Generic}, {"a{sv} of 0"}},
       {"no interface named", Properties, "Get", {"", "Metric"}, {"bool false"}},
