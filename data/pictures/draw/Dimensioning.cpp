@@ -159,14 +159,14 @@ void drawReferenceLine(QPainter& p, QPointF from, QPointF to) {
 void drawDimensionAt(QPainter& p, QPointF a, QPointF b, const QString& symbol, QPointF symbolAt,
                      bool outside) {
   const QPointF u = unit(b - a);
-  const bool short_ = outside || length(b - a) < 2.6 * kArrowLength;
-  const double reach = short_ ? kArrowLength + 8 : 0;
+  const bool arrowsOutside = outside || length(b - a) < 2.6 * kArrowLength;
+  const double reach = arrowsOutside ? kArrowLength + 8 : 0;
   // A white edge keeps the line visible where it crosses a tool.
   p.save();
   p.setPen(QPen(QColor(255, 255, 255, 190), 3.4, Qt::SolidLine, Qt::FlatCap));
   p.drawLine(a - u * reach, b + u * reach);
   p.setPen(thinPen(kDimension));
-  if (short_) {
+  if (arrowsOutside) {
     p.drawLine(a - u * reach, b + u * reach);
     drawArrowHead(p, a, a - u * reach);
     drawArrowHead(p, b, b + u * reach);
