@@ -150,6 +150,7 @@ TEST_F(CommandsTest, HelpWithoutAFileSaysSoUnderTheWindowsCaption) {
 
 TEST_F(CommandsTest, AMissingHelpFileIsNamedInAPlainMessage) {
   auto w = open(13);
+  app.setHelpFile((folder / "QuorixT.HLP").string());  // a folder without the compiled book
   services.answerMessageBox(forms::MsgResult::OK);
   w->mnuHelpContents.click();
   ASSERT_EQ(services.messages().size(), 1u);
