@@ -18,8 +18,8 @@ bool sameLetters(std::string_view a, std::string_view b) {
 
 // A language code names a file: letters only, so that no code can reach another folder.
 bool plainCode(std::string_view language) {
-  return !language.empty() &&
-         std::all_of(language.begin(), language.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+  return !language.empty() && std::all_of(language.begin(), language.end(),
+                                          [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
 }  // namespace
 

@@ -44,7 +44,8 @@ QString q(const std::filesystem::path& path) {
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   if (!collectionFolder_.isValid())
-    automation::raise(automation::err::PathFileAccess, {}, "The help viewer has no folder for its work files.");
+    automation::raise(automation::err::PathFileAccess, {},
+                      "The help viewer has no folder for its work files.");
   engine_ = new QHelpEngine(collectionFolder_.filePath(QStringLiteral("books.qhc")), this);
   // The collection is the viewer's own work file: it takes the books as they are asked for.
   engine_->setReadOnly(false);
@@ -96,7 +97,8 @@ HelpViewer::~HelpViewer() = default;
 QWidget* HelpViewer::designContentsTab() {
   QHelpContentWidget* contents = engine_->contentWidget();
   contents->setHeaderHidden(true);
-  connect(contents, &QHelpContentWidget::linkActivated, browser_, [this](const QUrl& url) { browser_->setSource(url); });
+  connect(contents, &QHelpContentWidget::linkActivated, browser_,
+          [this](const QUrl& url) { browser_->setSource(url); });
   return contents;
 }
 
@@ -112,7 +114,8 @@ QWidget* HelpViewer::designIndexTab() {
   layout->addWidget(label);
   layout->addWidget(search_);
   layout->addWidget(index);
-  connect(search_, &QLineEdit::textChanged, index, [index](const QString& text) { index->filterIndices(text); });
+  connect(search_, &QLineEdit::textChanged, index,
+          [index](const QString& text) { index->filterIndices(text); });
   connect(search_, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
   connect(index, &QHelpIndexWidget::documentActivated, this,
           [this](const QHelpLink& page, const QString& keyword) { openKeyword({page}, keyword); });
@@ -155,7 +158,8 @@ void HelpViewer::showIndex(const std::filesystem::path& book, const QString& key
 
 void HelpViewer::openBook(const std::filesystem::path& book) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(book, ec)) raiseFor(book, automation::err::FileNotFound, "was not found.");
+  if (!std::filesystem::is_regular_file(book, ec))
+    raiseFor(book, automation::err::FileNotFound, "was not found.");
   registerBooksBeside(book);
   registerBook(book);
   const QCompressedHelpInfo info = QCompressedHelpInfo::fromCompressedHelpFile(q(book));
@@ -165,7 +169,8 @@ void HelpViewer::openBook(const std::filesystem::path& book) {
 void HelpViewer::registerBook(const std::filesystem::path& book) {
   const QString file = q(book);
   const QString ns = QHelpEngineCore::namespaceName(file);
-  if (ns.isEmpty()) raiseFor(book, automation::err::PathFileAccess, "cannot be read: it is no compiled help book.");
+  if (ns.isEmpty())
+    raiseFor(book, automation::err::PathFileAccess, "cannot be read: it is no compiled help book.");
   if (engine_->registeredDocumentations().contains(ns)) return;
   if (!engine_->registerDocumentation(file))
     raiseFor(book, automation::err::PathFileAccess, "cannot be read: " + engine_->error().toStdString());
@@ -179,7 +184,8 @@ void HelpViewer::registerBooksBeside(const std::filesystem::path& book) {
     if (name.count(QLatin1Char('.')) != 1) continue;
     const QString file = folder.filePath(name);
     const QString ns = QHelpEngineCore::namespaceName(file);
-    if (!ns.isEmpty() && !engine_->registeredDocumentations().contains(ns)) engine_->registerDocumentation(file);
+    if (!ns.isEmpty() && !engine_->registeredDocumentations().contains(ns))
+      engine_->registerDocumentation(file);
   }
 }
 
@@ -214,7 +220,8 @@ void HelpViewer::openKeyword(const QList<QHelpLink>& pages, const QString& keywo
     return;
   }
   TopicChooser chooser(this, keyword, pages);
-  if (chooser.exec() == QDialog::Accepted && chooser.chosen().isValid()) browser_->setSource(chooser.chosen());
+  if (chooser.exec() == QDialog::Accepted && chooser.chosen().isValid())
+    browser_->setSource(chooser.chosen());
 }
 
 // A page of another book (a link between books) brings that book's contents and index along.

@@ -6,8 +6,8 @@
 #include <sqlite3.h>
 
 #include <QByteArray>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <regex>
@@ -83,7 +83,8 @@ class CompiledBook {
 
   std::vector<std::string> pages() const {
     std::vector<std::string> names;
-    for (const auto& row : rows("SELECT Name FROM FileNameTable WHERE Name LIKE '%.html'")) names.push_back(row[0]);
+    for (const auto& row : rows("SELECT Name FROM FileNameTable WHERE Name LIKE '%.html'"))
+      names.push_back(row[0]);
     return names;
   }
 
@@ -171,7 +172,8 @@ TEST(HelpBooks, EveryLinkLeadsToAPlaceThatExists) {
   for (const auto& [folder, book] : books) {
     for (const std::string& name : book->pages()) {
       const std::string page = book->page(name);
-      for (auto it = std::sregex_iterator(page.begin(), page.end(), link); it != std::sregex_iterator(); ++it) {
+      for (auto it = std::sregex_iterator(page.begin(), page.end(), link); it != std::sregex_iterator();
+           ++it) {
         std::string target = (*it)[1];
         const std::string anchor = (*it)[2];
         SCOPED_TRACE(folder + "/" + name + " -> " + target + "#" + anchor);
@@ -184,7 +186,8 @@ TEST(HelpBooks, EveryLinkLeadsToAPlaceThatExists) {
         }
         const std::string linked = target.empty() ? page : in->page(target);
         ASSERT_FALSE(linked.empty()) << "no such page";
-        if (target.find(".css") == std::string::npos) EXPECT_TRUE(hasAnchor(linked, anchor)) << "no such place";
+        if (target.find(".css") == std::string::npos)
+          EXPECT_TRUE(hasAnchor(linked, anchor)) << "no such place";
       }
     }
   }

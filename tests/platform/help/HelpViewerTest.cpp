@@ -65,7 +65,8 @@ TEST_F(HelpViewerTest, AKeywordSearchOpensTheIndexWithTheSearchFieldFocused) {
   const QStringList listed = viewer.listedKeywords();
   EXPECT_TRUE(listed.contains("feed per revolution (fn), turning")) << listed.join(" | ").toStdString();
   EXPECT_TRUE(listed.contains("feed per revolution (fn), parting"));
-  for (const QString& keyword : listed) EXPECT_TRUE(keyword.contains("feed", Qt::CaseInsensitive)) << keyword.toStdString();
+  for (const QString& keyword : listed)
+    EXPECT_TRUE(keyword.contains("feed", Qt::CaseInsensitive)) << keyword.toStdString();
 
   viewer.searchField().setText("");
   viewer.waitUntilReady();
@@ -109,7 +110,8 @@ class ProgramHelpTest : public QtTest {
     form->load();
   }
   ~ProgramHelpTest() override {
-    for (help::HelpViewer* viewer : viewers()) delete viewer;  // the program's viewer lives until the end otherwise
+    for (help::HelpViewer* viewer : viewers())
+      delete viewer;  // the program's viewer lives until the end otherwise
     qtview::setHelpViewer({});
     automation::setProgramFolderForTests({});
   }
@@ -135,7 +137,8 @@ TEST_F(ProgramHelpTest, AMissingBookIsNamedInTheError) {
   app.setHelpFile("QuorixZ.HLP");
   const auto error = errorOf([&] { app.showHelp(*form, forms::HelpCommand::Contents); });
   EXPECT_EQ(error.number(), 53);
-  EXPECT_EQ(error.description(), "The help file " + (ProgramFolder / "QuorixZ.qch").string() + " was not found.");
+  EXPECT_EQ(error.description(),
+            "The help file " + (ProgramFolder / "QuorixZ.qch").string() + " was not found.");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The help viewer as a user sees it, for looking at:
-//   help_viewer render BOOK OUT.png [index=KEY | page=FILE]   (BOOK: QuorixT, QuorixM, ... in the program folder)
+//   help_viewer render BOOK OUT.png [index=KEY | page=FILE]   (BOOK: QuorixT, QuorixM, ... in the program
+//   folder)
 #include <QApplication>
 #include <QPixmap>
 #include <QScrollBar>
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication qt(argc, argv);
-  const std::filesystem::path book = std::filesystem::path(PROGRAM_FOLDER_FOR_TESTS) / (std::string(argv[2]) + ".qch");
+  const std::filesystem::path book =
+      std::filesystem::path(PROGRAM_FOLDER_FOR_TESTS) / (std::string(argv[2]) + ".qch");
   const std::string index = argc > 4 ? std::string(argv[4]) : std::string();
   try {
     help::HelpViewer viewer;
