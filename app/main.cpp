@@ -71,6 +71,9 @@ int main(int argc, char** argv) {
   if (auto status = handleRegistration(argc, argv)) return *status;
 
   QApplication qt(argc, argv);
+  // The process ends by the program's own rule (ProgramLifetime) or by End, never because Qt saw its
+  // last window close: an error box answered while no window is open is no reason to leave a host.
+  QApplication::setQuitOnLastWindowClosed(false);
   takeNumberFormatFromTheLocale();
 
   forms::Application app;

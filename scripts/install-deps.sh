@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   python3 python3-dbus python3-openpyxl poppler-utils
   at-spi2-core python3-pyatspi
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -34,6 +34,12 @@ QueryDef Database::createQueryDef(std::string_view sql) const {
   return QueryDef(connection_, sql);
 }
 
+bool Database::hasTable(std::string_view name) const {
+  if (!connection_) automation::raise(automation::err::ObjectNotSet, std::string(kSource));
+  if (connection_->closed()) raiseDao(err::ObjectClosed, kSource);
+  return !connection_->columnsOf(name).empty();
+}
+
 void Database::close() {
   if (!connection_) automation::raise(automation::err::ObjectNotSet, std::string(kSource));
   connection_->close();

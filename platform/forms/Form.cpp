@@ -100,6 +100,14 @@ bool Form::unloadWith(UnloadMode mode) {
   return true;
 }
 
+void Form::discardFailedLoad() {
+  Application& a = app();
+  if (!loaded_ || a.ended()) return;
+  dropSilently();
+  a.formUnloaded(*this);
+  a.releaseWhenIdle();
+}
+
 void Form::dropSilently() {
   bool wasVisible = visible_;
   loaded_ = false;

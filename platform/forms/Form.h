@@ -51,6 +51,9 @@ class Form : public std::enable_shared_from_this<Form> {
   // for a modal show of a visible form, 401 for a modeless show while a modal form is shown, and 364
   // when the form unloaded itself while loading.
   void show(ShowMode mode = ShowMode::Modeless, Form* owner = nullptr);
+  // Unloads a form whose Load failed without its QueryUnload and Unload events: it never appeared, and
+  // its unload would act on what its load never set up. It leaves the Forms collection as unload does.
+  void discardFailedLoad();
   void hide();
   bool isLoaded() const { return loaded_; }
   bool isShownModal() const { return modal_; }

@@ -89,8 +89,11 @@ void writeLanguageDatabase(const fs::path& file, const std::vector<TextRow>& row
 
 void writeMaterialDatabase(const fs::path& file) {
   Sqlite db(file);
-  db.run("CREATE TABLE rwkl_tblDBVersion (DBVersion TEXT)");
-  db.run("INSERT INTO rwkl_tblDBVersion VALUES ('test')");
+  db.run("CREATE TABLE DBVersion (Version TEXT)");
+  db.run("INSERT INTO DBVersion VALUES ('test')");
+  db.run("CREATE TABLE rwkl_tblMaterial_Data (QRG_ID INTEGER PRIMARY KEY, QRG_Name TEXT)");
+  db.run("CREATE TABLE rwkl_tblMaterial (QRG_ID INTEGER, Material_Name TEXT, HB REAL, Mtrlstnd TEXT)");
+  db.run("CREATE TABLE rwkl_tblCutting_Speed (QRG_ID INTEGER, Grade_ID TEXT, Area TEXT)");
 }
 
 CoreTest::CoreTest() {

@@ -32,7 +32,7 @@ std::vector<TextRow> standardTexts();
 
 // A language database with table tblContentMatrix (ElementID = id + 1500, one column per code).
 void writeLanguageDatabase(const fs::path& file, const std::vector<TextRow>& rows);
-// A material database with one table: enough to be opened.
+// A material database with the tables the program requires, empty: enough to be opened.
 void writeMaterialDatabase(const fs::path& file);
 
 class CoreTest : public forms::testing::FormsTest {

@@ -143,6 +143,26 @@ TEST_F(HostBusTest, ACalculatorNobodyShowsEndsWhenTheLastInstanceGoes) {
   EXPECT_FALSE(fs::exists(program_ / "COMQuorix.ini")) << "creating the class changes no file";
 }
 
+TEST_F(HostBusTest, AFailedStartEndsTheCalculatorWhenTheHostLetsGo) {
+  turnIntroductionOff();
+  fs::remove(program_ / "Lang.db");
+  startCalculator();
+  {
+    bus::AutomationClient host(CalculatorName, bus_.address());
+    bus::RemoteObject calculator = host.createInstance();
+    try {
+      calculator.call("ShowMainForm");
+      ADD_FAILURE() << "started without its language database";
+    } catch (const automation::AutomationError& e) {
+      EXPECT_EQ(e.number(), automation::err::FileNotFoundDb);
+      EXPECT_NE(e.description().find((program_ / "Lang.db").string()), std::string::npos) << e.description();
+    }
+    EXPECT_EQ(calculator.get("Grade"), Variant("")) << "the host is still served";
+  }
+  EXPECT_TRUE(calculator_.waitForFinished(10000)) << "no window and no host: the end";
+  EXPECT_EQ(calculator_.exitCode(), 0) << calculator_.readAllStandardError().toStdString();
+}
+
 TEST_F(HostBusTest, RegistrationLetsTheBusStartTheCalculator) {
   ProgramRun registered = runProgram(program_ / "COMQuorix", {"--regserver"}, environment());
   ASSERT_EQ(registered.exitCode, 0) << registered.errors;
