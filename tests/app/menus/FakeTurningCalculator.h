@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/core/CalculatorHandOver.h"
 #include "app/core/ProgramLife.h"
+#include "app/core/TurningHandOver.h"
 #include "app/core/modQuorix.h"
-#include "app/menus/TurningFamilyWindow.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
@@ -20,7 +21,10 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/TextBox.h"
 
-class FakeTurningCalculator : public forms::Form, public TurningFamilyWindow {
+// The calculators of the turning family that the fakes stand in for.
+enum class TurningCalculator { Turning, PartGroov };
+
+class FakeTurningCalculator : public forms::Form, public CalculatorHandOver, public TurningHandOver {
  public:
   explicit FakeTurningCalculator(TurningCalculator kind)
       : Form(kind == TurningCalculator::PartGroov ? "frmPartGroov" : "frmTurning"), kind_(kind) {
@@ -42,6 +46,7 @@ class FakeTurningCalculator : public forms::Form, public TurningFamilyWindow {
   std::string sHeaderText;
   bool bClear = false;
   bool bRound = false;
+  int32_t iFeedInput = 0;
 
   // What the fake saw: the area list at Load, the boxes written (with " clearing" while bClear).
   std::string areaAtLoad;
@@ -58,6 +63,7 @@ class FakeTurningCalculator : public forms::Form, public TurningFamilyWindow {
   forms::Menu mnuFileExit{mnuFile, "mnuFileExit"};
   forms::Menu mnuPopUp{*this, "mnuPopUp"};
   forms::Menu mnuPopUpClose{mnuPopUp, "mnuPopUpClose"};
+  forms::CommandButton cmdCalc{*this, "cmdCalc"};
   forms::TextBox txtfn{*this, "txtfn"};
   forms::TextBox txtHex{*this, "txtHex"};
   forms::TextBox txthm{*this, "txthm"};
@@ -77,12 +83,16 @@ class FakeTurningCalculator : public forms::Form, public TurningFamilyWindow {
   void setFormel(int32_t value) override { iFormel = value; }
   void setHeaderText(std::string value) override { sHeaderText = std::move(value); }
   void setClear(bool value) override { bClear = value; }
-  void setRound(bool value) override { bRound = value; }
+  void setFeedInput(int32_t value) override { iFeedInput = value; }
   forms::Image& bannerImage() override { return Image1; }
   forms::Label& headerLabel() override { return lblHeader; }
   forms::CommandButton& backButton() override { return cmdBack; }
   forms::Menu& fileExitItem() override { return mnuFileExit; }
   forms::Menu& popUpCloseItem() override { return mnuPopUpClose; }
+  forms::CommandButton& calculateButton() override { return cmdCalc; }
+  void presetBox(forms::TextBox& box, const std::string& text) override { box.setText(text); }
+
+  void setRound(bool value) override { bRound = value; }
 
   // The boxes each calculator has: the parting and grooving calculator has no entering angle, depth,
   // length or passes; the turning calculator no side angle, second radius or insert width.

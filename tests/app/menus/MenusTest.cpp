@@ -8,12 +8,17 @@
 #include <stdexcept>
 
 #include "app/core/ProgramLife.h"
+#include "app/core/WindowRegistry.h"
 #include "app/core/modQuorix.h"
 #include "app/menus/StartMenus.h"
 #include "platform/automation/CreateObject.h"
 #include "platform/forms/Application.h"
 
 namespace menustest {
+
+const char* windowName(TurningCalculator kind) {
+  return kind == TurningCalculator::PartGroov ? "frmPartGroov" : "frmTurning";
+}
 
 MenusTest::MenusTest() {
   std::string pattern = (fs::temp_directory_path() / "menus-test-XXXXXX").string();
@@ -28,19 +33,16 @@ MenusTest::MenusTest() {
   app.setTitle(modQuorix::ProgramTitle);
   InstallStartMenus();
   for (TurningCalculator kind : {TurningCalculator::Turning, TurningCalculator::PartGroov}) {
-    registerTurningFamilyWindow(kind, [this, kind] {
+    modQuorix::RegisterWindow(windowName(kind), [this, kind] {
       auto window = forms::Application::current().create<FakeTurningCalculator>(kind);
       created.push_back(window);
       return window;
     });
   }
-  registerTurningFamilyWindow(TurningCalculator::Threading, nullptr);
 }
 
 MenusTest::~MenusTest() {
-  for (TurningCalculator kind :
-       {TurningCalculator::Turning, TurningCalculator::PartGroov, TurningCalculator::Threading})
-    registerTurningFamilyWindow(kind, nullptr);
+  for (const char* name : {"frmTurning", "frmPartGroov", "frmMainTr"}) modQuorix::RegisterWindow(name, nullptr);
   modQuorix::SetMainFormFactory(nullptr);
   modQuorix::ResetModuleState();
   automation::setProgramFolderForTests({});

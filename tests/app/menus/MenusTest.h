@@ -18,6 +18,9 @@ namespace menustest {
 
 namespace fs = std::filesystem;
 
+// The name a fake calculator is registered under.
+const char* windowName(TurningCalculator kind);
+
 class MenusTest : public forms::testing::FormsTest {
  protected:
   MenusTest();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "MenusTest.h"
+#include "app/core/WindowRegistry.h"
 #include "app/core/clsPropertys.h"
 #include "app/core/modQuorix.h"
 #include "platform/automation/AutomationError.h"
@@ -286,7 +287,7 @@ TEST_F(TurningHandOverTest, ACalculatorOfAFailedHandOverIsUnloaded) {
     SCOPED_TRACE(c.name);
     ResetModuleState();
     created.clear();
-    registerTurningFamilyWindow(TurningCalculator::Turning, [this, &c] {
+    RegisterWindow("frmTurning", [this, &c] {
       auto window = app.create<FakeTurningCalculator>(TurningCalculator::Turning);
       c.fail(*window);
       created.push_back(window);
@@ -314,7 +315,7 @@ TEST_F(TurningHandOverTest, ACalculatorOfAFailedHandOverIsUnloaded) {
 }
 
 TEST_F(TurningHandOverTest, ACalculatorThatIsNotPartOfTheProgramIsReported) {
-  registerTurningFamilyWindow(TurningCalculator::PartGroov, nullptr);
+  RegisterWindow("frmPartGroov", nullptr);
   frmMainTr& w = open();
   w.optPG1.click();
   w.optPG(0).click();

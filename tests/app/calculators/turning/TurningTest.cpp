@@ -76,6 +76,13 @@ ChoiceMenuStandIn::ChoiceMenuStandIn() : Form("frmMainTr") {
   optPG(1).setTag("1164");
 }
 
+std::optional<std::string> ChoiceMenuStandIn::HeaderTokens(int32_t iFormel) {
+  if (iFormel > 10 && iFormel < 20) return "\u00A4" + Label5.tag() + "  " + optGT(0).caption();
+  if (iFormel > 20 && iFormel < 30) return "\u00A4" + Label5.tag() + "  \u00A4" + optGT(1).tag();
+  if (iFormel == 40) return "\u00A4" + optPG1.tag() + "  \u00A4" + optPG(1).tag();
+  return std::nullopt;
+}
+
 TurningTest::TurningTest() {
   char pattern[] = "/tmp/turning_test_XXXXXX";
   folder = mkdtemp(pattern);

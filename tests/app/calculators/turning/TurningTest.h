@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/calculators/turning/frmTurning.h"
+#include "app/core/ChoiceWindow.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/testing/FormsTest.h"
 
@@ -36,9 +37,13 @@ class TestTurning : public frmTurning {
 
 // The turning choice menu as far as the calculator reads it: the tags and captions its header is
 // built from, and its Back button.
-class ChoiceMenuStandIn : public forms::Form {
+class ChoiceMenuStandIn : public forms::Form, public ChoiceWindow {
  public:
   ChoiceMenuStandIn();
+  forms::CommandButton& backButton() override { return cmdBack; }
+  forms::Image& bannerImage() override { return Image1; }
+  std::optional<std::string> HeaderTokens(int32_t iFormel) override;
+  forms::Image Image1{*this, "Image1"};
   forms::Label Label5{*this, "Label5"};
   forms::ControlArray<forms::OptionButton> optGT{*this, "optGT", 0, 1};
   forms::OptionButton optPG1{*this, "optPG1"};
