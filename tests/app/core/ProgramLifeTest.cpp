@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "CoreTest.h"
+#include "HostWindowFakes.h"
+#include "app/core/HostEntry.h"
 #include "app/core/ProgramLife.h"
 #include "app/core/ProgramLifetime.h"
 #include "app/core/ProgramServices.h"
+#include "app/core/WindowRegistry.h"
 #include "app/core/clsQuorix.h"
 #include "app/core/frmMainPlaceholder.h"
 #include "app/core/modQuorix.h"
@@ -88,9 +91,11 @@ TEST_F(ProgramLifeTest, TheSettingsChooseLanguageAndFlags) {
 
 TEST_F(ProgramLifeTest, AStartAfterAHostEntryStoresTheUnitSettingAndKeepsTheDatabases) {
   installDatabases();
-  clsQuorix host;
-  services.answerMessageBox(MsgResult::OK);
-  host.ShowFormMilling();
+  RegisterWindow("frmFakeCalculator", [this] { return app.create<coretest::FakeCalculatorWindow>(); });
+  ASSERT_TRUE(HostEntry::Run([](HostEntry& entry) {
+    entry.Create("frmFakeCalculator", gfrmTurningFamily).show();
+  }));
+  RegisterWindow("frmFakeCalculator", nullptr);
   ASSERT_TRUE(gbFromHost);
   std::filesystem::remove(folder() / "Calculate.db");
   std::filesystem::remove(folder() / "Lang.db");
