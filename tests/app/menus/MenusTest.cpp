@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "MenusTest.h"
 
-#include <stdlib.h>
 
 #include <fstream>
 #include <sstream>
@@ -21,9 +20,6 @@ const char* windowName(TurningCalculator kind) {
 }
 
 MenusTest::MenusTest() {
-  std::string pattern = (fs::temp_directory_path() / "menus-test-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  folder_ = pattern;
   const fs::path program = PROGRAM_FOLDER_FOR_TESTS;
   fs::copy_file(program / "Lang.db", folder_ / "Lang.db");
   fs::copy_file(program / "Calculate.db", folder_ / "Calculate.db");
@@ -46,8 +42,6 @@ MenusTest::~MenusTest() {
   modQuorix::SetMainFormFactory(nullptr);
   modQuorix::ResetModuleState();
   automation::setProgramFolderForTests({});
-  std::error_code ignored;
-  fs::remove_all(folder_, ignored);
 }
 
 std::string MenusTest::settingsText() const {

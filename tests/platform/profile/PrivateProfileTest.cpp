@@ -14,19 +14,15 @@
 #include <sstream>
 #include <string>
 
+#include "support/TemporaryFolder.h"
+
 namespace profile {
 namespace {
 namespace fs = std::filesystem;
 
 class PrivateProfileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "profile-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    file_ = folder_ / "COMQuorix.ini";
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  void SetUp() override { file_ = folder_ / "COMQuorix.ini"; }
 
   void writeText(const std::string& text) { std::ofstream(file_, std::ios::binary) << text; }
   std::string readText() const {
@@ -36,7 +32,8 @@ class PrivateProfileTest : public ::testing::Test {
     return text.str();
   }
 
-  fs::path folder_;
+  testsupport::TemporaryFolder temp_{"profile-test"};
+  fs::path folder_ = temp_.path();
   fs::path file_;
 };
 

@@ -32,7 +32,7 @@ void addDescriptions(const fs::path& database) {
 
 ReportsTest::ReportsTest() {
   useFixtureDatabase();
-  addDescriptions(folder / "Calculate.db");
+  addDescriptions(folder() / "Calculate.db");
 }
 
 std::shared_ptr<ReportWindow> ReportsTest::open(int iFormel, bool inch) {
