@@ -89,6 +89,8 @@ TEST_F(TurningHandOverTest, EveryChoiceOpensItsCalculatorWithItsCodeAreaListAndH
       c.choose(w);
       w.optMetric(inch ? 1 : 0).click();
       const forms::Picture banner = w.Image1.picture();
+      // The rule a host-started calculator asks for gives the same tokens as the hand-over.
+      EXPECT_EQ(w.HeaderTokens(c.code), std::optional<std::string>(c.tokens));
       w.cmdFormelC.click();
 
       ASSERT_EQ(created.size(), 1u);

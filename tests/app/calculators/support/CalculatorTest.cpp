@@ -9,6 +9,7 @@
 
 #include "app/core/Language.h"
 #include "app/core/WindowRegistry.h"
+#include "app/core/windows/frmPrint.h"
 #include "platform/automation/CreateObject.h"
 #include "platform/dao/Database.h"
 
@@ -95,6 +96,16 @@ void CalculatorTest::writeSetting(const std::string& section, const std::string&
 
 std::string CalculatorTest::setting(const std::string& section, const std::string& key) const {
   return modQuorix::gIni.GetFile(section, key, "");
+}
+
+sheet::SheetDocument CalculatorTest::printPreview(CalculatorForm& window) {
+  sheet::SheetDocument shown;
+  services.onModal("frmPrint", [&](forms::Form& form) {
+    shown = dynamic_cast<frmPrint&>(form).sprDocument;
+    form.unload();
+  });
+  window.mnuFilePrintPreview.click();
+  return shown;
 }
 
 std::vector<std::string> CalculatorTest::prompts() const {

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/calculators/skeleton/CalculatorForm.h"
 #include "app/core/modQuorix.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/testing/FormsTest.h"
+#include "platform/sheet/SheetDocument.h"
 #include "support/ChoiceWindowStandIn.h"
 #include "support/TemporaryFolder.h"
 
@@ -66,6 +68,9 @@ class CalculatorTest : public forms::testing::FormsTest {
 
   void writeSetting(const std::string& section, const std::string& key, const std::string& value) const;
   std::string setting(const std::string& section, const std::string& key) const;
+  // The sheet of a print preview requested through the window's File menu, as the preview holds it.
+  sheet::SheetDocument printPreview(CalculatorForm& window);
+
   // The prompts of the message boxes shown so far.
   std::vector<std::string> prompts() const;
   // The text of a text id in the current language, from the program's language database.
