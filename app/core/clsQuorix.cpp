@@ -72,8 +72,9 @@ void clsQuorix::ShowMainForm() {
 
 bool clsQuorix::hostEntry(const char* windows) {
   return HostEntry::Run([&](HostEntry&) {
-    automation::raise(automation::err::CannotCreateObject, ProgId,
-                      std::string("The ") + windows + " windows are not part of this version of the program.");
+    automation::raise(
+        automation::err::CannotCreateObject, ProgId,
+        std::string("The ") + windows + " windows are not part of this version of the program.");
   });
 }
 

@@ -358,8 +358,8 @@ std::optional<frmMainTr::Kind> frmMainTr::SelectedKind() const {
 // The caption line from the captions on screen and the header token text from the text ids in the
 // option tags. The area is in neither.
 std::optional<frmMainTr::Header> frmMainTr::HeaderOf(Kind kind) const {
-  auto joined = [](const forms::Control& first, const std::string& firstTag, const forms::OptionButton& second,
-                   bool secondByTag) {
+  auto joined = [](const forms::Control& first, const std::string& firstTag,
+                   const forms::OptionButton& second, bool secondByTag) {
     return Header{forms::captionOf(first) + "  " + second.caption(),
                   "\u00A4" + firstTag + "  " + (secondByTag ? "\u00A4" + second.tag() : second.caption())};
   };

@@ -139,7 +139,8 @@ void CalculatorForm::ValidateToolLife(forms::TextBox& toolLife, bool& cancel) {
   if (cancel || toolLife.text().empty()) return;
   const double minutes = runtime::roundHalfEven(ValueOf(toolLife));
   if (minutes < lTLifeMin) {
-    app().msgBox("You can't enter a value lower than " + std::to_string(lTLifeMin), forms::msgbox::Exclamation);
+    app().msgBox("You can't enter a value lower than " + std::to_string(lTLifeMin),
+                 forms::msgbox::Exclamation);
     cancel = true;
   } else if (minutes > lTLifeMax) {
     app().msgBox("You can't enter a value higher than " + std::to_string(lTLifeMax),

@@ -56,7 +56,9 @@ void CalculatorForm::ConvertResult(forms::Label& label, units::Conversion conver
                                    bool clearTip) {
   const std::string shown = label.caption();
   if (shown.empty()) return;
-  auto converted = [&](const std::string& part) { return units::ShownNumber(convert(ValueOfText(part)), format); };
+  auto converted = [&](const std::string& part) {
+    return units::ShownNumber(convert(ValueOfText(part)), format);
+  };
   const std::size_t separator = shown.find(RangeSeparator);
   if (separator == std::string::npos)
     label.setCaption(converted(shown));

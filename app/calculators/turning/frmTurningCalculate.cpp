@@ -53,7 +53,8 @@ bool frmTurning::CheckCalculationInputs() {
     if (ValueOf(txtre) == 0) return RefuseInput(GetText(1126), txtre);
     if (txtKriC.text().empty()) return RefuseInput(GetText(1066), txtKriC);
   }
-  if (ValueOf(txtd(0)) == 0 && ValueOf(txtd(1)) == 0) return RefuseInput("Dm1, Dm2 " + GetText(1253), txtd(0));
+  if (ValueOf(txtd(0)) == 0 && ValueOf(txtd(1)) == 0)
+    return RefuseInput("Dm1, Dm2 " + GetText(1253), txtd(0));
   if (ValueOf(txtap) == 0) return RefuseInput(lblParam(12).caption() + " " + GetText(1253), txtap);
   return true;
 }

@@ -92,9 +92,8 @@ TEST_F(ProgramLifeTest, TheSettingsChooseLanguageAndFlags) {
 TEST_F(ProgramLifeTest, AStartAfterAHostEntryStoresTheUnitSettingAndKeepsTheDatabases) {
   installDatabases();
   RegisterWindow("frmFakeCalculator", [this] { return app.create<coretest::FakeCalculatorWindow>(); });
-  ASSERT_TRUE(HostEntry::Run([](HostEntry& entry) {
-    entry.Create("frmFakeCalculator", gfrmTurningFamily).show();
-  }));
+  ASSERT_TRUE(
+      HostEntry::Run([](HostEntry& entry) { entry.Create("frmFakeCalculator", gfrmTurningFamily).show(); }));
   RegisterWindow("frmFakeCalculator", nullptr);
   ASSERT_TRUE(gbFromHost);
   std::filesystem::remove(folder() / "Calculate.db");

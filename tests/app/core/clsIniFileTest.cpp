@@ -16,9 +16,7 @@ using automation::Variant;
 
 class clsIniFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    runtime::setCurrentLocale({'.', ','});
-  }
+  void SetUp() override { runtime::setCurrentLocale({'.', ','}); }
   void TearDown() override { runtime::setCurrentLocale({'.', ','}); }
   testsupport::TemporaryFolder temp_{"settings-test"};
   fs::path folder_ = temp_.path();

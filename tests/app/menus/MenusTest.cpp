@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "MenusTest.h"
 
-
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -38,7 +37,8 @@ MenusTest::MenusTest() {
 }
 
 MenusTest::~MenusTest() {
-  for (const char* name : {"frmTurning", "frmPartGroov", "frmMainTr"}) modQuorix::RegisterWindow(name, nullptr);
+  for (const char* name : {"frmTurning", "frmPartGroov", "frmMainTr"})
+    modQuorix::RegisterWindow(name, nullptr);
   modQuorix::SetMainFormFactory(nullptr);
   modQuorix::ResetModuleState();
   automation::setProgramFolderForTests({});

@@ -63,10 +63,8 @@ TEST_F(BoxesTest, TheToolLifeBoxAcceptsAThirdToThreeTimesTheGradesToolLife) {
     std::string typed;
     std::string message;
   } cases[] = {
-      {low, ""},
-      {std::to_string(w->toolLifeMin() - 1) + ".4", "You can't enter a value lower than " + low},
-      {high, ""},
-      {high + ",6", "You can't enter a value higher than " + high},
+      {low, ""},  {std::to_string(w->toolLifeMin() - 1) + ".4", "You can't enter a value lower than " + low},
+      {high, ""}, {high + ",6", "You can't enter a value higher than " + high},
       {"", ""},
   };
   for (const Case& c : cases) {

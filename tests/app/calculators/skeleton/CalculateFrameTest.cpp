@@ -53,7 +53,8 @@ TEST_F(CalculateFrameTest, EachOutcomeLeavesItsOwnScreen) {
     SCOPED_TRACE(c.name);
     auto w = ready();
     w->lblResult.setCaption("old");
-    for (forms::Menu* item : {&w->mnuFileSaveAs, &w->mnuFilePrintPreview, &w->mnuPopUpPreview}) item->setEnabled(true);
+    for (forms::Menu* item : {&w->mnuFileSaveAs, &w->mnuFilePrintPreview, &w->mnuPopUpPreview})
+      item->setEnabled(true);
     w->txtHB.setText(c.hardness);
     c.script(*w);
     if (*c.message) services.answerMessageBox(MsgResult::OK);
@@ -94,12 +95,18 @@ TEST_F(CalculateFrameTest, TheHardnessIsReadWithEitherSeparator) {
     int32_t hardness;  // when no error
     int32_t error;
   } cases[] = {
-      {"250,5", 250, 0}, {"250.5", 250, 0}, {"251.5", 252, 0}, {" 180 ", 180, 0},
-      {"", 0, automation::err::TypeMismatch}, {"abc", 0, automation::err::TypeMismatch},
-      {"1.250,5", 0, automation::err::TypeMismatch}, {"9999999999", 0, automation::err::Overflow},
+      {"250,5", 250, 0},
+      {"250.5", 250, 0},
+      {"251.5", 252, 0},
+      {" 180 ", 180, 0},
+      {"", 0, automation::err::TypeMismatch},
+      {"abc", 0, automation::err::TypeMismatch},
+      {"1.250,5", 0, automation::err::TypeMismatch},
+      {"9999999999", 0, automation::err::Overflow},
   };
   auto w = load();
-  for (const runtime::NumberLocale locale : {runtime::NumberLocale{'.', ','}, runtime::NumberLocale{',', '.'}}) {
+  for (const runtime::NumberLocale locale :
+       {runtime::NumberLocale{'.', ','}, runtime::NumberLocale{',', '.'}}) {
     runtime::setCurrentLocale(locale);
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.typed) + " with the decimal " + locale.decimal);

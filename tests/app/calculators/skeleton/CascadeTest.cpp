@@ -27,22 +27,35 @@ TEST_F(CascadeTest, EachPathRunsTheWindowsStepsInOneOrder) {
     std::function<void(FakeCalculator&)> choose;
     Calls calls;
   } cases[] = {
-      {"group", false, "", [](FakeCalculator& w) { w.cboQRG.choose("G1"); },
+      {"group",
+       false,
+       "",
+       [](FakeCalculator& w) { w.cboQRG.choose("G1"); },
        {"ResetGradeExtras", "ListGrades", "GradesListed group", "AfterGradeStep group"}},
-      {"group, host without a grade", true, "", [](FakeCalculator& w) { w.cboQRG.choose("G1"); },
+      {"group, host without a grade",
+       true,
+       "",
+       [](FakeCalculator& w) { w.cboQRG.choose("G1"); },
        {"ResetGradeExtras", "ListGrades", "GradesListed group", "AfterGradeStep group", "ApplyHostPresets"}},
-      {"group, host grade", true, "TX", [](FakeCalculator& w) { w.cboQRG.choose("G2"); },
+      {"group, host grade",
+       true,
+       "TX",
+       [](FakeCalculator& w) { w.cboQRG.choose("G2"); },
        {"ResetGradeExtras", "ListGrades", "GradesListed group", "GradeChosen TX 2.1", "AfterGradeStep group",
         "ApplyHostPresets"}},
       {"standard", false, "", [](FakeCalculator& w) { w.cboMtrlstnd.choose("EN"); }, {"ResetGradeExtras"}},
-      {"material", false, "",
+      {"material",
+       false,
+       "",
        [](FakeCalculator& w) {
          w.cboMtrlstnd.choose("EN");
          w.calls.clear();
          w.cboMaterial.choose("M1");
        },
        {"ListGrades", "GradesListed material", "AfterGradeStep material"}},
-      {"material, host grade", true, "TX",
+      {"material, host grade",
+       true,
+       "TX",
        [](FakeCalculator& w) {
          w.cboMtrlstnd.choose("EN");
          w.calls.clear();
@@ -123,9 +136,10 @@ TEST_F(CascadeTest, AGradeListedTwiceCalculatesWithItsOwnRow) {
 TEST_F(CascadeTest, ANameRightAfterTheAreaListStaysApart) {
   const dao::Database db =
       dao::openDatabase(std::filesystem::path(PROGRAM_FOLDER_FOR_TESTS) / "Calculate.db");
-  for (const char* sql : {"SELECT Grade_ID FROM rwkl_tblCutting_Speed WHERE Area = {areas}Order by Grade_ID",
-                          "SELECT Grade_ID FROM rwkl_tblCutting_Speed WHERE Area = {areas}ORDER BY Grade_ID",
-                          "SELECT Grade_ID FROM rwkl_tblCutting_Speed WHERE Area In ({areas})Order by Grade_ID"}) {
+  for (const char* sql :
+       {"SELECT Grade_ID FROM rwkl_tblCutting_Speed WHERE Area = {areas}Order by Grade_ID",
+        "SELECT Grade_ID FROM rwkl_tblCutting_Speed WHERE Area = {areas}ORDER BY Grade_ID",
+        "SELECT Grade_ID FROM rwkl_tblCutting_Speed WHERE Area In ({areas})Order by Grade_ID"}) {
     SCOPED_TRACE(sql);
     dao::QueryDef query = PrepareListQuery(db, sql, "'VN'", {});
     dao::Recordset rows = query.openRecordset();

@@ -65,7 +65,8 @@ TEST_F(CommandsTest, AResultConvertedByTheDisplayRule) {
   struct Case {
     const char* shown;
     const char* converted;
-  } cases[] = {{"9.96", "10.0"}, {"10.4", "10"}, {"12.5", "12"}, {"5,55", "5.6"}, {"9.96 - 12.5", "10.0 - 12"}};
+  } cases[] = {
+      {"9.96", "10.0"}, {"10.4", "10"}, {"12.5", "12"}, {"5,55", "5.6"}, {"9.96 - 12.5", "10.0 - 12"}};
   auto w = open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);

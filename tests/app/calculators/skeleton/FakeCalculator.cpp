@@ -53,9 +53,11 @@ FakeCalculator::ChoiceMenuRef FakeCalculator::OwnChoiceMenu() const {
 // The turning window's texts, with a grade row that has no tool life (TLIFE -1) read as Null.
 ListQueries FakeCalculator::Queries() const {
   const std::string groups =
-      "Select DISTINCTROW rwkl_tblMaterial_Data.QRG_ID, QRG_Name, HBnom, Kc, Avc, Bvc, Alfas, Unit, Properties "
+      "Select DISTINCTROW rwkl_tblMaterial_Data.QRG_ID, QRG_Name, HBnom, Kc, Avc, Bvc, Alfas, Unit, "
+      "Properties "
       "From rwkl_tblMaterial_Data INNER JOIN rwkl_tblCutting_Speed ON "
-      "rwkl_tblMaterial_Data.QRG_ID = rwkl_tblCutting_Speed.QRG_ID WHERE rwkl_tblCutting_Speed.Area In ({areas}) ";
+      "rwkl_tblMaterial_Data.QRG_ID = rwkl_tblCutting_Speed.QRG_ID WHERE rwkl_tblCutting_Speed.Area In "
+      "({areas}) ";
   const std::string materials =
       "SELECT DISTINCTROW rwkl_tblMaterial.QRG_ID, rwkl_tblMaterial.Material_Name, rwkl_tblMaterial.HB, "
       "rwkl_tblMaterial_Data.QRG_Name, rwkl_tblMaterial_Data.Unit, rwkl_tblMaterial_Data.Properties "
@@ -65,17 +67,19 @@ ListQueries FakeCalculator::Queries() const {
       "rwkl_tblCutting_Speed.Area IN ({areas}) ";
   return {
       .standards = "Select Distinct Mtrlstnd From rwkl_tblMaterial Order by Mtrlstnd",
-      .standardsHost = "SELECT DISTINCT rwkl_tblMaterial.Mtrlstnd FROM rwkl_tblMaterial INNER JOIN "
-                       "rwkl_tblCutting_Speed ON rwkl_tblMaterial.QRG_ID = rwkl_tblCutting_Speed.QRG_ID "
-                       "WHERE rwkl_tblCutting_Speed.Area In ({areas}) AND rwkl_tblCutting_Speed.Grade_ID = :grade "
-                       "ORDER BY rwkl_tblMaterial.Mtrlstnd",
+      .standardsHost =
+          "SELECT DISTINCT rwkl_tblMaterial.Mtrlstnd FROM rwkl_tblMaterial INNER JOIN "
+          "rwkl_tblCutting_Speed ON rwkl_tblMaterial.QRG_ID = rwkl_tblCutting_Speed.QRG_ID "
+          "WHERE rwkl_tblCutting_Speed.Area In ({areas}) AND rwkl_tblCutting_Speed.Grade_ID = :grade "
+          "ORDER BY rwkl_tblMaterial.Mtrlstnd",
       .groups = groups + "Order by QRG_Name",
       .groupsHost = groups + "AND rwkl_tblCutting_Speed.Grade_ID = :grade Order by QRG_Name",
       .materials = materials + "ORDER BY rwkl_tblMaterial.Material_Name",
       .materialsHost =
           materials + "AND rwkl_tblCutting_Speed.Grade_ID = :grade ORDER BY rwkl_tblMaterial.Material_Name",
-      .grades = "Select Distinct Grade_ID, VCC_dry, NULLIF(TLIFE, -1) AS TLIFE, ALPHA "
-                "From rwkl_tblCutting_Speed Where QRG_ID = :group And Area In ({areas})Order by Grade_ID",
+      .grades =
+          "Select Distinct Grade_ID, VCC_dry, NULLIF(TLIFE, -1) AS TLIFE, ALPHA "
+          "From rwkl_tblCutting_Speed Where QRG_ID = :group And Area In ({areas})Order by Grade_ID",
   };
 }
 

@@ -72,7 +72,9 @@ class FakeCalculator : public ComponentCalculator<FakeComponent> {
   std::string HelpFile() const override { return "QuorixF.HLP"; }
   std::vector<forms::Image*> HelpIcons() override { return {}; }
   void CreateOwnComponents() override;
-  void BeforeLists() override { calls.push_back("BeforeLists, groups " + std::to_string(cboQRG.listCount())); }
+  void BeforeLists() override {
+    calls.push_back("BeforeLists, groups " + std::to_string(cboQRG.listCount()));
+  }
   int32_t StartFeedInput() const override { return startFeedInput; }
   bool SelectsLoneHostGroup() const override { return selectsLoneHostGroup; }
   void ApplyDefaults() override;

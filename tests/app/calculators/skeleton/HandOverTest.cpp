@@ -63,7 +63,8 @@ TEST_F(HandOverTest, AHostValueGoesIntoItsBoxOnlyWhenAboveZero) {
   struct Case {
     Variant value;
     const char* text;
-  } cases[] = {{Variant(0.25), "0.25"}, {Variant(3), "3"}, {Variant(0.0), "design"}, {Variant(-0.2), "design"}};
+  } cases[] = {
+      {Variant(0.25), "0.25"}, {Variant(3), "3"}, {Variant(0.0), "design"}, {Variant(-0.2), "design"}};
   auto w = load();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value.toString());

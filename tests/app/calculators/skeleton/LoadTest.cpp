@@ -51,7 +51,8 @@ TEST_F(LoadTest, AComponentTheWindowKeepsThatIsMissingEndsTheProgramNamingIt) {
   EXPECT_EQ(services.messages()[0].icon(), forms::msgbox::Critical);
   EXPECT_FALSE(w->isLoaded());
   EXPECT_TRUE(services.ended());
-  EXPECT_EQ(std::count(w->calls.begin(), w->calls.end(), "BeforeLists, groups 0"), 0) << "the load ends there";
+  EXPECT_EQ(std::count(w->calls.begin(), w->calls.end(), "BeforeLists, groups 0"), 0)
+      << "the load ends there";
 }
 
 TEST_F(LoadTest, AHostsGradeOfASingleGroupSelectsItWhenTheWindowAsks) {
@@ -142,7 +143,8 @@ TEST_F(LoadTest, AHostOpenedWindowTakesItsHeaderFromItsChoiceWindowCreatedByName
   for (bool backEnabled : {true, false}) {
     SCOPED_TRACE(backEnabled ? "through the choice window" : "opened directly");
     gfrmMain2.reset();
-    auto w = openWindow<FakeCalculator>(11, false, [&](FakeCalculator& f) { f.cmdBack.setEnabled(backEnabled); });
+    auto w =
+        openWindow<FakeCalculator>(11, false, [&](FakeCalculator& f) { f.cmdBack.setEnabled(backEnabled); });
     EXPECT_EQ(w->sHeaderText, "\u00A41067  C, D, S, T, V, W");
     EXPECT_EQ(w->lblHeader.caption().rfind(text(1067), 0), 0u);
     ASSERT_TRUE(choiceWindow);

@@ -32,9 +32,9 @@ TEST_F(ReportsTest, TheHeadOfASheetStandsInTheWindowsRows) {
     int hostLine;  // 0: none
     int firstHeading;
   } cases[] = {
-      {"turning", {10, 11, 13}, false, 0, 13},       {"turning, host", {10, 11, 13}, true, 13, 15},
-      {"parting", {10, 11, 12}, false, 0, 12},       {"parting, host", {10, 11, 12}, true, 12, 14},
-      {"threading", {5, 6, 8}, false, 0, 8},         {"threading, host", {5, 6, 8}, true, 8, 10},
+      {"turning", {10, 11, 13}, false, 0, 13}, {"turning, host", {10, 11, 13}, true, 13, 15},
+      {"parting", {10, 11, 12}, false, 0, 12}, {"parting, host", {10, 11, 12}, true, 12, 14},
+      {"threading", {5, 6, 8}, false, 0, 8},   {"threading, host", {5, 6, 8}, true, 8, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

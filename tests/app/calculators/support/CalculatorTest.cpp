@@ -19,7 +19,8 @@ namespace {
 
 void runSql(const fs::path& file, const std::string& sql) {
   sqlite3* db = nullptr;
-  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot create " + file.string());
+  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK)
+    throw std::runtime_error("cannot create " + file.string());
   char* message = nullptr;
   const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
   const std::string text = message ? message : "";
@@ -46,7 +47,8 @@ CalculatorTest::CalculatorTest(const std::string& area) {
   modQuorix::gsLanguage = "ENG";
   modQuorix::gsArea = area;
   modQuorix::gsInfoIcon = (folder() / "Info.gif").string();
-  std::ofstream(folder() / "Info.gif", std::ios::binary) << std::string("GIF89a\x10\x00\x10\x00\x80\x00\x00", 13);
+  std::ofstream(folder() / "Info.gif", std::ios::binary)
+      << std::string("GIF89a\x10\x00\x10\x00\x80\x00\x00", 13);
 }
 
 CalculatorTest::~CalculatorTest() {

@@ -39,9 +39,8 @@ class CalculatorTest : public forms::testing::FormsTest {
   // last one created is `choiceWindow`); `tokens` gives its header tokens by application code.
   void registerChoiceWindow(const std::string& name, HeaderTokens tokens = {});
   // The same, with one created at once into `reference`, as its opener leaves it.
-  std::shared_ptr<testsupport::ChoiceWindowStandIn> installChoiceWindow(const std::string& name,
-                                                                        std::shared_ptr<forms::Form>& reference,
-                                                                        HeaderTokens tokens = {});
+  std::shared_ptr<testsupport::ChoiceWindowStandIn> installChoiceWindow(
+      const std::string& name, std::shared_ptr<forms::Form>& reference, HeaderTokens tokens = {});
   std::shared_ptr<testsupport::ChoiceWindowStandIn> choiceWindow;
 
   // Created and loaded as an opener does: the load runs before the public variables are set.

@@ -127,7 +127,9 @@ TEST_F(LoadActivateTest, AHostOpenedWindowTakesItsHeaderFromTheHiddenChoiceMenu)
     w->show();
     EXPECT_EQ(w->sHeaderText, c.header);
     if (c.iFormel != 45)
-      EXPECT_NE(w->lblHeader.caption().find(text(c.iFormel == 13 ? 1067 : c.iFormel == 40 ? 1164 : 1133)),
+      EXPECT_NE(w->lblHeader.caption().find(text(c.iFormel == 13   ? 1067
+                                                 : c.iFormel == 40 ? 1164
+                                                                   : 1133)),
                 std::string::npos);
     EXPECT_TRUE(prompts().empty());
     EXPECT_EQ(modQuorix::gfrmMainTr != nullptr, c.backEnabled) << "released when Back is disabled";

@@ -52,8 +52,8 @@ std::shared_ptr<TestTurning> TurningTest::loadWindow() {
 }
 
 std::shared_ptr<TestTurning> TurningTest::openWindow(int iFormel, bool inch) {
-  return CalculatorTest::openWindow<TestTurning>(iFormel, inch,
-                                                 [&](TestTurning& w) { w.bRound = iFormel > 20 && iFormel < 30; });
+  return CalculatorTest::openWindow<TestTurning>(
+      iFormel, inch, [&](TestTurning& w) { w.bRound = iFormel > 20 && iFormel < 30; });
 }
 
 }  // namespace turningtest
