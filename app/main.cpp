@@ -22,6 +22,7 @@
 #include "platform/bus/AutomationServer.h"
 #include "platform/bus/ServiceFile.h"
 #include "platform/forms/Application.h"
+#include "platform/help/InstallHelpViewer.h"
 #include "platform/qtview/QtServices.h"
 #include "platform/qtview/QtView.h"
 #include "platform/runtime/NumberLocale.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
   app.setTitle(modQuorix::ProgramTitle);
   qtview::QtView view(app);
   sheetpreview::installSheetPreviewView();
+  help::installHelpViewer();
   qtview::QtServices desktop(view);
   modQuorix::ProgramServices services(desktop);
   app.setServices(services);

@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsqlite3-dev sqlite3 libxlsxwriter-dev libgtest-dev googletest
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libgif-dev
+  libqt6help6 libqt6sql6-sqlite qt6-tools-dev qt6-documentation-tools
   dbus dbus-x11 xvfb xauth xdg-utils
   fonts-dejavu-core fonts-dejavu-extra
   python3 python3-dbus python3-openpyxl poppler-utils

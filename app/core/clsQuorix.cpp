@@ -97,7 +97,8 @@ const automation::MemberTable& clsQuorix::memberTable() const {
                                                    .property("NoOfPoints", &C::NoOfPoints)
                                                    .property("TPI", &C::TPI)
                                                    .property("Pitch", &C::Pitch)
-                                                   .method("Populate_QRGM_Struct", &C::Populate_QRGM_Struct)
+                                                   .method("Populate_QRGM_Struct", &C::Populate_QRGM_Struct,
+                                                           {"Index", "QRGM_ID", "hex", "Grade", "ap"})
                                                    .property("ThreadType", &C::ThreadType)
                                                    .property("ShankCarbide", &C::ShankCarbide)
                                                    .property("D21", &C::D21)

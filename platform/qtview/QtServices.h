@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QPrinter>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -15,6 +16,11 @@
 namespace qtview {
 
 class QtView;
+
+// The program's help viewer (platform/help installs it); until one is installed, a help file opens with
+// the desktop's viewer for its kind.
+using HelpViewer = std::function<void(const forms::HelpRequest&)>;
+void setHelpViewer(HelpViewer viewer);
 
 class QtServices : public forms::Services {
  public:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The server and start-up programs as processes on a session bus of the test's own: registration,
-// activation by the bus, the end of the server, VeltraneModule, and the host example of the docs.
+// activation by the bus, the end of the server, VeltraneModule. The host example of the docs runs
+// against the calculator itself (tests/app/core).
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
@@ -20,7 +21,6 @@ namespace {
 const fs::path DemoServer = fs::path(TEST_BINARY_FOLDER) / "demo_server";
 const fs::path StartupProgram = fs::path(PROGRAM_FOLDER_FOR_TESTS) / "VeltraneModule";
 const fs::path PlatformLibrary = fs::path(PROGRAM_FOLDER_FOR_TESTS) / "libQuorixPlatform.so";
-const fs::path HostExample = fs::path(SOURCE_FOLDER) / "docs/host-example.py";
 constexpr const char* CalculatorName = "COMQuorix.clsQuorix";
 
 class ProgramTest : public ::testing::Test {
@@ -126,21 +126,6 @@ TEST_F(ProgramTest, TheStartUpProgramStartsTheCalculatorFromItsFolder) {
     calculator.call("CloseMainForm");
   }
   EXPECT_TRUE(waitUntil([&] { return !nameOwned(CalculatorName); })) << "no window and no host: the end";
-}
-
-TEST_F(ProgramTest, TheHostExampleOfTheDocsRuns) {
-  QProcess demo;
-  startDemo(demo);
-  ProgramRun run =
-      runProgram("/usr/bin/python3", {QString::fromStdString(HostExample.string())}, bus_.environment());
-  EXPECT_EQ(run.exitCode, 0) << run.errors;
-  for (const char* line : {"vc = 250.0", "NoOfPoints = 2", "Language = FRE", "Populate_QRGM_Struct -> True",
-                           "ShowMainForm called", "Missing property -> COMQuorix.Error.E438"}) {
-    SCOPED_TRACE(line);
-    EXPECT_NE(run.output.find(line), std::string::npos) << run.output;
-  }
-  demo.terminate();
-  demo.waitForFinished();
 }
 
 }  // namespace

@@ -150,17 +150,18 @@ TEST_F(CommandsTest, HelpWithoutAFileSaysSoUnderTheWindowsCaption) {
 
 TEST_F(CommandsTest, AMissingHelpFileIsNamedInAPlainMessage) {
   auto w = open(13);
+  app.setHelpFile((folder() / "QuorixT.HLP").string());  // a folder without the compiled book
   services.answerMessageBox(forms::MsgResult::OK);
   w->mnuHelpContents.click();
   ASSERT_EQ(services.messages().size(), 1u);
-  EXPECT_NE(services.messages()[0].prompt.find("QuorixT.HLP was not found"), std::string::npos);
+  EXPECT_NE(services.messages()[0].prompt.find("QuorixT.qch was not found"), std::string::npos);
   EXPECT_EQ(services.messages()[0].style, forms::msgbox::OKOnly);
   EXPECT_TRUE(w->isLoaded());
 }
 
 TEST_F(CommandsTest, HelpContentsAndSearchOpenTheTurningHelpFile) {
   auto w = open(13);
-  std::ofstream(folder() / "QuorixT.HLP") << "help";
+  std::ofstream(folder() / "QuorixT.qch") << "help";
   app.setHelpFile((folder() / "QuorixT.HLP").string());
   w->mnuHelpContents.click();
   w->mnuHelpSearchForHelpOn.click();
@@ -168,7 +169,7 @@ TEST_F(CommandsTest, HelpContentsAndSearchOpenTheTurningHelpFile) {
   EXPECT_EQ(services.helpCalls()[0].command, forms::HelpCommand::Contents);
   EXPECT_EQ(services.helpCalls()[1].command, forms::HelpCommand::PartialKey);
   EXPECT_EQ(services.helpCalls()[1].key, "");
-  EXPECT_EQ(services.helpCalls()[1].file, folder() / "QuorixT.HLP");
+  EXPECT_EQ(services.helpCalls()[1].file, folder() / "QuorixT.qch");
 
   services.failHelp("No viewer for this file.");
   services.answerMessageBox(forms::MsgResult::OK);
