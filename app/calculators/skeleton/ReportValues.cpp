@@ -9,7 +9,6 @@
 #include <chrono>
 #include <ctime>
 
-#include "platform/automation/AutomationError.h"
 #include "platform/forms/Label.h"
 #include "platform/text/Utf8.h"
 
