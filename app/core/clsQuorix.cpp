@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/core/clsQuorix.h"
 
+#include "app/core/HostEntry.h"
 #include "app/core/HostValues.h"
 #include "app/core/Language.h"
 #include "app/core/ProgramLife.h"
@@ -82,17 +83,11 @@ void clsQuorix::ShowMainForm() {
 }
 
 bool clsQuorix::hostEntry(const char* windows) {
-  runHostCall([&] {
-    try {
-      if (!InitSettings()) return;
-      gbFromHost = true;
-      ShowError(automation::err::CannotCreateObject,
-                std::string("The ") + windows + " windows are not part of this version of the program.");
-    } catch (const std::exception& error) {
-      ShowError(error);
-    }
+  return HostEntry::Run([&](HostEntry&) {
+    automation::raise(
+        automation::err::CannotCreateObject, ProgId,
+        std::string("The ") + windows + " windows are not part of this version of the program.");
   });
-  return false;
 }
 
 bool clsQuorix::ShowFormMilling() {

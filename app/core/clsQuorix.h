@@ -74,9 +74,9 @@ class clsQuorix : public automation::Object {
   // Failures reach the caller.
   void ShowMainForm();
 
-  // Host entries. The windows they open are not part of this program yet: each runs the common first
-  // steps (settings, databases, host mode), then reports the missing windows in the error box and
-  // returns False.
+  // Host entries, in the frame they share (HostEntry). The windows they open are not part of this
+  // program yet: each runs the common first steps (settings, databases), then reports the missing
+  // windows in the error box and returns False, leaving host mode as it was.
   bool ShowFormMilling();
   bool ShowFormTurning();
   bool ShowFormHolemaking();

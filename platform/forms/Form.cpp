@@ -350,6 +350,13 @@ Control* Form::control(std::string_view name, int index) const {
   return nullptr;
 }
 
+void Form::raiseMissingControl(std::string_view name, int index) const {
+  std::string control(name);
+  if (index >= 0) control += "(" + std::to_string(index) + ")";
+  automation::raise(automation::err::MemberNotSupported, name_,
+                    "The window " + name_ + " has no control " + control + " of the kind asked for.");
+}
+
 std::vector<Menu*> Form::menuBar() const {
   std::vector<Menu*> bar;
   for (Control* c : controls_)

@@ -116,6 +116,13 @@ class Form : public std::enable_shared_from_this<Form> {
   T* find(std::string_view name, int index = -1) const {
     return dynamic_cast<T*>(control(name, index));
   }
+  // The same, checked: a control of that name and kind, else a catchable error 438 naming the form
+  // and the control.
+  template <class T>
+  T& require(std::string_view name, int index = -1) const {
+    if (T* found = find<T>(name, index)) return *found;
+    raiseMissingControl(name, index);
+  }
   // The control that has the focus (or had it when the form was last active).
   Control* activeControl() const { return activeControl_; }
   // Top-level menus that are visible form the menu bar.
@@ -187,6 +194,7 @@ class Form : public std::enable_shared_from_this<Form> {
 
   void registerControl(Control& control);
   void unregisterControl(Control& control);
+  [[noreturn]] void raiseMissingControl(std::string_view name, int index) const;
   void endDesign();
   bool designing() const { return !designEnded_; }
   void touch() const;

@@ -316,7 +316,7 @@ TEST_F(AutomationClassTest, HostEntriesRunTheirFirstStepsAndReportTheMissingWind
     EXPECT_EQ(calculator.call(c.name), Variant(false));
     EXPECT_EQ(services.messages().back().prompt, std::string("429\r\nThe ") + c.windows +
                                                      " windows are not part of this version of the program.");
-    EXPECT_TRUE(gbFromHost);
+    EXPECT_FALSE(gbFromHost) << "a failed entry leaves host mode as it was";
     EXPECT_TRUE(gdbData);
     EXPECT_TRUE(gdbLang);
   }

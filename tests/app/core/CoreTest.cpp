@@ -2,7 +2,6 @@
 #include "CoreTest.h"
 
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <sstream>
@@ -97,9 +96,6 @@ void writeMaterialDatabase(const fs::path& file) {
 }
 
 CoreTest::CoreTest() {
-  std::string pattern = (fs::temp_directory_path() / "app-core-test-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  folder_ = pattern;
   modQuorix::ResetModuleState();
   modQuorix::SetMainFormFactory(nullptr);
   automation::setProgramFolderForTests(folder_);
@@ -109,8 +105,6 @@ CoreTest::CoreTest() {
 CoreTest::~CoreTest() {
   modQuorix::ResetModuleState();
   automation::setProgramFolderForTests({});
-  std::error_code ignored;
-  fs::remove_all(folder_, ignored);
 }
 
 std::string CoreTest::settingsText() const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/forms/testing/FormsTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace coretest {
 
@@ -52,7 +53,8 @@ class CoreTest : public forms::testing::FormsTest {
   std::vector<std::string> prompts() const;
 
  private:
-  fs::path folder_;
+  testsupport::TemporaryFolder temp_{"app-core-test"};
+  fs::path folder_ = temp_.path();
 };
 
 }  // namespace coretest

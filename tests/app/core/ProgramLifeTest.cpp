@@ -6,9 +6,12 @@
 #include <fstream>
 
 #include "CoreTest.h"
+#include "HostWindowFakes.h"
+#include "app/core/HostEntry.h"
 #include "app/core/ProgramLife.h"
 #include "app/core/ProgramLifetime.h"
 #include "app/core/ProgramServices.h"
+#include "app/core/WindowRegistry.h"
 #include "app/core/clsQuorix.h"
 #include "app/core/frmMainPlaceholder.h"
 #include "app/core/modQuorix.h"
@@ -91,9 +94,10 @@ TEST_F(ProgramLifeTest, TheSettingsChooseLanguageAndFlags) {
 
 TEST_F(ProgramLifeTest, AStartAfterAHostEntryStoresTheUnitSettingAndKeepsTheDatabases) {
   installDatabases();
-  clsQuorix host;
-  services.answerMessageBox(MsgResult::OK);
-  host.ShowFormMilling();
+  RegisterWindow("frmFakeCalculator", [this] { return app.create<coretest::FakeCalculatorWindow>(); });
+  ASSERT_TRUE(
+      HostEntry::Run([](HostEntry& entry) { entry.Create("frmFakeCalculator", gfrmTurningFamily).show(); }));
+  RegisterWindow("frmFakeCalculator", nullptr);
   ASSERT_TRUE(gbFromHost);
   std::filesystem::remove(folder() / "Calculate.db");
   std::filesystem::remove(folder() / "Lang.db");

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "BusTestSupport.h"
 
-#include <stdlib.h>
-
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QXmlStreamReader>
@@ -10,17 +8,6 @@
 #include <stdexcept>
 
 namespace bustest {
-
-TemporaryFolder::TemporaryFolder() {
-  std::string pattern = (fs::temp_directory_path() / "bus-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ec;
-  fs::remove_all(path_, ec);
-}
 
 PrivateBus::PrivateBus(const fs::path& dataHome) : dataHome_(dataHome) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -19,18 +19,15 @@
 
 #include "platform/automation/Object.h"
 
+#include "support/TemporaryFolder.h"
+
 namespace bustest {
 
 namespace fs = std::filesystem;
 
-class TemporaryFolder {
+class TemporaryFolder : public testsupport::TemporaryFolder {
  public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
+  TemporaryFolder() : testsupport::TemporaryFolder("bus-test") {}
 };
 
 // A session bus daemon of the test's own, looking for service files in dataHome/dbus-1/services.

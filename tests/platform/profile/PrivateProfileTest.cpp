@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TemporaryFolder.h"
+
 namespace profile {
 namespace {
 namespace fs = std::filesystem;
@@ -27,13 +29,7 @@ using Status = WriteResult::Status;
 
 class PrivateProfileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "profile-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    file_ = folder_ / "COMQuorix.ini";
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  void SetUp() override { file_ = folder_ / "COMQuorix.ini"; }
 
   void writeText(const std::string& text) { std::ofstream(file_, std::ios::binary) << text; }
   // The names in the folder, sorted.
@@ -51,7 +47,8 @@ class PrivateProfileTest : public ::testing::Test {
     return text.str();
   }
 
-  fs::path folder_;
+  testsupport::TemporaryFolder temp_{"profile-test"};
+  fs::path folder_ = temp_.path();
   fs::path file_;
 };
 

@@ -43,28 +43,22 @@ int exactEntry(const forms::ComboBox& list, const std::string& text) {
   return -1;
 }
 
-// Restores the normal pointer when a list procedure ends, on every path.
-struct PointerBack {
-  forms::Application& app;
-  ~PointerBack() { app.setMousePointer(forms::MousePointer::Default); }
-};
-
 }  // namespace
 
 bool CalculatorForm::HostGradeMode() const {
-  return gbFromHost && !gsGrade.empty();
+  return gbFromHost && !loadedGrade_.empty();
 }
 
 dao::Recordset CalculatorForm::OpenList(dao::QueryDef& query, const std::string& sql,
                                         const QueryValues& values) const {
-  query = PrepareListQuery(gdbData, sql, gsArea, values);
+  query = PrepareListQuery(gdbData, sql, loadedArea_, values);
   return query.openRecordset();
 }
 
 void CalculatorForm::FillLists(const std::string& rememberedGroup, const std::string& rememberedStandard) {
   const ListQueries queries = Queries();
   const bool host = HostGradeMode();
-  const QueryValues hostGrade{.grade = gsGrade};
+  const QueryValues hostGrade{.grade = loadedGrade_};
 
   dao::QueryDef qdStandards;
   dao::Recordset rsStandards = OpenList(qdStandards, host ? queries.standardsHost : queries.standards,
@@ -75,13 +69,16 @@ void CalculatorForm::FillLists(const std::string& rememberedGroup, const std::st
 
   rsQRG = OpenList(qdQRG, host ? queries.groupsHost : queries.groups, host ? hostGrade : QueryValues{});
   if (host && rsQRG.eof()) {
-    app().msgBox(GetText(1192) + " " + gsGrade, forms::msgbox::Critical);
+    app().msgBox(GetText(1192) + " " + loadedGrade_, forms::msgbox::Critical);
     gbQuitOnUnload = true;
     unload();
     return;
   }
   const int group = addEntries(cboQRG, rsQRG, "QRG_Name", "QRG_ID", host ? "" : rememberedGroup);
-  if (host) return;
+  if (host) {
+    if (SelectsLoneHostGroup() && cboQRG.listCount() == 1) cboQRG.setListIndex(0);
+    return;
+  }
   // At most one of the two is remembered: the standard is read only when no group is.
   if (standard >= 0) cboMtrlstnd.setListIndex(standard);
   if (group >= 0) cboQRG.setListIndex(group);
@@ -110,17 +107,23 @@ void CalculatorForm::ShowGroupHardness(const dao::Recordset& groupRow) {
   }
 }
 
-void CalculatorForm::FillGrades(int32_t qrgId) {
+void CalculatorForm::ListGrades(int32_t qrgId) {
   cboGrade.clear();
   closeQuietly(qdGrade);
   rsGrade = OpenList(qdGrade, Queries().grades, {.group = qrgId});
   addEntries(cboGrade, rsGrade, "Grade_ID", {}, "");
 }
 
+// The host's grade when the list holds it exactly (letter case counts), else none; the list stays
+// closed to the user.
+void CalculatorForm::SelectHostGrade() {
+  cboGrade.setEnabled(false);
+  if (int hostGrade = exactEntry(cboGrade, loadedGrade_); hostGrade >= 0) cboGrade.setListIndex(hostGrade);
+}
+
 void CalculatorForm::SelectStandard() {
   if (cboMtrlstnd.listIndex() < 0) return;
-  app().setMousePointer(forms::MousePointer::Hourglass);
-  PointerBack pointerBack{app()};
+  Hourglass hourglass;
   try {
     const std::string remembered = gIni.GetFile("Material", "Material", "");
     cboQRG.setListIndex(-1);
@@ -140,9 +143,9 @@ void CalculatorForm::SelectStandard() {
     closeQuietly(qdMaterial);
     const ListQueries queries = Queries();
     const bool host = HostGradeMode();
-    rsMaterial =
-        OpenList(qdMaterial, host ? queries.materialsHost : queries.materials,
-                 {.grade = host ? std::optional(gsGrade) : std::nullopt, .standard = cboMtrlstnd.text()});
+    rsMaterial = OpenList(
+        qdMaterial, host ? queries.materialsHost : queries.materials,
+        {.grade = host ? std::optional(loadedGrade_) : std::nullopt, .standard = cboMtrlstnd.text()});
     const int material = addEntries(cboMaterial, rsMaterial, "Material_Name", "QRG_ID", remembered);
     if (material >= 0) cboMaterial.setListIndex(material);
     cboMaterial.setEnabled(true);
@@ -151,9 +154,9 @@ void CalculatorForm::SelectStandard() {
   }
 }
 
+// The results go before any grade is selected, so that a grade choice that calculates keeps its own.
 void CalculatorForm::SelectGroup() {
-  app().setMousePointer(forms::MousePointer::Hourglass);
-  PointerBack pointerBack{app()};
+  Hourglass hourglass;
   if (cboQRG.listIndex() < 0) return;
   try {
     cboMtrlstnd.setListIndex(-1);
@@ -171,17 +174,16 @@ void CalculatorForm::SelectGroup() {
     gIni.WriteFile("Material", "Mtrlstnd", "");
     gIni.WriteFile("Material", "Material", "");
 
-    FillGrades(qrgId);
+    ListGrades(qrgId);
+    GradesListed(ListPath::Group);
     cmdCalc.setEnabled(false);
-    if (HostGradeMode()) {
-      // The host's grade or none; the list stays closed to the user.
-      cboGrade.setEnabled(false);
-      if (int hostGrade = exactEntry(cboGrade, gsGrade); hostGrade >= 0) cboGrade.setListIndex(hostGrade);
-    } else {
-      cboGrade.setEnabled(true);
-    }
     ClearResults();
     DisableReportItems();
+    if (HostGradeMode())
+      SelectHostGrade();
+    else
+      cboGrade.setEnabled(true);
+    AfterGradeStep(ListPath::Group);
     if (gbFromHost) ApplyHostPresets(qrgId);
   } catch (const std::exception& e) {
     ShowError(e);
@@ -189,8 +191,7 @@ void CalculatorForm::SelectGroup() {
 }
 
 void CalculatorForm::SelectMaterial() {
-  app().setMousePointer(forms::MousePointer::Hourglass);
-  PointerBack pointerBack{app()};
+  Hourglass hourglass;
   if (cboMaterial.listIndex() < 0) return;
   try {
     const int chosen = cboMaterial.listIndex();
@@ -212,33 +213,36 @@ void CalculatorForm::SelectMaterial() {
     cmdCalc.setEnabled(false);
     ClearResults();
     DisableReportItems();
-    FillGrades(qrgId);
-    MaterialGradesListed();
+    ListGrades(qrgId);
+    GradesListed(ListPath::Material);
     cboGrade.setEnabled(true);
     if (gbFromHost) ApplyHostPresets(qrgId);
     if (HostGradeMode()) {
       // As on the group path: the host's grade when the list holds it exactly, else no grade and no
       // calculation. A failure here is passed over, as in the presets.
-      cboGrade.setEnabled(false);
       try {
-        if (int hostGrade = exactEntry(cboGrade, gsGrade); hostGrade >= 0) cboGrade.setListIndex(hostGrade);
+        SelectHostGrade();
       } catch (const std::exception&) {
       }
     }
+    AfterGradeStep(ListPath::Material);
   } catch (const std::exception& e) {
     ShowError(e);
   }
 }
 
+// The grade list holds one entry per row of rsGrade, in its order, so the chosen entry's row is found
+// by its index: a grade listed twice calculates with its own row.
 void CalculatorForm::SelectGrade() {
-  if (cboGrade.listIndex() < 0) return;
+  const int chosen = cboGrade.listIndex();
+  if (chosen < 0) return;
   try {
     rsGrade.moveFirst();
-    rsGrade.findFirst("Grade_ID", cboGrade.text());
-    GradeChosen();
+    for (int row = 0; row < chosen; ++row) rsGrade.moveNext();
     cmdCalc.setEnabled(true);
     DisableReportItems();
     ClearResults();
+    GradeChosen();
   } catch (const std::exception& e) {
     ShowError(e);
   }

@@ -76,23 +76,23 @@ void frmTurning::ResetGradeExtras() {
   cboWiper.setListIndex(-1);
 }
 
-void frmTurning::MaterialGradesListed() {
-  cboWiper.setEnabled(true);
+// The wiper list opens with the grades of a material; a group's grades leave it closed.
+void frmTurning::GradesListed(ListPath path) {
+  if (path == ListPath::Material) cboWiper.setEnabled(true);
 }
 
 // The tool life of the grade: without one (TLIFE 0) the tool-life and passes boxes go away and the
 // calculation takes the passes from nothing; the box accepts a third to three times the grade's life.
 void frmTurning::GradeChosen() {
-  const automation::Variant tlife = rsGrade.fields("TLIFE");
-  const bool hasToolLife = tlife.toDouble() != 0;
+  const double tlife = GradeToolLife();
+  const bool hasToolLife = tlife != 0;
   for (forms::Control* c : std::initializer_list<forms::Control*>{&lblParam(6), &txtt, &lblParam(7),
                                                                   &lblParam(19), &txtnap, &Line2, &Line3})
     c->setVisible(hasToolLife);
-  // Its change empties the passes box: every grade choice starts without passes.
-  txtt.setText(tlife.toString());
+  // The tool life's change empties the passes box: a grade choice starts without passes, unless a
+  // host preset them.
+  ShowGradeToolLife(txtt, &txtnap, tlife);
   if (!hasToolLife) sbStatusBar.setPanelText(1, GetText(1178));
-  lTLifeMin = runtime::toLong(tlife.toDouble() / 3);
-  lTLifeMax = runtime::toLong(3 * tlife.toDouble());
   if (cboWiper.visible()) {
     cboWiper.setListIndex(0);
     cboWiper.setEnabled(true);
@@ -113,7 +113,8 @@ void frmTurning::ApplyHostPresets(int32_t qrgId) {
   passOver([&] { txtHex.setText(hex); });
   for (const QrgmPreset& preset : gPresets) {
     passOver([&] {
-      dao::QueryDef query = PrepareListQuery(gdbData, MainGroupMembers, gsArea, {.group = preset.QRGM_ID});
+      dao::QueryDef query =
+          PrepareListQuery(gdbData, MainGroupMembers, LoadedArea(), {.group = preset.QRGM_ID});
       dao::Recordset members = query.openRecordset();
       for (; !members.eof(); members.moveNext()) {
         if (members.fields("QRG_ID").toLong() != qrgId) continue;

@@ -43,7 +43,7 @@ void resultValue(forms::Label& value, forms::Control& frame, int left, int top, 
 
 }  // namespace
 
-frmTurning::frmTurning() : CalculatorForm("frmTurning") {
+frmTurning::frmTurning() : ComponentCalculator("frmTurning") {
   designWindow();
   designFrames();
   designMaterialFrame();
@@ -268,10 +268,9 @@ void frmTurning::wireEvents() {
   WireBox(txtlz, {.change = OnChange::ClearsResults});
   WireBox(txtMaxn, {.change = OnChange::AlwaysClearsResults});
   WireBox(txtt, {.validateNumber = false});
-  txtt.Validate = [this](bool& cancel) { ValidateToolLife(cancel); };
+  txtt.Validate = [this](bool& cancel) { ValidateToolLife(txtt, cancel); };
   txtt.Change = [this] { ExclusiveWithOther(txtnap); };
   WireBox(txtnap, {});
   txtnap.Change = [this] { ExclusiveWithOther(txtt); };
   cboWiper.Click = [this] { ClearResults(); };
-  cmdCalc.Click = [this] { cmdCalc_Click(); };
 }

@@ -24,7 +24,7 @@ void CalculatorForm::PrintReport() {}
 
 void CalculatorForm::PageSetup() {
   try {
-    dlgCommonDialog.setDialogTitle("Page Setup");
+    dlgCommonDialog.setDialogTitle(PageSetupTitle());
     dlgCommonDialog.setCancelError(true);
     dlgCommonDialog.showPrinter();
   } catch (const std::exception&) {
@@ -44,17 +44,23 @@ void CalculatorForm::FillPrintSheet(frmPrint& preview) {
   }
 }
 
-void CalculatorForm::WriteSheetHead(PrintSheet& sheet, int16_t titleId) {
+void CalculatorForm::WriteSheetHead(PrintSheet& sheet, int16_t titleId, SheetHeadRows rows) {
   sheet.document().setText(PrintSheet::DateColumn, PrintSheet::DateRow, TodayText());
+  sheet.moveTo(rows.title);
   sheet.item(UpperCase(GetText(titleId)));
   sheet.allowOverflow();
   sheet.look({.bold = true, .size = 14});
+  sheet.moveTo(rows.header);
   sheet.item(lblHeader.caption());
   sheet.look({.size = 12});
   if (gbFromHost) {
     // The comma stands also when the host named one product only.
-    sheet.heading(gsProduct1 + ", " + gsProduct2, {});
+    sheet.moveTo(rows.hostLineOrFirstHeading);
+    sheet.item(gsProduct1 + ", " + gsProduct2);
     sheet.look({.size = 12}, true);
+  } else {
+    // The first heading takes the row, with its empty row above it.
+    sheet.moveTo(rows.hostLineOrFirstHeading - 1);
   }
 }
 

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The turning window's own input behaviour: the coupling of the three feed boxes, the tool-life range
-// and the tool-life and passes boxes that exclude each other.
+// The turning window's own input behaviour: the coupling of the three feed boxes, and the tool-life and
+// passes boxes that exclude each other.
+#include "app/calculators/skeleton/UnitConversions.h"
 #include "app/calculators/turning/frmTurning.h"
-
 #include "app/core/SharedHelpers.h"
 #include "app/core/modQuorix.h"
-#include "platform/automation/CreateObject.h"
-#include "platform/forms/Application.h"
-#include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
 
 using namespace modQuorix;
@@ -17,7 +14,7 @@ using namespace modQuorix;
 // of cut and, for inserts with corners, a corner radius.
 void frmTurning::CalcFeedFields() {
   try {
-    auto component = automation::createTyped<Rennick::TurningComponent>("Rennick.clsTurning");
+    auto component = CreateComponent<Rennick::TurningComponent>();
     const double fn = ValueOf(txtfn), hex = ValueOf(txtHex), hm = ValueOf(txthm);
     if (!(fn > 0 || hex > 0 || hm > 0)) return;
     const double kric = ValueOf(txtKriC), ap = ValueOf(txtap), re = ValueOf(txtre);
@@ -25,7 +22,7 @@ void frmTurning::CalcFeedFields() {
     const double enteringAngleOrIC = (bInch && !bRound) ? 90 - kric : kric;
     if (enteringAngleOrIC == 0 || !(ap > 0) || (!bRound && !(re > 0))) return;
 
-    const double factor = bInch ? 25.4 : 1;
+    const double factor = bInch ? units::MmPerInch : 1;
     const double given = (iFeedInput == 1 ? fn : iFeedInput == 2 ? hex : hm) * factor;
     (iFeedInput == 1 ? component->fn : iFeedInput == 2 ? component->hex : component->hm) = given;
     if (bRound) {
@@ -48,22 +45,6 @@ void frmTurning::CalcFeedFields() {
     txthm.setText(runtime::formatNumber(component->hm / factor, pattern));
   } catch (const std::exception& e) {
     ShowError(e);
-  }
-}
-
-void frmTurning::ValidateToolLife(bool& cancel) {
-  ValidateNumber(txtt, cancel, &sbStatusBar);
-  if (cancel || txtt.text().empty()) return;
-  // Whole minutes, halves to the even one: 4.5 gives 4, 4.6 gives 5. Both bounds are accepted.
-  const double minutes = runtime::roundHalfEven(ValueOf(txtt));
-  if (minutes < lTLifeMin) {
-    app().msgBox("You can't enter a value lower than " + std::to_string(lTLifeMin),
-                 forms::msgbox::Exclamation);
-    cancel = true;
-  } else if (minutes > lTLifeMax) {
-    app().msgBox("You can't enter a value higher than " + std::to_string(lTLifeMax),
-                 forms::msgbox::Exclamation);
-    cancel = true;
   }
 }
 

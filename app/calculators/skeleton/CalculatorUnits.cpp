@@ -46,16 +46,18 @@ double CalculatorForm::ValueOfText(std::string text) const {
   return oUtil->StringToDouble(text);
 }
 
-void CalculatorForm::ConvertBox(forms::TextBox& box, units::Conversion convert, std::string_view pattern) {
-  box.setText(units::ShownNumber(convert(ValueOf(box)), pattern));
+void CalculatorForm::ConvertBox(forms::TextBox& box, units::Conversion convert, units::NumberFormat format,
+                                EmptyBox empty) {
+  if (empty == EmptyBox::Stays && box.text().empty()) return;
+  box.setText(units::ShownNumber(convert(ValueOf(box)), format));
 }
 
-void CalculatorForm::ConvertResult(forms::Label& label, units::Conversion convert, std::string_view pattern,
+void CalculatorForm::ConvertResult(forms::Label& label, units::Conversion convert, units::NumberFormat format,
                                    bool clearTip) {
   const std::string shown = label.caption();
   if (shown.empty()) return;
   auto converted = [&](const std::string& part) {
-    return units::ShownNumber(convert(ValueOfText(part)), pattern);
+    return units::ShownNumber(convert(ValueOfText(part)), format);
   };
   const std::size_t separator = shown.find(RangeSeparator);
   if (separator == std::string::npos)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The turning calculation: the checks of the Calculate button, the inputs written to clsTurning
 // (always metric), and the results shown in the window's units.
+#include "app/calculators/skeleton/UnitConversions.h"
 #include "app/calculators/turning/frmTurning.h"
-
 #include "app/core/Language.h"
 #include "app/core/SharedHelpers.h"
 #include "app/core/modQuorix.h"
@@ -12,14 +12,11 @@
 #include "platform/runtime/Format.h"
 
 using namespace modQuorix;
+using units::MetresPerFoot;
+using units::MmPerInch;
 
 namespace {
 
-constexpr const char* Calculating = "Calculating...";
-constexpr double MmPerInch = 25.4;
-constexpr double MetresPerFoot = 0.3048;
-constexpr double Cm3PerIn3 = 16.387064;  // (25.4 / 10) cubed
-constexpr double HpPerKw = 1.34102;
 constexpr forms::Color Red = forms::rgb(255, 0, 0);
 constexpr forms::Color Blue = forms::rgb(0, 0, 255);
 
@@ -41,49 +38,25 @@ double coefficient(const dao::Recordset& grade, const std::string& name) {
 
 }  // namespace
 
-void frmTurning::RefuseInput(const std::string& message, forms::TextBox& box) {
-  app().msgBox(message, forms::msgbox::Information);
-  box.setFocus();
-}
-
-void frmTurning::cmdCalc_Click() {
-  try {
-    sbStatusBar.setPanelText(1, "");
-    // Enter presses Calculate while a box keeps the focus: that box gets its number check first.
-    if (auto* box = dynamic_cast<forms::TextBox*>(activeControl()); box && box->hasFocus()) {
-      bool ignored = false;
-      ValidateNumber(*box, ignored, &sbStatusBar);
-    }
-    if (ValueOf(txtfn) == 0 && ValueOf(txtHex) == 0 && ValueOf(txthm) == 0)
-      return RefuseInput("fn, hex or hm " + GetText(1253), txtfn);
-    // The component works from the feed entered last.
-    forms::TextBox* feeds[] = {&txtfn, &txtHex, &txthm};
-    if (iFeedInput >= 1 && iFeedInput <= 3 && ValueOf(*feeds[iFeedInput - 1]) > 0)
-      for (int code = 1; code <= 3; ++code)
-        if (code != iFeedInput) feeds[code - 1]->setText("");
-    if (bRound) {
-      if (ValueOf(txtKriC) == 0) return RefuseInput(GetText(1268), txtKriC);
-    } else {
-      if (ValueOf(txtre) == 0) return RefuseInput(GetText(1126), txtre);
-      if (txtKriC.text().empty()) return RefuseInput(GetText(1066), txtKriC);
-    }
-    if (ValueOf(txtd(0)) == 0 && ValueOf(txtd(1)) == 0)
-      return RefuseInput("Dm1, Dm2 " + GetText(1253), txtd(0));
-    if (ValueOf(txtap) == 0) return RefuseInput(lblParam(12).caption() + " " + GetText(1253), txtap);
-
-    app().setMousePointer(forms::MousePointer::Hourglass);
-    sbStatusBar.setPanelText(1, Calculating);
-    // The hardness as typed; an empty or unreadable box is a conversion error.
-    lHB = automation::Variant(txtHB.text()).toLong();
-    if (!RunCalculation()) return;
-    EnableReportItems();
-    if (sbStatusBar.panelText(1) == Calculating) sbStatusBar.setPanelText(1, "");
-    app().setMousePointer(forms::MousePointer::Default);
-  } catch (const std::exception& e) {
-    ShowError(e);
-    sbStatusBar.setPanelText(1, "");
-    app().setMousePointer(forms::MousePointer::Default);
+// The checks in their order; the first that fails shows its message and takes the focus to its box.
+bool frmTurning::CheckCalculationInputs() {
+  if (ValueOf(txtfn) == 0 && ValueOf(txtHex) == 0 && ValueOf(txthm) == 0)
+    return RefuseInput("fn, hex or hm " + GetText(1253), txtfn);
+  // The component works from the feed entered last.
+  forms::TextBox* feeds[] = {&txtfn, &txtHex, &txthm};
+  if (iFeedInput >= 1 && iFeedInput <= 3 && ValueOf(*feeds[iFeedInput - 1]) > 0)
+    for (int code = 1; code <= 3; ++code)
+      if (code != iFeedInput) feeds[code - 1]->setText("");
+  if (bRound) {
+    if (ValueOf(txtKriC) == 0) return RefuseInput(GetText(1268), txtKriC);
+  } else {
+    if (ValueOf(txtre) == 0) return RefuseInput(GetText(1126), txtre);
+    if (txtKriC.text().empty()) return RefuseInput(GetText(1066), txtKriC);
   }
+  if (ValueOf(txtd(0)) == 0 && ValueOf(txtd(1)) == 0)
+    return RefuseInput("Dm1, Dm2 " + GetText(1253), txtd(0));
+  if (ValueOf(txtap) == 0) return RefuseInput(lblParam(12).caption() + " " + GetText(1253), txtap);
+  return true;
 }
 
 // Lengths in mm and angles in radians whatever the window shows; in inch units the Kr box holds the
@@ -127,6 +100,7 @@ bool frmTurning::SetComponentInputs(Rennick::TurningComponent& c) {
     c.Alpha = rsGrade.fields("Alpha").toDouble();
     c.HB = lHB;
     if (cboWiper.text() == "Wiper") c.Wiper = true;
+    c.Inch = bInch;
     return true;
   } catch (const std::exception& e) {
     ShowError(e);
@@ -182,9 +156,9 @@ void frmTurning::ShowTurningResults(Rennick::TurningComponent& c) {
     lblVcStartStop.setCaption(inward ? range(c.VcMax / speed, c.VcMin / speed)
                                      : range(c.VcMin / speed, c.VcMax / speed));
 
-  lblQ.setCaption(bInch ? runtime::formatNumber(c.q / Cm3PerIn3, "0.0") : whole(c.q));
-  const double power = bInch ? c.Pc * HpPerKw : c.Pc;
-  lblPc.setCaption(power >= 10 ? whole(power) : runtime::formatNumber(power, "0.0"));
+  lblQ.setCaption(bInch ? runtime::formatNumber(units::Cm3ToIn3(c.q), "0.0") : whole(c.q));
+  const double power = bInch ? c.Pc * units::HpPerKw : c.Pc;
+  lblPc.setCaption(units::ShownNumber(power, units::NumberFormat::DisplayRule()));
   lblTc.setCaption(runtime::formatNumber(c.Tc, "0.00"));
 
   if (cboWiper.text() == "Wiper" && (dm1 - dm2) * ValueOf(txtlz) != 0)
@@ -223,7 +197,7 @@ void frmTurning::ShowResultTips(const Rennick::TurningComponent& c, double power
     control.setToolTipText(runtime::numberToText(value));
   };
   tip(lblVc, c.vc / (bInch ? MetresPerFoot : 1));
-  tip(lblQ, c.q / (bInch ? Cm3PerIn3 : 1));
+  tip(lblQ, bInch ? units::Cm3ToIn3(c.q) : c.q);
   tip(txtHex, c.hex / length);
   tip(txtfn, c.fn / length);
   tip(txthm, c.hm / length);
