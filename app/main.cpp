@@ -25,6 +25,7 @@
 #include "platform/bus/AutomationServer.h"
 #include "platform/bus/ServiceFile.h"
 #include "platform/forms/Application.h"
+#include "platform/help/InstallHelpViewer.h"
 #include "platform/qtview/QtServices.h"
 #include "platform/qtview/QtView.h"
 #include "platform/runtime/NumberLocale.h"
@@ -76,12 +77,16 @@ int main(int argc, char** argv) {
   // toolkit connects to the display and the bus, and Qt finds it loaded.
   std::thread fonts([] { FcInit(); });
   QApplication qt(argc, argv);
+  // The process ends by the program's own rule (ProgramLifetime) or by End, never because Qt saw its
+  // last window close: an error box answered while no window is open is no reason to leave a host.
+  QApplication::setQuitOnLastWindowClosed(false);
   takeNumberFormatFromTheLocale();
 
   forms::Application app;
   app.setTitle(modQuorix::ProgramTitle);
   qtview::QtView view(app);
   sheetpreview::installSheetPreviewView();
+  help::installHelpViewer();
   qtview::QtServices desktop(view);
   modQuorix::ProgramServices services(desktop);
   app.setServices(services);

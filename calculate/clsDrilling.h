@@ -28,7 +28,7 @@ class clsDrilling final : public DrillingComponent {
   bool CalcHoleTamberDrill() override;
   bool CalcHoleTreepanning() override;
 
-  std::string progId() const override { return "Rennick.clsDrilling"; }
+  std::string progId() const override { return ProgId; }
   const automation::MemberTable& memberTable() const override;
 
  private:

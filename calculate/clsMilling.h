@@ -23,7 +23,7 @@ class clsMilling final : public MillingComponent {
   bool ExternalRoundInsert() override;
   bool GeneralRoundInsert() override;
 
-  std::string progId() const override { return "Rennick.clsMilling"; }
+  std::string progId() const override { return ProgId; }
   const automation::MemberTable& memberTable() const override;
 
  private:

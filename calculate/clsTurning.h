@@ -25,7 +25,7 @@ inline constexpr int32_t MissingValue = 0x212;      // ErrMsg names the value: "
 
 class clsTurning final : public TurningComponent {
  public:
-  std::string progId() const override { return "Rennick.clsTurning"; }
+  std::string progId() const override { return ProgId; }
   const automation::MemberTable& memberTable() const override;
 
   bool Calc_Vc_Turning(bool& bRadians) override;

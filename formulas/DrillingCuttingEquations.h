@@ -45,7 +45,7 @@ class DrillingCuttingEquations : public automation::Object,
   double HD(double L, double Dc) override;
   double hex(double fn, double Kr) override;
 
-  std::string progId() const override { return "Orvalis.DrillingCuttingEquations"; }
+  std::string progId() const override { return ProgId; }
   const automation::MemberTable& memberTable() const override;
 };
 

@@ -66,7 +66,7 @@ class MillingCuttingEquations : public automation::Object,
   double HBCorrection(double HB, double Avc, double Bvc) override;
   double HBCorrection_Kc1(double Aks, double HB, double Bks) override;
 
-  std::string progId() const override { return "Orvalis.MillingCuttingEquations"; }
+  std::string progId() const override { return ProgId; }
   const automation::MemberTable& memberTable() const override;
 
  private:

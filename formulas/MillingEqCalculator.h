@@ -17,7 +17,7 @@ class MillingEqCalculator : public automation::Object, public IMillingEqCalculat
   double fz__General(double vf, double n, double zc) override;
   double n__New_Pc(double Pc, double zc, double fz, double Kc) override;
 
-  std::string progId() const override { return "Orvalis.MillingEqCalculator"; }
+  std::string progId() const override { return ProgId; }
   const automation::MemberTable& memberTable() const override;
 };
 

@@ -60,7 +60,7 @@ class TurningCuttingEquations : public automation::Object,
   double Pc(double vc, double ap, double fn, double Kc, double hm) override;
   double nap(double t, double Tc) override;
 
-  std::string progId() const override { return "Orvalis.TurningCuttingEquations"; }
+  std::string progId() const override { return ProgId; }
   const automation::MemberTable& memberTable() const override;
 
  private:

@@ -27,7 +27,7 @@ class Util : public automation::Object, public IUtil {
   double StringToDouble(std::string& sString) override;
   double VarToDbl(const automation::Variant& vVar) override;
 
-  std::string progId() const override { return "Orvalis.Util"; }
+  std::string progId() const override { return ProgId; }
   const automation::MemberTable& memberTable() const override;
 };
 

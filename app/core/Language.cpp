@@ -61,12 +61,7 @@ std::string lookUp(int16_t elementId) {
 }
 
 forms::Menu& languageItem(forms::Form& window, std::string_view code) {
-  const std::string name = "mnu" + std::string(code);
-  auto* item = window.find<forms::Menu>(name);
-  if (!item)
-    automation::raise(automation::err::MemberNotSupported, window.name(),
-                      "The window " + window.name() + " has no language item " + name + ".");
-  return *item;
+  return window.require<forms::Menu>("mnu" + std::string(code));
 }
 
 }  // namespace

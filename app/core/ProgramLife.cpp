@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "app/core/ProgramLife.h"
 
+#include <array>
+#include <string_view>
+
 #include "app/core/TextNumbers.h"
 #include "app/core/frmMainPlaceholder.h"
 #include "app/core/modQuorix.h"
 #include "platform/automation/CreateObject.h"
+#include "platform/dao/DaoError.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 
@@ -34,6 +38,21 @@ std::string booleanText(bool value) {
   return value ? "True" : "False";
 }
 
+// The tables that every window reads. A file without them is no database of this program (a 0-byte
+// file opens as an empty database): it is refused at once, as a damaged file is, rather than failing in
+// every query of every window.
+constexpr std::array<std::string_view, 3> MaterialTables = {"rwkl_tblMaterial", "rwkl_tblMaterial_Data",
+                                                            "rwkl_tblCutting_Speed"};
+constexpr std::array<std::string_view, 1> LanguageTables = {"tblContentMatrix"};
+
+template <size_t N>
+dao::Database openProgramDatabase(const std::string& path, const std::array<std::string_view, N>& tables) {
+  dao::Database database = dao::openDatabase(path);
+  for (std::string_view table : tables)
+    if (!database.hasTable(table)) dao::raiseDao(dao::err::UnrecognizedFormat, "DAO.Database", path);
+  return database;
+}
+
 std::shared_ptr<forms::Form> newMainForm() {
   if (mainFormFactory) return mainFormFactory();
   return forms::Application::current().create<frmMainPlaceholder>();
@@ -61,8 +80,8 @@ void ReadLanguageSetting() {
 }
 
 void OpenDatabases() {
-  if (!gdbData) gdbData = dao::openDatabase(gsDataDB);
-  if (!gdbLang) gdbLang = dao::openDatabase(gsLangDB);
+  if (!gdbData) gdbData = openProgramDatabase(gsDataDB, MaterialTables);
+  if (!gdbLang) gdbLang = openProgramDatabase(gsLangDB, LanguageTables);
 }
 
 void StartMainMenu() {
@@ -72,7 +91,13 @@ void StartMainMenu() {
   gbShowDefault = readFlag("ShowDefault", false);
   gIni.WriteFile(Settings, "ShowDefault", booleanText(gbShowDefault));
   gfrmMain = newMainForm();
-  gfrmMain->show(forms::ShowMode::Modeless);
+  try {
+    gfrmMain->show(forms::ShowMode::Modeless);
+  } catch (const std::exception&) {
+    // The caller gets the error; a main window that never appeared must not keep the process alive.
+    gfrmMain->discardFailedLoad();
+    throw;
+  }
 }
 
 bool InitSettings() {

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "app/core/SharedHelpers.h"
+#include "app/core/modQuorix.h"
 #include "platform/forms/Application.h"
 
 namespace modQuorix {
@@ -34,7 +35,9 @@ void ProgramServices::timerChanged(forms::Timer& timer) {
   view_.timerChanged(timer);
 }
 void ProgramServices::showHelp(const forms::HelpRequest& request) {
-  view_.showHelp(request);
+  forms::HelpRequest inLanguage = request;
+  inLanguage.language = gsLanguage;
+  view_.showHelp(inLanguage);
 }
 void ProgramServices::runModal(forms::Form& form) {
   view_.runModal(form);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The desktop services of the program, as the window runtime sees them: those of the view, except that
-// an error no handler trapped is shown in the program's error box with the pointer back to normal, and
-// the end of the program is passed on to whoever ends the process.
+// an error no handler trapped is shown in the program's error box with the pointer back to normal, help
+// is asked for in the program's language, and the end of the program is passed on to whoever ends the
+// process.
 #pragma once
 
 #include <functional>

@@ -32,7 +32,11 @@ double LeadingNumber(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && isBlank(text[i])) ++i;
   std::string number;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
+  // from_chars takes no "+": the sign is read here.
+  if (i < text.size() && text[i] == '+')
+    ++i;
+  else if (i < text.size() && text[i] == '-')
+    number += text[i++];
   while (i < text.size() && isDigit(text[i])) number += text[i++];
   if (i < text.size() && text[i] == '.') {
     number += text[i++];

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "app/core/SharedHelpers.h"
+#include "platform/automation/AutomationError.h"
 #include "platform/profile/PrivateProfile.h"
 
 namespace fs = std::filesystem;
@@ -12,6 +14,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kProgramTitle = "COMQuorix";
+
+// Temporary files older than this were left by processes that ended during a write.
+const fs::file_time_type ProcessStart = fs::file_time_type::clock::now();
 
 std::string fileName() {
   return std::string(kProgramTitle) + ".ini";
@@ -44,6 +49,7 @@ fs::path settingsFilePath(const fs::path& programFolder) {
 
 void clsIniFile::CreateIni(const fs::path& programFolder) {
   INIFile_ = settingsFilePath(programFolder).string();
+  profile::removeStaleTemporaryFiles(INIFile_, ProcessStart);
 }
 
 std::string clsIniFile::GetFile(std::string_view section, std::string_view key,
@@ -60,5 +66,10 @@ void clsIniFile::WriteFile(std::string_view section, std::string_view key, std::
   fs::path file = INIFile_;
   std::error_code ignored;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ignored);
-  profile::writePrivateProfileString(file, section, key, value);
+  const profile::WriteResult result = profile::writePrivateProfileString(file, section, key, value);
+  if (result.status != profile::WriteResult::Status::Failed || writeFailureShown_) return;
+  writeFailureShown_ = true;
+  modQuorix::ShowError(automation::err::PathFileAccess,
+                       "The settings cannot be saved in " + INIFile_ + ": " + result.reason +
+                           ". The program goes on; changed settings are not kept.");
 }

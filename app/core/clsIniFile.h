@@ -22,7 +22,8 @@ class clsIniFile {
   const std::string& INIFile() const { return INIFile_; }
   void setINIFile(std::string path) { INIFile_ = std::move(path); }
 
-  // Names the settings file for the program in the given folder (settingsFilePath).
+  // Names the settings file for the program in the given folder (settingsFilePath), and removes the
+  // temporary files that writes of processes killed before this one started left beside it.
   void CreateIni(const std::filesystem::path& programFolder);
 
   // The key's value as text, read whole; the default, converted to text as the runtime converts
@@ -31,10 +32,13 @@ class clsIniFile {
   std::string GetFile(std::string_view section, std::string_view key,
                       const automation::Variant& defaultValue) const;
 
-  // Stores the value; a failure is not reported (the write is lost), as is a write before CreateIni
-  // or a value with a line break.
+  // Stores the value. A write that fails (a folder in the file's place, a full disk) shows the error box
+  // with 75 the first time in the life of the store, never again, so that a run of writes gives one
+  // message. Nothing is said when no file is named yet (before CreateIni), when the value holds a line
+  // break, or when the file is read-only: its owner keeps it as it is, and reads go on working.
   void WriteFile(std::string_view section, std::string_view key, std::string_view value) const;
 
  private:
   std::string INIFile_;
+  mutable bool writeFailureShown_ = false;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/core/clsPropertys.h"
 
+#include "app/core/HostValues.h"
 #include "platform/automation/MemberTableBuilder.h"
 
 const automation::MemberTable& clsPropertys::memberTable() const {
@@ -52,5 +53,7 @@ const automation::MemberTable& clsPropertys::memberTable() const {
                                                    .property("Grade", &C::Grade)
                                                    .property("hex", &C::hex)
                                                    .build();
-  return table;
+  // A host's NaN or infinity never reaches a property.
+  static const automation::MemberTable refusing = modQuorix::RefusingNonFiniteDoubles(table);
+  return refusing;
 }

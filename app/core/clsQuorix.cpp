@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/core/clsQuorix.h"
 
+#include "app/core/HostEntry.h"
+#include "app/core/HostValues.h"
 #include "app/core/Language.h"
 #include "app/core/ProgramLife.h"
 #include "app/core/SharedHelpers.h"
@@ -28,6 +30,13 @@ void checkPresetIndex(int32_t Index) {
                           std::to_string(clsQuorix::PresetIndexLimit) + ".");
 }
 
+void checkPresetGrade(const std::string& grade) {
+  if (grade.size() > clsQuorix::GradeColumnLength)
+    automation::raise(automation::err::InvalidProcedureCall, clsQuorix::ProgId,
+                      "The grade is longer than the " + std::to_string(clsQuorix::GradeColumnLength) +
+                          " characters of the database's grade column.");
+}
+
 // A host's call runs as one event chain of the windows: errors of the windows it opens reach the host,
 // and End stops the chain.
 void runHostCall(const std::function<void()>& body) {
@@ -45,14 +54,18 @@ bool clsQuorix::Populate_QRGM_Struct(int32_t Index, int32_t QRGM_ID, double hex,
                                      double ap) {
   try {
     checkPresetIndex(Index);
-    std::vector<QrgmPreset> presets = Index == 0 ? std::vector<QrgmPreset>{} : gPresets;
-    presets.resize(static_cast<size_t>(Index) + 1);
-    QrgmPreset& preset = presets[Index];
+    RefuseNonFinite(hex);
+    RefuseNonFinite(ap);
+    std::string grade = trimmedBlanks(Grade);
+    checkPresetGrade(grade);
+    // Nothing below can fail but the allocation of new elements, which leaves the store as it was.
+    if (Index == 0) gPresets.clear();
+    gPresets.resize(static_cast<size_t>(Index) + 1);
+    QrgmPreset& preset = gPresets[Index];
     preset.QRGM_ID = QRGM_ID;
-    if (std::string grade = trimmedBlanks(Grade); !grade.empty()) preset.Grade = std::move(grade);
+    if (!grade.empty()) preset.Grade = std::move(grade);
     preset.hex = hex;
     if (ap > 0) preset.ap = ap;
-    gPresets = std::move(presets);
     return true;
   } catch (const std::exception& error) {
     ShowError(error);
@@ -70,17 +83,11 @@ void clsQuorix::ShowMainForm() {
 }
 
 bool clsQuorix::hostEntry(const char* windows) {
-  runHostCall([&] {
-    try {
-      if (!InitSettings()) return;
-      gbFromHost = true;
-      ShowError(automation::err::CannotCreateObject,
-                std::string("The ") + windows + " windows are not part of this version of the program.");
-    } catch (const std::exception& error) {
-      ShowError(error);
-    }
+  return HostEntry::Run([&](HostEntry&) {
+    automation::raise(
+        automation::err::CannotCreateObject, ProgId,
+        std::string("The ") + windows + " windows are not part of this version of the program.");
   });
-  return false;
 }
 
 bool clsQuorix::ShowFormMilling() {
@@ -102,7 +109,8 @@ const automation::MemberTable& clsQuorix::memberTable() const {
                                                    .property("NoOfPoints", &C::NoOfPoints)
                                                    .property("TPI", &C::TPI)
                                                    .property("Pitch", &C::Pitch)
-                                                   .method("Populate_QRGM_Struct", &C::Populate_QRGM_Struct)
+                                                   .method("Populate_QRGM_Struct", &C::Populate_QRGM_Struct,
+                                                           {"Index", "QRGM_ID", "hex", "Grade", "ap"})
                                                    .property("ThreadType", &C::ThreadType)
                                                    .property("ShankCarbide", &C::ShankCarbide)
                                                    .property("D21", &C::D21)
@@ -146,5 +154,7 @@ const automation::MemberTable& clsQuorix::memberTable() const {
                                                    .property("d", &C::d)
                                                    .property("Grade", &C::Grade)
                                                    .build();
-  return table;
+  // A host's NaN or infinity never reaches a property.
+  static const automation::MemberTable refusing = RefusingNonFiniteDoubles(table);
+  return refusing;
 }

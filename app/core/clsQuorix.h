@@ -61,18 +61,22 @@ class clsQuorix : public automation::Object {
   std::string Language() { return Language_; }
   void setLanguage(std::string code);
 
-  // Stores one preset in gPresets: Index 0 starts a new set, any other index keeps the elements up to
-  // it. An index below 0 or above PresetIndexLimit shows the error box and returns False.
+  // Stores one preset in gPresets, in place: Index 0 starts a new set, any other index keeps the
+  // elements up to it. An index below 0 or above PresetIndexLimit (9), a grade longer than
+  // GradeColumnLength (5) or a hex or ap that is no finite number (6) shows the error box, returns
+  // False and leaves gPresets as it was.
   bool Populate_QRGM_Struct(int32_t Index, int32_t QRGM_ID, double hex, std::string Grade, double ap);
   static constexpr int32_t PresetIndexLimit = 10000;
+  // The most a text column of the database engine holds: no grade of the database is longer.
+  static constexpr size_t GradeColumnLength = 255;
 
   // The stand-alone start: quit-on-close, the unit setting, the settings, the main window with the focus.
   // Failures reach the caller.
   void ShowMainForm();
 
-  // Host entries. The windows they open are not part of this program yet: each runs the common first
-  // steps (settings, databases, host mode), then reports the missing windows in the error box and
-  // returns False.
+  // Host entries, in the frame they share (HostEntry). The windows they open are not part of this
+  // program yet: each runs the common first steps (settings, databases), then reports the missing
+  // windows in the error box and returns False, leaving host mode as it was.
   bool ShowFormMilling();
   bool ShowFormTurning();
   bool ShowFormHolemaking();

@@ -90,9 +90,13 @@ void MenuWindow::WriteIndex(const char* key, int index) {
 void MenuWindow::ActivateMenu() {
   gbQuitOnUnload = true;
   gbBackToMenu = false;
+  if (activatedSinceLoad_) return;
+  activatedSinceLoad_ = true;
+  FirstActivationStep();
 }
 
 void MenuWindow::LoadMenu() {
+  activatedSinceLoad_ = false;
   try {
     Hourglass hourglass;
     CheckLanguageMenu(*this);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/ChoiceWindow.h"
 #include "app/menus/LanguageMenu.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/ControlArray.h"
@@ -16,7 +17,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/OptionButton.h"
 
-class MenuWindow : public forms::Form {
+class MenuWindow : public forms::Form, public ChoiceWindow {
  public:
   forms::Image Image1{*this, "Image1"};  // the banner, handed on to the calculators
   forms::Label Label3{*this, "Label3"};  // the window's subject over the banner
@@ -36,6 +37,10 @@ class MenuWindow : public forms::Form {
   forms::Menu mnuLang{*this, "mnuLang"};
   LanguageMenu languages{mnuLang};
 
+  // ---- What a calculator reaches (ChoiceWindow) ----
+  forms::CommandButton& backButton() override { return cmdBack; }
+  forms::Image& bannerImage() override { return Image1; }
+
  protected:
   // `clientWidth` x `clientHeight`: the window's inner size in twips, under its menu bar.
   MenuWindow(std::string name, int clientWidth, int clientHeight);
@@ -52,6 +57,8 @@ class MenuWindow : public forms::Form {
   virtual void RestoreChoices() = 0;
   // A step of the host start at the end of the load (LoadMenu).
   virtual void LoadHostStep() {}
+  // A step at the first activation after each load (ActivateMenu), after the navigation flags.
+  virtual void FirstActivationStep() {}
   // Stores the selected options under their keys (UnloadMenu), before "Metric" and "Lang".
   virtual void SaveChoices() = 0;
   // Rewrites the texts that LocalizeForm does not reach, after a language change.
@@ -81,4 +88,6 @@ class MenuWindow : public forms::Form {
   void designMenus();
   void wireEvents();
   void UnloadLaterWindows();
+
+  bool activatedSinceLoad_ = false;
 };

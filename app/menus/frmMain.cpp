@@ -4,10 +4,10 @@
 #include "app/core/Language.h"
 #include "app/core/ProgramLife.h"
 #include "app/core/SharedHelpers.h"
+#include "app/core/WindowRegistry.h"
 #include "app/core/modQuorix.h"
 #include "app/core/windows/frmIntro.h"
 #include "app/menus/MenuPictures.h"
-#include "app/menus/frmMainTr.h"
 #include "platform/forms/Application.h"
 
 using namespace modQuorix;
@@ -83,7 +83,7 @@ void frmMain::wireEvents() {
   // nothing.
   cmdMilling.Click = [this] { OpenChoiceMenu(gfrmMain2, nullptr); };
   cmdDrilling.Click = [this] { OpenChoiceMenu(gfrmMainDr, nullptr); };
-  cmdTurning.Click = [this] { OpenChoiceMenu(gfrmMainTr, [this] { return app().create<frmMainTr>(); }); };
+  cmdTurning.Click = [this] { OpenChoiceMenu(gfrmMainTr, [] { return CreateWindow("frmMainTr"); }); };
   auto popUp = [this](int button, int, double, double) { ShowPopUpMenu(button); };
   Image1.MouseUp = popUp;
   Image3.MouseUp = popUp;

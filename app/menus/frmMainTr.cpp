@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/menus/frmMainTr.h"
 
+#include "app/core/HandOver.h"
 #include "app/core/Language.h"
 #include "app/core/SharedHelpers.h"
+#include "app/core/TurningHandOver.h"
+#include "app/core/WindowRegistry.h"
 #include "app/core/clsPropertys.h"
 #include "app/core/modQuorix.h"
 #include "app/menus/MenuPictures.h"
@@ -10,6 +13,7 @@
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/Variant.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Captions.h"
 #include "platform/forms/TextBox.h"
 
 using namespace modQuorix;
@@ -314,94 +318,126 @@ std::string LineBreaksToCommas(std::string text) {
   return text;
 }
 
-// Writes a host value into a box of the calculator, only when it is greater than 0.
-void WritePositive(TurningFamilyWindow& calculator, TurningBox box, const automation::Variant& value) {
-  if (value.toDouble() <= 0) return;
-  forms::TextBox* target = calculator.inputBox(box);
-  if (!target) automation::raise(automation::err::MemberNotSupported);
-  target->setText(value.toString());
-}
+// The calculator and the area list of each kind of work.
+struct KindOfWork {
+  const char* window;
+  const char* area;
+  int32_t code;  // the base code; the general turning kinds add the machining area
+};
 
-void Clear(TurningFamilyWindow& calculator, TurningBox box) {
-  forms::TextBox* target = calculator.inputBox(box);
-  if (!target) automation::raise(automation::err::MemberNotSupported);
-  target->setText("");
+KindOfWork kindOfWork(frmMainTr::Kind kind) {
+  switch (kind) {
+    case frmMainTr::Kind::Shapes:
+      return {"frmTurning", "'VN', 'VH'", 10};
+    case frmMainTr::Kind::Round:
+      return {"frmTurning", "'VN', 'VH'", 20};
+    case frmMainTr::Kind::PartingGrooving:
+      return {"frmPartGroov", "'VG'", 30};
+    case frmMainTr::Kind::Profiling:
+      return {"frmTurning", "'VG'", 40};
+    case frmMainTr::Kind::Threading:
+      break;
+  }
+  return {"frmThreading", "'VX'", 50};
 }
 
 }  // namespace
 
-void frmMainTr::OpenTurningCalculator() {
-  // The branch of the selected kind of work: calculator, area list, base code.
-  TurningCalculator kind;
-  const char* area;
-  int32_t code;
-  if (optGT(0).value() || optGT(1).value()) {
-    kind = TurningCalculator::Turning;
-    area = "'VN', 'VH'";
-    code = optGT(0).value() ? 10 : 20;
-  } else if (optPG1.value()) {
-    kind = optPG(0).value() ? TurningCalculator::PartGroov : TurningCalculator::Turning;
-    area = "'VG'";
-    code = optPG(0).value() ? 30 : 40;
-  } else if (optThreading.value()) {
-    kind = TurningCalculator::Threading;
-    area = "'VX'";
-    code = 50;
-  } else {
-    return;  // no kind of work: there is no calculator to open
-  }
+void frmMainTr::Register() {
+  RegisterWindow("frmMainTr", [] { return forms::Application::current().create<frmMainTr>(); });
+}
 
-  std::shared_ptr<TurningFamilyWindow> calculator;
+std::optional<frmMainTr::Kind> frmMainTr::SelectedKind() const {
+  if (optGT(0).value()) return Kind::Shapes;
+  if (optGT(1).value()) return Kind::Round;
+  if (optPG1.value()) return optPG(0).value() ? Kind::PartingGrooving : Kind::Profiling;
+  if (optThreading.value()) return Kind::Threading;
+  return std::nullopt;
+}
+
+// The caption line from the captions on screen and the header token text from the text ids in the
+// option tags. The area is in neither.
+std::optional<frmMainTr::Header> frmMainTr::HeaderOf(Kind kind) const {
+  auto joined = [](const forms::Control& first, const std::string& firstTag,
+                   const forms::OptionButton& second, bool secondByTag) {
+    return Header{forms::captionOf(first) + "  " + second.caption(),
+                  "\u00A4" + firstTag + "  " + (secondByTag ? "\u00A4" + second.tag() : second.caption())};
+  };
+  switch (kind) {
+    case Kind::Shapes:
+      return joined(Label5, Label5.tag(), optGT(0), false);
+    case Kind::Round:
+      return joined(Label5, Label5.tag(), optGT(1), true);
+    case Kind::PartingGrooving:
+      return joined(optPG1, optPG1.tag(), optPG(0), true);
+    case Kind::Profiling:
+      return joined(optPG1, optPG1.tag(), optPG(1), true);
+    case Kind::Threading:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> frmMainTr::HeaderTokens(int32_t iFormel) {
+  std::optional<Kind> kind;
+  if (iFormel > 10 && iFormel < 20)
+    kind = Kind::Shapes;
+  else if (iFormel > 20 && iFormel < 30)
+    kind = Kind::Round;
+  else if (iFormel == 30)
+    kind = Kind::PartingGrooving;
+  else if (iFormel == 40)
+    kind = Kind::Profiling;
+  if (!kind) return std::nullopt;
+  return HeaderOf(*kind)->tokens;
+}
+
+void frmMainTr::OpenTurningCalculator() {
+  const std::optional<Kind> kind = SelectedKind();
+  if (!kind) return;  // no kind of work: there is no calculator to open
+  const KindOfWork work = kindOfWork(*kind);
+  int32_t code = work.code;
+
+  std::shared_ptr<forms::Form> created;
   try {
-    gsArea = area;
-    calculator = createTurningFamilyWindow(kind);
-    gfrmTurningFamily = std::shared_ptr<forms::Form>(calculator, &calculator->window());
-    calculator->window().load();
-    calculator->bannerImage().setPicture(Image1.picture());
-    calculator->setInch(optMetric(1).value());
-    calculator->setFormel(code);
-    if (optGT(1).value()) calculator->setRound(true);
-    HandOverHeader(*calculator);
-    if ((optGT(0).value() || optGT(1).value()) && SelectedArea() > 0) {
+    gsArea = work.area;
+    created = CreateWindow(work.window);
+    gfrmTurningFamily = created;
+    CalculatorHandOver& calculator = HandOverOf(*created);
+    created->load();
+    calculator.bannerImage().setPicture(Image1.picture());
+    calculator.setInch(optMetric(1).value());
+    calculator.setFormel(code);
+    if (*kind == Kind::Round) FamilyPart<TurningHandOver>(calculator, "turning").setRound(true);
+    HandOverHeader(calculator, *kind);
+    if ((*kind == Kind::Shapes || *kind == Kind::Round) && SelectedArea() > 0) {
       code += SelectedArea();
-      calculator->setFormel(code);
+      calculator.setFormel(code);
     }
-    calculator->window().show(forms::ShowMode::Modeless);
-    if (gbFromHost) WriteHostPresets(*calculator, kind);
+    created->show(forms::ShowMode::Modeless);
+    if (gbFromHost) WriteHostPresets(calculator, *kind);
     gbBackToMenu = false;
     gbQuitOnUnload = false;
     lLastRow = 0;
     unload();
   } catch (const std::exception& error) {
-    UnloadAfterFailedHandOver(calculator);
+    // The calculator goes again; this window stays the active one, with its flags re-armed.
+    UnloadAfterFailedHandOver(created);
+    if (isLoaded()) ActivateMenu();
     ShowError(error);
   }
 }
 
-// The caption line from the captions on screen and the header token text from the text ids in the
-// option tags, which the calculator renders again after a language change. The area is in neither.
-void frmMainTr::HandOverHeader(TurningFamilyWindow& calculator) {
-  std::string caption;
-  std::string tokens;
-  if (optGT(0).value()) {
-    caption = Label5.caption() + "  " + optGT(0).caption();
-    tokens = "¤" + Label5.tag() + "  " + optGT(0).caption();
-  } else if (optGT(1).value()) {
-    caption = Label5.caption() + "  " + optGT(1).caption();
-    tokens = "¤" + Label5.tag() + "  ¤" + optGT(1).tag();
-  } else if (optPG1.value()) {
-    forms::OptionButton& application = optPG(0).value() ? optPG(0) : optPG(1);
-    caption = optPG1.caption() + "  " + application.caption();
-    tokens = "¤" + optPG1.tag() + "  ¤" + application.tag();
-  }
-  calculator.headerLabel().setCaption(LineBreaksToCommas(caption));
-  calculator.setHeaderText(LineBreaksToCommas(tokens));
+void frmMainTr::HandOverHeader(CalculatorHandOver& calculator, Kind kind) {
+  const Header header = HeaderOf(kind).value_or(Header{});
+  calculator.headerLabel().setCaption(LineBreaksToCommas(header.caption));
+  calculator.setHeaderText(LineBreaksToCommas(header.tokens));
 }
 
 // A host start: the host's product names in the title and its values (from the bag gProps) in the
 // boxes. Without a bag (a main window opened after a host's direct call) there are no values to write.
-void frmMainTr::WriteHostPresets(TurningFamilyWindow& calculator, TurningCalculator kind) {
-  const bool threading = kind == TurningCalculator::Threading;
+void frmMainTr::WriteHostPresets(CalculatorHandOver& calculator, Kind kind) {
+  const bool threading = kind == Kind::Threading;
   if (!threading) calculator.setClear(false);
   forms::Form& window = calculator.window();
   std::string title = window.caption() + "  " + gsProduct1;
@@ -409,59 +445,48 @@ void frmMainTr::WriteHostPresets(TurningFamilyWindow& calculator, TurningCalcula
   window.setCaption(title);
   if (gProps) {
     const clsPropertys& bag = *gProps;
+    TurningHandOver& family = FamilyPart<TurningHandOver>(calculator, "turning");
+    auto write = [&](TurningBox box, const automation::Variant& value) {
+      WriteHostValue(calculator, family.inputBox(box), value);
+    };
+    auto clear = [&](TurningBox box) { ClearHostBox(calculator, family.inputBox(box)); };
     if (threading) {
       if (bag.Dc > 0)
-        WritePositive(calculator, TurningBox::d, bag.Dc);
+        write(TurningBox::d, bag.Dc);
       else
-        Clear(calculator, TurningBox::d);
-      Clear(calculator, TurningBox::Starts);
-    } else if (kind == TurningCalculator::PartGroov) {
-      WritePositive(calculator, TurningBox::fn, bag.fn);
-      WritePositive(calculator, TurningBox::hex, bag.hex);
-      WritePositive(calculator, TurningBox::hm, bag.hm);
-      WritePositive(calculator, TurningBox::d, bag.Dc);
-      WritePositive(calculator, TurningBox::d2, bag.Dc2);
-      WritePositive(calculator, TurningBox::a, bag.a);
-      WritePositive(calculator, TurningBox::re, bag.re);
-      WritePositive(calculator, TurningBox::re2, bag.re2);
-      WritePositive(calculator, TurningBox::la, bag.la);
-      WritePositive(calculator, TurningBox::n_max, bag.n_max);
-      WritePositive(calculator, TurningBox::t, bag.t);
+        clear(TurningBox::d);
+      clear(TurningBox::Starts);
+    } else if (kind == Kind::PartingGrooving) {
+      write(TurningBox::fn, bag.fn);
+      write(TurningBox::hex, bag.hex);
+      write(TurningBox::hm, bag.hm);
+      write(TurningBox::d, bag.Dc);
+      write(TurningBox::d2, bag.Dc2);
+      write(TurningBox::a, bag.a);
+      write(TurningBox::re, bag.re);
+      write(TurningBox::re2, bag.re2);
+      write(TurningBox::la, bag.la);
+      write(TurningBox::n_max, bag.n_max);
+      write(TurningBox::t, bag.t);
     } else {
-      WritePositive(calculator, TurningBox::fn, bag.fn);
-      WritePositive(calculator, TurningBox::hex, bag.hex);
-      WritePositive(calculator, TurningBox::hm, bag.hm);
-      WritePositive(calculator, TurningBox::d, bag.Dc);
-      WritePositive(calculator, TurningBox::d2, bag.Dc2);
+      write(TurningBox::fn, bag.fn);
+      write(TurningBox::hex, bag.hex);
+      write(TurningBox::hm, bag.hm);
+      write(TurningBox::d, bag.Dc);
+      write(TurningBox::d2, bag.Dc2);
       if (bag.KappaR > 0)
-        WritePositive(calculator, TurningBox::KriC, bag.KappaR);
+        write(TurningBox::KriC, bag.KappaR);
       else if (bag.iC > 0)
-        WritePositive(calculator, TurningBox::KriC, bag.iC);
+        write(TurningBox::KriC, bag.iC);
       else
-        Clear(calculator, TurningBox::KriC);
-      WritePositive(calculator, TurningBox::re, bag.re);
-      WritePositive(calculator, TurningBox::ap, bag.ap);
-      WritePositive(calculator, TurningBox::lz, bag.lz);
-      WritePositive(calculator, TurningBox::t, bag.t);
-      WritePositive(calculator, TurningBox::n_max, bag.n_max);
-      WritePositive(calculator, TurningBox::nap, bag.nap);
+        clear(TurningBox::KriC);
+      write(TurningBox::re, bag.re);
+      write(TurningBox::ap, bag.ap);
+      write(TurningBox::lz, bag.lz);
+      write(TurningBox::t, bag.t);
+      write(TurningBox::n_max, bag.n_max);
+      write(TurningBox::nap, bag.nap);
     }
   }
   if (!threading) calculator.setClear(true);
-}
-
-// A calculator that the failed hand-over created goes again, without ending the program or showing
-// this window anew; this window stays the active one, with its flags re-armed.
-void frmMainTr::UnloadAfterFailedHandOver(std::shared_ptr<TurningFamilyWindow>& calculator) {
-  if (!calculator) return;
-  try {
-    gbQuitOnUnload = false;
-    gbBackToMenu = false;
-    calculator->window().unload();
-  } catch (const std::exception&) {
-    // The error of the hand-over is the one to report.
-  }
-  if (gfrmTurningFamily.get() == &calculator->window()) gfrmTurningFamily.reset();
-  calculator.reset();
-  if (isLoaded()) ActivateMenu();
 }

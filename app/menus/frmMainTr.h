@@ -6,10 +6,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/core/CalculatorHandOver.h"
 #include "app/menus/MenuWindow.h"
-#include "app/menus/TurningFamilyWindow.h"
 #include "platform/forms/Frame.h"
 
 class frmMainTr : public MenuWindow {
@@ -46,6 +47,15 @@ class frmMainTr : public MenuWindow {
 
   forms::CommandButton cmdFormelC{*this, "cmdFormelC"};
 
+  // The choice window of the turning family's calculators: frmMainTr by name.
+  static void Register();
+
+  // The kinds of work, each with its calculator and its header.
+  enum class Kind { Shapes, Round, PartingGrooving, Profiling, Threading };
+
+  // The token text of the kind of work that the application code names (11..19, 21..29, 30, 40).
+  std::optional<std::string> HeaderTokens(int32_t iFormel) override;
+
  protected:
   void RestoreChoices() override;
   void SaveChoices() override;
@@ -67,11 +77,18 @@ class frmMainTr : public MenuWindow {
   void SetAreaRanges(bool inch, bool roundInserts);
   void PickOptionImage4(int index);
 
+  struct Header {
+    std::string caption;  // the captions on screen, in the current language
+    std::string tokens;   // the text ids of the option tags, rendered again after a language change
+  };
+  // The one header rule of this window, for its own hand-over and for a host-started calculator.
+  std::optional<Header> HeaderOf(Kind kind) const;
+  std::optional<Kind> SelectedKind() const;
+
   void OpenTurningCalculator();
   int SelectedArea() const;
-  void HandOverHeader(TurningFamilyWindow& calculator);
-  void WriteHostPresets(TurningFamilyWindow& calculator, TurningCalculator kind);
-  void UnloadAfterFailedHandOver(std::shared_ptr<TurningFamilyWindow>& calculator);
+  void HandOverHeader(CalculatorHandOver& calculator, Kind kind);
+  void WriteHostPresets(CalculatorHandOver& calculator, Kind kind);
 
   // The profile row chosen last in the thread choice (0: none); survives an unload of the window.
   long lLastRow = 0;

@@ -21,6 +21,12 @@ const Member* MemberTable::find(std::string_view name) const {
   return nullptr;
 }
 
+const Member* MemberTable::findExactly(std::string_view name) const {
+  for (const Member& m : members_)
+    if (m.name == name) return &m;
+  return nullptr;
+}
+
 const Member& Object::member(std::string_view name) const {
   const Member* m = memberTable().find(name);
   if (!m) raise(err::MemberNotSupported, progId());
@@ -28,18 +34,32 @@ const Member& Object::member(std::string_view name) const {
 }
 
 Variant Object::get(std::string_view name) {
-  Args none;
-  return member(name).invoke(*this, none);
+  return get(member(name));
 }
 
 void Object::let(std::string_view name, const Variant& value) {
-  const Member& m = member(name);
+  let(member(name), value);
+}
+
+Variant Object::call(std::string_view name, Args& args) {
+  return call(member(name), args);
+}
+
+Variant Object::get(const Member& m) {
+  Args none;
+  return call(m, none);
+}
+
+void Object::let(const Member& m, const Variant& value) {
   if (m.kind != Member::Kind::Property) raise(err::MemberNotSupported, progId());
   if (!m.assign) raise(err::WrongNumberOfArguments, progId());
   m.assign(*this, value);
 }
 
-Variant Object::call(std::string_view name, Args& args) { return member(name).invoke(*this, args); }
+Variant Object::call(const Member& m, Args& args) {
+  if (!m.invoke) raise(err::WrongNumberOfArguments, progId());
+  return m.invoke(*this, args);
+}
 
 Variant Object::call(std::string_view name, Args&& args) {
   Args local = std::move(args);

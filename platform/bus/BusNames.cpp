@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/bus/BusNames.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -54,8 +55,11 @@ BusNames busNamesOf(std::string_view service) {
     if (dot == service.npos) break;
     start = dot + 1;
   }
-  names.factoryInterface = names.service + ".Factory";
-  names.instanceInterface = names.service + ".Instance";
+  // Interface names, unlike bus names, allow no "-".
+  names.typedInterface = names.service;
+  std::replace(names.typedInterface.begin(), names.typedInterface.end(), '-', '_');
+  names.factoryInterface = names.typedInterface + ".Factory";
+  names.instanceInterface = names.typedInterface + ".Instance";
   names.errorPrefix = std::string(service.substr(0, service.find('.'))) + ".Error.";
   return names;
 }

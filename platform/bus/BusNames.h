@@ -12,7 +12,9 @@ namespace bus {
 
 // For the service "COMQuorix.clsQuorix":
 //   factory object  /COMQuorix/clsQuorix      interface COMQuorix.clsQuorix.Factory
-//   instances       /COMQuorix/clsQuorix/<n>  interface COMQuorix.clsQuorix.Instance
+//   instances       /COMQuorix/clsQuorix/<n>  interface COMQuorix.clsQuorix.Instance (by name)
+//                                             interface COMQuorix.clsQuorix (typed, from the member
+//                                             table) and org.freedesktop.DBus.Properties
 //   errors          COMQuorix.Error.E438, COMQuorix.Error.N2147221499 (a negative number)
 // "Automation error": a member that fails with something other than an automation error, or a
 // failure of the bus itself (no reply, the server gone).
@@ -23,6 +25,7 @@ struct BusNames {
   std::string factoryPath;
   std::string factoryInterface;
   std::string instanceInterface;
+  std::string typedInterface;
   std::string errorPrefix;
 };
 

@@ -100,14 +100,18 @@ automation::Args fromBusList(const QVariant& received) {
     return args;
   }
   if (received.metaType() != QMetaType::fromType<QDBusArgument>()) typeMismatch("arguments must be an array");
+  // Read the whole array before converting anything: a conversion that raises between beginArray and
+  // endArray would leave the reader open, and with it the whole received message, for ever.
   const auto argument = qvariant_cast<QDBusArgument>(received);
+  QList<QDBusVariant> items;
   argument.beginArray();
   while (!argument.atEnd()) {
     QDBusVariant item;
     argument >> item;
-    args.push_back(fromBusValue(item.variant()));
+    items.append(item);
   }
   argument.endArray();
+  for (const QDBusVariant& item : items) args.push_back(fromBusValue(item.variant()));
   return args;
 }
 

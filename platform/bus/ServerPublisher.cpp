@@ -10,6 +10,8 @@
 
 #include "platform/automation/AutomationError.h"
 #include "platform/bus/BusValue.h"
+#include "platform/bus/TypedCalls.h"
+#include "platform/bus/TypedInterface.h"
 
 namespace bus {
 namespace {
@@ -78,13 +80,20 @@ bool ServerPublisher::start(std::string& error) {
 }
 
 QString ServerPublisher::introspect(const QString& path) const {
-  if (path == q(names_.factoryPath))
+  if (path == q(names_.factoryPath)) {
+    // The instances as child nodes, so that a tool can walk from the service name to the members.
+    QString children;
+    for (const auto& entry : instances_) children += QStringLiteral("<node name=\"%1\"/>").arg(entry.first);
     return QStringLiteral(
                "<interface name=\"%1\">"
                "<method name=\"CreateInstance\"><arg name=\"instance\" type=\"o\" "
                "direction=\"out\"/></method>"
                "</interface>")
-        .arg(q(names_.factoryInterface));
+               .arg(q(names_.factoryInterface)) +
+           children;
+  }
+  const auto instance = instances_.find(instanceIdOf(path));
+  if (instance == instances_.end()) return {};
   return QStringLiteral(
              "<interface name=\"%1\">"
              "<method name=\"Get\"><arg name=\"name\" type=\"s\" direction=\"in\"/>"
@@ -97,12 +106,15 @@ QString ServerPublisher::introspect(const QString& path) const {
              "<arg name=\"byRefArgs\" type=\"av\" direction=\"out\"/></method>"
              "<method name=\"Release\"/>"
              "</interface>")
-      .arg(q(names_.instanceInterface));
+             .arg(q(names_.instanceInterface)) +
+         q(typedInterfaceXml(instance->second.object->memberTable(), names_.typedInterface));
 }
 
 bool ServerPublisher::handleMessage(const QDBusMessage& message, const QDBusConnection&) {
   if (message.type() != QDBusMessage::MethodCallMessage) return false;
-  if (message.interface() == QLatin1String("org.freedesktop.DBus.Introspectable")) return false;
+  if (message.interface() == QLatin1String("org.freedesktop.DBus.Introspectable") ||
+      message.interface() == QLatin1String("org.freedesktop.DBus.Peer"))
+    return false;
   // A call that arrives while another one runs (in a message box's loop, say) waits for it.
   queue_.push_back(message);
   if (!busy_) answerQueuedCalls();
@@ -146,14 +158,25 @@ QDBusMessage ServerPublisher::dispatch(const QDBusMessage& call) {
     return call.createErrorReply(QDBusError::UnknownMethod,
                                  QStringLiteral("No such method: ") + call.member());
   }
-  bool isNumber = false;
-  const quint64 id = path.mid(factoryPath.size() + 1).toULongLong(&isNumber);
-  if (!path.startsWith(factoryPath + QLatin1Char('/')) || !isNumber || !instances_.count(id))
+  const quint64 id = instanceIdOf(path);
+  if (!instances_.count(id))
     return call.createErrorReply(QDBusError::UnknownObject, QStringLiteral("No such instance: ") + path);
+  if (isTypedCall(names_, call)) {
+    // Held here as well: the host may leave, and release the instance, while a member runs.
+    std::shared_ptr<automation::Object> object = instances_[id].object;
+    return answerTypedCall(names_, *object, call);
+  }
   if (!call.interface().isEmpty() && call.interface() != q(names_.instanceInterface))
     return call.createErrorReply(QDBusError::UnknownInterface,
                                  QStringLiteral("No such interface: ") + call.interface());
   return callInstance(call, id);
+}
+
+quint64 ServerPublisher::instanceIdOf(const QString& path) const {
+  const QString prefix = q(names_.factoryPath) + QLatin1Char('/');
+  bool isNumber = false;
+  const quint64 id = path.mid(prefix.size()).toULongLong(&isNumber);
+  return path.startsWith(prefix) && isNumber ? id : NoInstance;
 }
 
 QDBusMessage ServerPublisher::createInstance(const QDBusMessage& call) {

@@ -45,6 +45,8 @@ class ServerPublisher : public QDBusVirtualObject {
   void answerQueuedCalls();
   void answer(const QDBusMessage& call);
   QDBusMessage dispatch(const QDBusMessage& call);
+  static constexpr quint64 NoInstance = 0;  // ids start at 1
+  quint64 instanceIdOf(const QString& path) const;
   QDBusMessage createInstance(const QDBusMessage& call);
   QDBusMessage callInstance(const QDBusMessage& call, quint64 id);
   void watchHost(const QString& host);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/dao/Criteria.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -83,25 +84,30 @@ class CriteriaParser {
     out_.nodes_.push_back(std::move(node));
     return out_.nodes_.size() - 1;
   }
-  size_t join(Criteria::Node::Kind kind, size_t a, size_t b) {
-    Criteria::Node node{kind, "", {}, {}, a, b};
+  // One node for a whole chain; a chain of one term is that term.
+  size_t chain(Criteria::Node::Kind kind, std::vector<size_t> terms) {
+    if (terms.size() == 1) return terms.front();
+    Criteria::Node node{kind, "", {}, {}, std::move(terms)};
     return add(std::move(node));
   }
 
   size_t orExpression() {
-    size_t left = andExpression();
-    while (acceptWord("OR")) left = join(Criteria::Node::Kind::Or, left, andExpression());
-    return left;
+    std::vector<size_t> terms{andExpression()};
+    while (acceptWord("OR")) terms.push_back(andExpression());
+    return chain(Criteria::Node::Kind::Or, std::move(terms));
   }
   size_t andExpression() {
-    size_t left = unary();
-    while (acceptWord("AND")) left = join(Criteria::Node::Kind::And, left, unary());
-    return left;
+    std::vector<size_t> terms{unary()};
+    while (acceptWord("AND")) terms.push_back(unary());
+    return chain(Criteria::Node::Kind::And, std::move(terms));
   }
+  // Each parenthesis costs the parser and the evaluation a few frames of the stack.
   size_t unary() {
     if (acceptSymbol("(")) {
+      if (++nesting_ > Criteria::MaxNesting) fail();
       size_t inner = orExpression();
       if (!acceptSymbol(")")) fail();
+      --nesting_;
       return inner;
     }
     return comparison();
@@ -111,14 +117,14 @@ class CriteriaParser {
     if (acceptWord("IS")) {
       bool negated = acceptWord("NOT");
       if (!acceptWord("NULL") || !left.isField) fail();
-      return add({Criteria::Node::Kind::IsNull, negated ? "not" : "", left, {}});
+      return add({Criteria::Node::Kind::IsNull, negated ? "not" : "", left, {}, {}});
     }
     const SqlToken* op = peek();
     static constexpr std::string_view kOperators[] = {"=", "<>", "<", ">", "<=", ">="};
     for (std::string_view o : kOperators) {
       if (op && op->isSymbol(o)) {
         ++pos_;
-        return add({Criteria::Node::Kind::Compare, std::string(o), left, operand()});
+        return add({Criteria::Node::Kind::Compare, std::string(o), left, operand(), {}});
       }
     }
     fail();
@@ -152,6 +158,7 @@ class CriteriaParser {
   const std::vector<std::string>& fields_;
   std::vector<SqlToken> tokens_;
   size_t pos_ = 0;
+  int nesting_ = 0;
 };
 
 Criteria::Criteria(std::string_view text, const std::vector<std::string>& fields) {
@@ -159,7 +166,7 @@ Criteria::Criteria(std::string_view text, const std::vector<std::string>& fields
 }
 
 Criteria::Criteria(size_t field, automation::Variant value) {
-  nodes_.push_back({Node::Kind::Compare, "=", {true, field, {}}, {false, 0, std::move(value)}});
+  nodes_.push_back({Node::Kind::Compare, "=", {true, field, {}}, {false, 0, std::move(value)}, {}});
 }
 
 bool Criteria::matches(const std::vector<automation::Variant>& row) const {
@@ -179,9 +186,9 @@ bool Criteria::evaluate(size_t index, const std::vector<automation::Variant>& ro
     case Node::Kind::IsNull:
       return value(node.left).isNull() != (node.op == "not");
     case Node::Kind::And:
-      return evaluate(node.a, row) && evaluate(node.b, row);
+      return std::all_of(node.terms.begin(), node.terms.end(), [&](size_t t) { return evaluate(t, row); });
     case Node::Kind::Or:
-      return evaluate(node.a, row) || evaluate(node.b, row);
+      return std::any_of(node.terms.begin(), node.terms.end(), [&](size_t t) { return evaluate(t, row); });
   }
   return false;
 }

@@ -15,11 +15,14 @@ namespace dao {
 // Criteria in the engine's expression form, as finds use them: comparisons (=, <>, <, >, <=, >=)
 // between fields and literals ('text' with '' for a quote inside, "text", numbers with a decimal
 // point), "field Is [Not] Null", And, Or and parentheses. Texts compare without regard to
-// case; a comparison with Null is never true.
+// case; a comparison with Null is never true. Chains of And and Or may be of any length; parentheses
+// nest at most MaxNesting deep.
 class Criteria {
  public:
+  static constexpr int MaxNesting = 200;
+
   // Parses the text against the recordset's field names (without regard to case). Raises 3077 for
-  // text that is no expression and 3070 for a name that is no field.
+  // text that is no expression or nests deeper than MaxNesting, and 3070 for a name that is no field.
   Criteria(std::string_view text, const std::vector<std::string>& fields);
   // field = value.
   Criteria(size_t field, automation::Variant value);
@@ -38,7 +41,7 @@ class Criteria {
     std::string op;  // Compare: "=", "<>", "<", ">", "<=", ">="; IsNull: "not" when negated
     Operand left;
     Operand right;
-    size_t a = 0, b = 0;  // children of And and Or
+    std::vector<size_t> terms;  // And, Or: every term of one chain, so a long chain is no deep tree
   };
   friend class CriteriaParser;
 

@@ -38,6 +38,12 @@ bool Database::isOpen() const {
   return connection_ && !connection_->closed();
 }
 
+bool Database::hasTable(std::string_view name) const {
+  if (!connection_) automation::raise(automation::err::ObjectNotSet, std::string(kSource));
+  if (connection_->closed()) raiseDao(err::ObjectClosed, kSource);
+  return !connection_->columnsOf(name).empty();
+}
+
 void Database::close() {
   if (!connection_) automation::raise(automation::err::ObjectNotSet, std::string(kSource));
   connection_->close();

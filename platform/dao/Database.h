@@ -31,6 +31,9 @@ class Database {
   // second statement (3142); 3704 once the database is closed.
   QueryDef createQueryDef(std::string_view sql) const;
 
+  // True when the database holds a table or view of that name (without regard to case).
+  bool hasTable(std::string_view name) const;
+
   // Recordsets already opened stay readable.
   void close();
 

@@ -7,6 +7,7 @@
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/CreateObject.h"
 #include "platform/forms/Form.h"
+#include "platform/help/HelpBooks.h"
 
 namespace forms {
 
@@ -90,11 +91,12 @@ void Application::showHelp(Form& form, HelpCommand command, const std::string& k
     automation::raise(automation::err::FileNotFound, title_, "No help file is associated with this program.");
   std::filesystem::path file = helpFile_;
   if (file.is_relative()) file = automation::programFolder() / file;
+  file = help::compiledBook(file);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec))
     automation::raise(automation::err::FileNotFound, title_,
                       "The help file " + file.string() + " was not found.");
-  services().showHelp(HelpRequest{file, command, key, &form});
+  services().showHelp(HelpRequest{file, command, key, &form, {}});
   continueEndIfEnded();
 }
 

@@ -70,8 +70,9 @@ class Application {
   // A message box; without a title it carries the program's title.
   MsgResult msgBox(const std::string& prompt, int style = msgbox::OKOnly, const std::string& title = {});
   void beep();
-  // Opens the help file for `form`; raises 53 with a clear description when there is no help file or
-  // the file is missing, or passes on the error of the help viewer.
+  // Opens the help file for `form` (a "X.HLP" name opens the compiled book "X.qch" beside it); raises 53
+  // with a clear description when there is no help file or the book is missing, or passes on the error
+  // of the help viewer.
   void showHelp(Form& form, HelpCommand command, const std::string& key = {});
 
   // Ends the program at once: no further handler of the current chain runs, every form goes without

@@ -100,6 +100,14 @@ bool Form::unloadWith(UnloadMode mode) {
   return true;
 }
 
+void Form::discardFailedLoad() {
+  Application& a = app();
+  if (!loaded_ || a.ended()) return;
+  dropSilently();
+  a.formUnloaded(*this);
+  a.releaseWhenIdle();
+}
+
 void Form::dropSilently() {
   bool wasVisible = visible_;
   loaded_ = false;
@@ -343,6 +351,13 @@ Control* Form::control(std::string_view name, int index) const {
   for (Control* c : controls_)
     if (c->index() == index && automation::equalsNoCase(c->name(), name)) return c;
   return nullptr;
+}
+
+void Form::raiseMissingControl(std::string_view name, int index) const {
+  std::string control(name);
+  if (index >= 0) control += "(" + std::to_string(index) + ")";
+  automation::raise(automation::err::MemberNotSupported, name_,
+                    "The window " + name_ + " has no control " + control + " of the kind asked for.");
 }
 
 std::vector<Menu*> Form::menuBar() const {

@@ -52,6 +52,9 @@ class Form : public std::enable_shared_from_this<Form> {
   // for a modal show of a visible form, 401 for a modeless show while a modal form is shown, and 364
   // when the form unloaded itself while loading.
   void show(ShowMode mode = ShowMode::Modeless, Form* owner = nullptr);
+  // Unloads a form whose Load failed without its QueryUnload and Unload events: it never appeared, and
+  // its unload would act on what its load never set up. It leaves the Forms collection as unload does.
+  void discardFailedLoad();
   void hide();
   bool isLoaded() const { return loaded_; }
   bool isShownModal() const { return modal_; }
@@ -113,6 +116,13 @@ class Form : public std::enable_shared_from_this<Form> {
   template <class T>
   T* find(std::string_view name, int index = -1) const {
     return dynamic_cast<T*>(control(name, index));
+  }
+  // The same, checked: a control of that name and kind, else a catchable error 438 naming the form
+  // and the control.
+  template <class T>
+  T& require(std::string_view name, int index = -1) const {
+    if (T* found = find<T>(name, index)) return *found;
+    raiseMissingControl(name, index);
   }
   // The control that has the focus (or had it when the form was last active).
   Control* activeControl() const { return activeControl_; }
@@ -188,6 +198,7 @@ class Form : public std::enable_shared_from_this<Form> {
 
   void registerControl(Control& control);
   void unregisterControl(Control& control);
+  [[noreturn]] void raiseMissingControl(std::string_view name, int index) const;
   void endDesign();
   bool designing() const { return !designEnded_; }
   void touch() const;

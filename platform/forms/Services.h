@@ -38,10 +38,11 @@ struct FileDialogRequest {
 enum class PrinterDialogKind { Print, PageSetup };
 
 struct HelpRequest {
-  std::filesystem::path file;  // resolved in the program folder, known to exist
+  std::filesystem::path file;  // the compiled book, resolved in the program folder, known to exist
   HelpCommand command = HelpCommand::Contents;
   std::string key;
   Form* form = nullptr;
+  std::string language;  // the program's language code ("GER"): a translated book is preferred
 };
 
 // Width and height of a text in a font, in twips.

@@ -24,12 +24,14 @@ bool sameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-// "[name]" gives name; anything else nullopt.
+// "[name]" gives name; anything else nullopt. A bracket that is never closed opens no section, so that
+// a damaged line cannot hide a proper section of the same name further down.
 std::optional<std::string_view> sectionName(std::string_view line) {
   std::string_view text = trim(line);
   if (text.empty() || text.front() != '[') return std::nullopt;
   size_t close = text.find(']');
-  return trim(text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+  if (close == std::string_view::npos) return std::nullopt;
+  return trim(text.substr(1, close - 1));
 }
 
 bool isComment(std::string_view line) {

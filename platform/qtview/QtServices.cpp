@@ -207,8 +207,22 @@ void QtServices::timerChanged(forms::Timer& timer) {
   clock->start(timer.interval());
 }
 
+namespace {
+HelpViewer& installedHelpViewer() {
+  static HelpViewer viewer;
+  return viewer;
+}
+}  // namespace
+
+void setHelpViewer(HelpViewer viewer) {
+  installedHelpViewer() = std::move(viewer);
+}
+
 void QtServices::showHelp(const forms::HelpRequest& request) {
-  // The help file is opened with the desktop's viewer for its kind; a keyword search opens it too.
+  if (const HelpViewer& viewer = installedHelpViewer()) {
+    viewer(request);
+    return;
+  }
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(request.file.string()))))
     automation::raise(automation::err::FileNotFound, {},
                       "No program on this computer can show the help file " + request.file.string() + ".");

@@ -5,6 +5,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -16,6 +17,11 @@ class QPrinter;
 namespace qtview {
 
 class QtView;
+
+// The program's help viewer (platform/help installs it); until one is installed, a help file opens with
+// the desktop's viewer for its kind.
+using HelpViewer = std::function<void(const forms::HelpRequest&)>;
+void setHelpViewer(HelpViewer viewer);
 
 class QtServices : public forms::Services {
  public:

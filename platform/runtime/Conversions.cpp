@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/runtime/Conversions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -27,6 +28,31 @@ int16_t toInteger(double value) {
 namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A number beyond a Double's range, as "[-]digits[.digits][e[+-]digits]": one too small for a Double
+// reads as 0 (keeping its sign), as the runtime reads it; one too large gives infinity (no Double).
+// Which end it lies at follows from the place of its first significant digit and the exponent.
+double beyondRange(std::string_view clean) {
+  const bool negative = clean.front() == '-';
+  const size_t e = clean.find('e');
+  const std::string_view mantissa =
+      clean.substr(negative ? 1 : 0, e == std::string_view::npos ? e : e - (negative ? 1 : 0));
+  const size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const size_t first = mantissa.find_first_of("123456789");
+  long long place =
+      first < point ? static_cast<long long>(point - first) : -static_cast<long long>(first - point);
+  if (e != std::string_view::npos) {
+    long long exponent = 0;
+    std::string_view digits = clean.substr(e + 1);
+    const bool down = !digits.empty() && digits.front() == '-';
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+    if (ec != std::errc()) exponent = std::numeric_limits<long long>::max() / 2;
+    place += down ? -exponent : exponent;
+  }
+  const double magnitude = place <= 0 ? 0.0 : HUGE_VAL;
+  return negative ? -magnitude : magnitude;
+}
 }  // namespace
 
 std::optional<double> parseNumber(std::string_view text, NumberLocale locale) {
@@ -69,7 +95,11 @@ std::optional<double> parseNumber(std::string_view text, NumberLocale locale) {
   if (i != n) return std::nullopt;
   double value = 0;
   auto [ptr, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
-  if (ec != std::errc() || ptr != clean.data() + clean.size() || !std::isfinite(value)) return std::nullopt;
+  if (ec == std::errc::result_out_of_range && ptr == clean.data() + clean.size())
+    value = beyondRange(clean);
+  else if (ec != std::errc() || ptr != clean.data() + clean.size())
+    return std::nullopt;
+  if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
 

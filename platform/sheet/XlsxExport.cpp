@@ -114,6 +114,8 @@ std::string excelSheetName(std::string_view caption) {
   std::u32string name;
   std::size_t units = 0;
   for (char32_t c : text::decodeUtf8(caption)) {
+    // A NUL would end the name early in the library's C strings.
+    if (c == U'\0') continue;
     if (units + text::utf16Units(c) > kSheetNameUnits) break;
     units += text::utf16Units(c);
     name += kForbidden.find(c) != std::u32string_view::npos ? U'_' : c;

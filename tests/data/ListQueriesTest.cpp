@@ -107,11 +107,22 @@ TEST_F(WindowLists, AHostGradeInAnotherCaseFindsTheSameGroups) {
   EXPECT_EQ(query(turning.lists->groupsHost, {Variant("TC20' OR '1'='1")}, turning.areas).recordCount(), 0);
 }
 
-// A grade with rows in both turning areas whose values differ is listed twice.
-TEST_F(WindowLists, TurningListsAGradeOfBothAreasTwice) {
-  std::vector<std::string> grades =
-      texts(query(window_queries::kTurning.grades, {Variant(2)}, "'VN', 'VH'"), "Grade_ID");
-  EXPECT_EQ(std::count(grades.begin(), grades.end(), "TC20"), 2);
+// A grade appears once in each grade list: the windows choose a grade by its list entry, and two
+// entries of one name could not be told apart.
+TEST_F(WindowLists, NoGradeListHoldsAGradeTwice) {
+  dao::Recordset groups = query("SELECT QRG_ID, QRG_Name FROM rwkl_tblMaterial_Data");
+  ASSERT_GT(groups.recordCount(), 10);
+  for (const WindowArea& w : kWindows) {
+    for (groups.moveFirst(); !groups.eof(); groups.moveNext()) {
+      for (const char* sql : {w.lists->grades, w.lists->gradesHost}) {
+        SCOPED_TRACE(nameOf(w) + " " + groups.fields("QRG_Name").toString() +
+                     (sql == w.lists->grades ? "" : " host"));
+        std::vector<std::string> listed = texts(query(sql, {groups.fields("QRG_ID")}, w.areas), "Grade_ID");
+        std::set<std::string> distinct(listed.begin(), listed.end());
+        EXPECT_EQ(distinct.size(), listed.size());
+      }
+    }
+  }
 }
 
 TEST_F(WindowLists, HolemakingLeavesOutGradesAndGroupsOfItsRules) {

@@ -10,8 +10,9 @@ enum class OnChange {
 
 enum class OnLeave {
   Nothing,
-  RecalcFeed,  // LeaveRecalcFeed: the feed boxes follow a changed geometry
-  FeedBox,     // LeaveFeedBox: the other feed values follow this one
+  RecalcFeed,   // LeaveRecalcFeed: the feed boxes follow a changed geometry
+  FeedBox,      // LeaveFeedBox: the other feed values follow this one
+  FeedBoxOnly,  // LeaveFeedBoxOnly: the other feed boxes are emptied, nothing is computed
 };
 
 struct BoxHandlers {

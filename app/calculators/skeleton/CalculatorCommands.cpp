@@ -92,7 +92,7 @@ void CalculatorForm::wireCommands() {
 }
 
 void CalculatorForm::WirePopUpMenu(forms::Control& control) {
-  control.MouseUp = [this](int button, int, double, double) { ShowPopUpMenu(button); };
+  control.MouseUp = [this, &control](int button, int, double, double) { ShowPopUpMenu(button, &control); };
 }
 
 // ---- Navigation ----
@@ -124,15 +124,12 @@ void CalculatorForm::PopUpExit() {
   ExitProgram();
 }
 
-void CalculatorForm::ReleaseMenusOnExit() {
-  gfrmMainDr.reset();
-  gfrmMain.reset();
-}
-
 // ---- Pop-up and language menus ----
 
-void CalculatorForm::ShowPopUpMenu(int button) {
-  if (button & RightButton) popupMenu(mnuPopUp);
+void CalculatorForm::ShowPopUpMenu(int button, forms::Control* source) {
+  if (!(button & RightButton)) return;
+  PreparePopUpMenu(source);
+  popupMenu(mnuPopUp);
 }
 
 void CalculatorForm::ShowLanguageMenu() {
@@ -169,10 +166,13 @@ void CalculatorForm::ShowAbout() {
 }
 
 void CalculatorForm::OpenPickList(int index) {
-  if (index == 1)
+  if (index == 1) {
+    // The pick list lists the groups of this window's areas, whatever another window set since.
+    gsArea = loadedArea_;
     frmQRG::Open(*this);  // under the hourglass until the list is shown
-  else if (index == 2)
+  } else if (index == 2) {
     frmHardness::Open(*this);
+  }
 }
 
 void CalculatorForm::ShowGroupPickList() {

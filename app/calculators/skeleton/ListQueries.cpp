@@ -24,11 +24,14 @@ std::string unquoted(std::string_view code) {
   return plain;
 }
 
+bool isNameCharacter(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
 bool names(const std::string& sql, std::string_view parameter) {
   for (size_t at = sql.find(parameter); at != std::string::npos; at = sql.find(parameter, at + 1)) {
     size_t end = at + parameter.size();
-    if (end == sql.size() || !(std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_'))
-      return true;
+    if (end == sql.size() || !isNameCharacter(sql[end])) return true;
   }
   return false;
 }
@@ -56,8 +59,16 @@ dao::QueryDef PrepareListQuery(const dao::Database& db, const std::string& sql, 
   if (codes.empty()) placeholders = "NULL";
 
   std::string text = sql;
-  for (size_t at = text.find("{areas}"); at != std::string::npos; at = text.find("{areas}", at))
-    text.replace(at, 7, placeholders), at += placeholders.size();
+  constexpr std::string_view Areas = "{areas}";
+  for (size_t at = text.find(Areas); at != std::string::npos; at = text.find(Areas, at)) {
+    // A name right after the list ("{areas}Order by") would run on into the last placeholder's name;
+    // the pasted list ended in a quote, which separates them.
+    const size_t after = at + Areas.size();
+    const bool nameFollows = after < text.size() && isNameCharacter(text[after]);
+    const std::string replacement = nameFollows ? placeholders + " " : placeholders;
+    text.replace(at, Areas.size(), replacement);
+    at += replacement.size();
+  }
 
   dao::QueryDef query = db.createQueryDef(text);
   if (sql.find("{areas}") != std::string::npos)

@@ -5,6 +5,7 @@
 
 int PrintSheet::item(const std::string& label, const std::string& value, const std::string& secondValue) {
   const int row = next_++;
+  current_ = row;
   document_.setText(LabelColumn, row, label);
   if (!value.empty()) document_.setText(ValueColumn, row, value);
   if (!secondValue.empty()) document_.setText(SecondValueColumn, row, secondValue);
@@ -20,7 +21,7 @@ int PrintSheet::heading(const std::string& text, const CellLook& cellLook) {
 }
 
 void PrintSheet::look(const CellLook& cellLook, bool wholeRow) {
-  if (wholeRow) document_.setCol(sheet::SheetDocument::All);
+  current(wholeRow ? sheet::SheetDocument::All : LabelColumn, current_);
   if (cellLook.bold) document_.setFontBold(true);
   if (cellLook.size > 0) document_.setFontSize(cellLook.size);
   if (cellLook.underline) document_.setFontUnderline(true);

@@ -25,13 +25,19 @@ class PrintSheet {
   static constexpr int FirstRow = 10;
   static constexpr double LabelColumnWidth = 20;
 
-  explicit PrintSheet(sheet::SheetDocument& document) : document_(document) {}
+  // The first item goes to `firstRow`.
+  explicit PrintSheet(sheet::SheetDocument& document, int firstRow = FirstRow)
+      : document_(document), next_(firstRow) {}
 
   sheet::SheetDocument& document() { return document_; }
   // The row the next item goes to.
   int nextRow() const { return next_; }
-  // The last row written (FirstRow - 1 before the first).
+  // The last row written (the first row - 1 before the first).
   int lastRow() const { return next_ - 1; }
+  // The next item goes to `row`.
+  void moveTo(int row) { next_ = row; }
+  // `rows` empty rows before the next item.
+  void skip(int rows) { next_ += rows; }
 
   // An item in the next row: the label in column 3, the values in columns 5 and 6 (an empty value
   // leaves its cell alone). The label's cell becomes the current cell. Returns the row.
@@ -39,7 +45,8 @@ class PrintSheet {
   // A heading one row further down, in column 3, current and given its look. Returns the row.
   int heading(const std::string& text, const CellLook& look);
 
-  // The current cell gets the look; with wholeRow its whole row does.
+  // The label cell of the row written last gets the look; with wholeRow its whole row does (and a
+  // later look of the cell alone still reaches the cell).
   void look(const CellLook& look, bool wholeRow = false);
   // Texts wider than their cells run on over the empty cells to their right.
   void allowOverflow() { document_.setAllowCellOverflow(true); }
@@ -55,5 +62,6 @@ class PrintSheet {
   void border(int col, int row, sheet::BorderSides sides);
 
   sheet::SheetDocument& document_;
-  int next_ = FirstRow;
+  int next_;
+  int current_ = 0;  // the row of the last item
 };

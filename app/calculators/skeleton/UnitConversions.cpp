@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The conversions of the unit switch, each written as the window computes it, and how a converted
-// value is shown.
+// The unit factors of the calculator windows and how a shown value is written.
 #include "app/calculators/skeleton/UnitConversions.h"
 
 #include <cmath>
@@ -10,14 +9,25 @@
 
 namespace units {
 
+namespace {
+
+constexpr double DisplayRuleLimit = 10;
+
+}  // namespace
+
 double Cm3PerIn3() {
   static const double value = std::pow(MmPerInch / 10, 3);
   return value;
 }
 
-std::string ShownNumber(double value, std::string_view pattern) {
-  if (pattern.empty()) return std::to_string(runtime::toLong(value));
-  return runtime::formatNumber(value, pattern);
+std::string NumberFormat::operator()(double value) const {
+  if (displayRule_) return value < DisplayRuleLimit ? runtime::formatNumber(value, "0.0") : Whole(value);
+  if (pattern_.empty()) return std::to_string(runtime::toLong(value));
+  return runtime::formatNumber(value, pattern_);
+}
+
+std::string ShownNumber(double value, NumberFormat format) {
+  return format(value);
 }
 
 }  // namespace units

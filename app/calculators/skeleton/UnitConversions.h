@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The conversions of the unit switch, each written as the window computes it, and how a converted
-// value is shown.
+// The one home of the unit factors of the calculator windows, the conversions of the unit switch (each
+// written as the windows compute it), and how a shown value is written.
 #pragma once
 
 #include <string>
@@ -9,10 +9,18 @@
 namespace units {
 
 inline constexpr double MmPerInch = 25.4;
+// The turning family's speeds; the milling and holemaking windows take 3.28 feet per metre.
 inline constexpr double MetresPerFoot = 0.3048;
-// Horsepower per kilowatt as the unit switch takes it; a result shown after a calculation uses 1.34102.
-inline constexpr double HpPerKw = 1.341;
-// (25.4 / 10) cubed, computed as a power: cm3 per in3.
+inline constexpr double FeetPerMetre = 3.28;
+// Horsepower per kilowatt of a power shown after a calculation, and of the unit switch (and of an inch
+// power that the milling formula window takes in): two values, each where the windows use it.
+inline constexpr double HpPerKw = 1.34102;
+inline constexpr double HpPerKwInSwitch = 1.341;
+inline constexpr double LbfFtPerNm = 0.7376;
+inline constexpr double LbfPerN = 0.224809;
+inline constexpr double GallonPerLitre = 0.2642;
+inline constexpr double PsiPerMpa = 145.038;
+// (25.4 / 10) cubed, computed as a power: cm3 per in3, for the results and the switch alike.
 double Cm3PerIn3();
 
 // One conversion of a shown value into the other system.
@@ -24,7 +32,7 @@ inline double MmToInch(double mm) {
 inline double InchToMm(double inch) {
   return inch * MmPerInch;
 }
-// m/min and ft/min.
+// m/min and ft/min, by 0.3048 m per foot.
 inline double MetresToFeet(double m) {
   return m / MetresPerFoot;
 }
@@ -38,11 +46,12 @@ inline double Cm3ToIn3(double cm3) {
 inline double In3ToCm3(double in3) {
   return Cm3PerIn3() * in3;
 }
+// kW and hp as the unit switch converts them (1.341).
 inline double KwToHp(double kw) {
-  return kw * HpPerKw;
+  return kw * HpPerKwInSwitch;
 }
 inline double HpToKw(double hp) {
-  return hp / HpPerKw;
+  return hp / HpPerKwInSwitch;
 }
 // Surface roughness: micrometres and microinches.
 inline double MicrometresToMicroinches(double um) {
@@ -52,8 +61,29 @@ inline double MicroinchesToMicrometres(double uin) {
   return uin * MmPerInch / 1000;
 }
 
-// A whole number (halves to the even one) for an empty pattern, else the value in the format
-// pattern ("0.000"); the locale's decimal separator. Raises 6 when a whole number overflows.
-std::string ShownNumber(double value, std::string_view pattern);
+// How a value is written: a format pattern ("0.000": that many decimals, halves away from zero), a
+// whole number (halves to the even one), or the display rule of powers and torques: "0.0" below 10,
+// else a whole number. Always with the user's decimal separator.
+class NumberFormat {
+ public:
+  constexpr NumberFormat(const char* pattern) : pattern_(pattern) {}
+  constexpr NumberFormat(std::string_view pattern) : pattern_(pattern) {}
+  static constexpr NumberFormat DisplayRule() {
+    NumberFormat rule("");
+    rule.displayRule_ = true;
+    return rule;
+  }
+  // Raises 6 when a whole number overflows.
+  std::string operator()(double value) const;
+
+ private:
+  std::string_view pattern_;
+  bool displayRule_ = false;
+};
+
+inline constexpr NumberFormat Whole{""};
+
+// The value as `format` writes it.
+std::string ShownNumber(double value, NumberFormat format);
 
 }  // namespace units

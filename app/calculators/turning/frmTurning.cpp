@@ -3,13 +3,13 @@
 // class, its unit captions, its results cleared, and its choice menu.
 #include "app/calculators/turning/frmTurning.h"
 
+#include "app/calculators/skeleton/UnitConversions.h"
 #include "app/core/Language.h"
 #include "app/core/SharedHelpers.h"
+#include "app/core/WindowRegistry.h"
 #include "app/core/modQuorix.h"
-#include "app/menus/frmMainTr.h"
 #include "platform/automation/CreateObject.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/OptionButton.h"
 #include "platform/runtime/Format.h"
 
 using namespace modQuorix;
@@ -35,8 +35,7 @@ constexpr ExampleValues RoundInserts[] = {{"0.2", "0.5", "9.525"},
 }  // namespace
 
 void frmTurning::Register() {
-  registerTurningFamilyWindow(TurningCalculator::Turning,
-                              [] { return forms::Application::current().create<frmTurning>(); });
+  RegisterWindow("frmTurning", [] { return forms::Application::current().create<frmTurning>(); });
 }
 
 forms::TextBox* frmTurning::inputBox(TurningBox box) {
@@ -77,7 +76,7 @@ std::vector<forms::Image*> frmTurning::HelpIcons() {
 }
 
 std::string frmTurning::InchText(const forms::TextBox& box) const {
-  return runtime::formatNumber(ValueOf(box) / 25.4, "0.000");
+  return runtime::formatNumber(units::MmToInch(ValueOf(box)), "0.000");
 }
 
 void frmTurning::ApplyDefaults() {
@@ -87,7 +86,7 @@ void frmTurning::ApplyDefaults() {
     if (!gbFromHost && gbShowDefault) {
       txtfn.setText(InchText(txtfn));
       // Hundredths of an inch shown with three decimals: 2.5 mm gives 0.100.
-      txtap.setText(runtime::formatNumber(ValueOf(txtap) / 25.4, "0.00") + "0");
+      txtap.setText(runtime::formatNumber(units::MmToInch(ValueOf(txtap)), "0.00") + "0");
       txtd(0).setText("8");
       txtd(1).setText("8");
       txtlz.setText("4");
@@ -213,29 +212,6 @@ void frmTurning::ClearResults() {
   }
 }
 
-forms::Form& frmTurning::ChoiceMenu() {
-  if (!gfrmMainTr)
-    automation::raise(automation::err::CannotCreateObject, "frmTurning", "No turning choice menu");
-  return *gfrmMainTr;
-}
-
-void frmTurning::ReleaseChoiceMenu() {
-  gfrmMainTr.reset();
-}
-
-void frmTurning::ShowChoiceMenu() {
-  forms::Form& menu = ChoiceMenu();
-  if (gbFromHost) menu.find<forms::CommandButton>("cmdBack")->setEnabled(false);
-  menu.show(forms::ShowMode::Modeless);
-}
-
-// The header names the insert family and the application as the choice menu's options do.
-void frmTurning::HeaderFromMenu(forms::Form& menu) {
-  auto tag = [&](const char* name, int index = -1) { return menu.control(name, index)->tag(); };
-  if (iFormel > 10 && iFormel < 20)
-    sHeaderText = "\u00A4" + tag("Label5") + "  " + menu.find<forms::OptionButton>("optGT", 0)->caption();
-  else if (iFormel > 20 && iFormel < 30)
-    sHeaderText = "\u00A4" + tag("Label5") + "  \u00A4" + tag("optGT", 1);
-  else if (iFormel == 40)
-    sHeaderText = "\u00A4" + tag("optPG1") + "  \u00A4" + tag("optPG", 1);
+frmTurning::ChoiceMenuRef frmTurning::OwnChoiceMenu() const {
+  return {"frmMainTr", gfrmMainTr};
 }

@@ -7,17 +7,18 @@
 #include <memory>
 #include <string>
 
-#include "app/calculators/skeleton/CalculatorForm.h"
-#include "app/menus/TurningFamilyWindow.h"
+#include "Rennick/clsTurning.h"
+#include "app/calculators/skeleton/ComponentCalculator.h"
+#include "app/core/TurningHandOver.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Line.h"
 
 // The turning choice menu and the host entry open it as a calculator of the turning family.
-class frmTurning : public CalculatorForm, public TurningFamilyWindow {
+class frmTurning : public ComponentCalculator<Rennick::TurningComponent>, public TurningHandOver {
  public:
   frmTurning();
 
-  // Makes the window the program's turning calculator (createTurningFamilyWindow).
+  // Makes the window the program's turning calculator: "frmTurning" by name.
   static void Register();
 
   bool bRound = false;  // round inserts: txtKriC holds the insert diameter iC
@@ -59,51 +60,40 @@ class frmTurning : public CalculatorForm, public TurningFamilyWindow {
   forms::Label lblRMS{*this, "lblRMS"};
 
   // The unit captions of the current system (the unit switch and the language items run them too).
-  void SetInch();
-  void SetMetric();
+  void SetInch() override;
+  void SetMetric() override;
 
-  // ---- What an opener sets ----
-  forms::Form& window() override { return *this; }
-  void setInch(bool inch) override { bInch = inch; }
-  void setFormel(int32_t formel) override { iFormel = formel; }
-  void setHeaderText(std::string headerText) override { sHeaderText = std::move(headerText); }
-  void setClear(bool clear) override { bClear = clear; }
-  void setRound(bool round) override { bRound = round; }
-  forms::Image& bannerImage() override { return Image1; }
-  forms::Label& headerLabel() override { return lblHeader; }
-  forms::CommandButton& backButton() override { return cmdBack; }
-  forms::Menu& fileExitItem() override { return mnuFileExit; }
-  forms::Menu& popUpCloseItem() override { return mnuPopUpClose; }
+  // ---- The turning family's part of the hand-over (frmTurning.cpp) ----
   forms::TextBox* inputBox(TurningBox box) override;
+  void setRound(bool round) override { bRound = round; }
 
  protected:
+  // ---- Life and defaults (frmTurning.cpp) ----
   std::string HelpFile() const override { return "QuorixT.HLP"; }
   std::vector<forms::Image*> HelpIcons() override;
   void ApplyDefaults() override;
   void ClearResults() override;
-  forms::Form& ChoiceMenu() override;
-  void ReleaseChoiceMenu() override;
-  void ShowChoiceMenu() override;
-  void HeaderFromMenu(forms::Form& menu) override;
+  ChoiceMenuRef OwnChoiceMenu() const override;
 
+  // ---- Lists (frmTurningLists.cpp) ----
   ListQueries Queries() const override;
   void LoadExtraLists() override;
   void ResetGradeExtras() override;
-  void MaterialGradesListed() override;
+  void GradesListed(ListPath path) override;
   void ApplyHostPresets(int32_t qrgId) override;
   void GradeChosen() override;
 
+  // ---- Boxes (frmTurningBoxes.cpp) ----
   std::array<forms::TextBox*, 3> FeedBoxes() override { return {&txtfn, &txtHex, &txthm}; }
   void CalcFeedFields() override;
 
+  // ---- Calculation (frmTurningCalculate.cpp) ----
+  bool CheckCalculationInputs() override;
   bool SetComponentInputs(Rennick::TurningComponent& component) override;
   bool CallComponent(Rennick::TurningComponent& component) override { return component.GeneralTurning(); }
   void ShowComponentResults(Rennick::TurningComponent& component) override;
   void BeforeRefusalShown(Rennick::TurningComponent& component) override;
   void AfterRefusalShown(Rennick::TurningComponent& component) override;
-
-  int32_t lTLifeMin = 0;  // the tool-life range the tool-life box accepts, from the grade
-  int32_t lTLifeMax = 0;
 
   // ---- Commands, units and reports of the turning window ----
   std::string HelpPicture(int index) const override;  // frmTurningCommands.cpp
@@ -112,7 +102,7 @@ class frmTurning : public CalculatorForm, public TurningFamilyWindow {
   void WriteReportLines(ReportText& text) override;   // frmTurningReport.cpp
 
  private:
-  // Design steps of the constructor.
+  // Design steps of the constructor (frmTurningDesign.cpp).
   void designWindow();
   void designFrames();
   void designMaterialFrame();
@@ -132,10 +122,6 @@ class frmTurning : public CalculatorForm, public TurningFamilyWindow {
   // The box's value in inches, "0.000".
   std::string InchText(const forms::TextBox& box) const;
 
-  void cmdCalc_Click();
-  // A missing input: the message, the focus to the box concerned.
-  void RefuseInput(const std::string& message, forms::TextBox& box);
-  void ValidateToolLife(bool& cancel);
   void ExclusiveWithOther(forms::TextBox& other);
   void ShowTurningResults(Rennick::TurningComponent& c);
   void ShowResultTips(const Rennick::TurningComponent& c, double power);

@@ -7,15 +7,9 @@
 
 using namespace units;
 
-namespace {
-
-constexpr std::string_view Whole = "";
-
-}  // namespace
-
 void frmTurning::ConvertUnits(bool toInch) {
   const Conversion length = toInch ? MmToInch : InchToMm;
-  const std::string_view inchLength = "0.000";
+  const NumberFormat inchLength = "0.000";
   // Entering angle and lead angle are each other's complement; the box keeps it while hidden too.
   if (bRound)
     ConvertBox(txtKriC, length, toInch ? inchLength : "0.0");

@@ -56,8 +56,8 @@ void frmHardness::Open(CalculatorWindow& caller) {
 }
 
 void frmHardness::Form_Load() {
+  Hourglass hourglass;
   try {
-    app().setMousePointer(forms::MousePointer::Hourglass);
     LocalizeForm(*this);
     for (int col = ColBrinell; col <= ColShore; ++col) fgHardness.setColWidth(col, ColumnWidths[col]);
     fgHardness.addItem("Brinell\tTensile Strength\tVickers\tRockwell\tShore");
@@ -65,10 +65,8 @@ void frmHardness::Form_Load() {
     fillTable();
     fgHardness.setFixedRows(HeadingRows);
     if (fgHardness.rows() > HeadingRows) fgHardness.setRow(HeadingRows);
-    app().setMousePointer(forms::MousePointer::Default);
   } catch (const automation::AutomationError& e) {
     ShowError(e);
-    app().setMousePointer(forms::MousePointer::Default);
   }
 }
 

@@ -56,7 +56,13 @@ void frmPrint::Open(CalculatorWindow& caller, const std::function<void(frmPrint&
   auto preview = calculator.app().create<frmPrint>();
   preview->load();
   preview->ParentForm = calculator;
-  fillPrintSheet(*preview);
+  try {
+    fillPrintSheet(*preview);
+  } catch (const std::exception&) {
+    // A hidden preview left loaded could never be closed.
+    preview->unload();
+    throw;
+  }
   preview->sprPrint.refresh();
   preview->show(forms::ShowMode::Modal);
 }

@@ -17,7 +17,8 @@ class frmPrint : public forms::Form {
   frmPrint();
 
   // Opens a new preview for the calculator: loads it, lets the calculator fill the document
-  // (FillPrintSheet) and shows it modal, without an owner.
+  // (FillPrintSheet) and shows it modal, without an owner. A fill that raises unloads the preview and
+  // passes the error on.
   static void Open(CalculatorWindow& caller, const std::function<void(frmPrint&)>& fillPrintSheet);
 
   CallerRef ParentForm;

@@ -14,6 +14,9 @@ namespace Rennick {
 // Every number starts at 0; nothing is cleared when a method starts.
 class DrillingComponent : public automation::Object {
  public:
+  // The identifier it is created by.
+  static constexpr const char* ProgId = "Rennick.clsDrilling";
+
   // Drill and cut.
   double d = 0;       // drill diameter Dc
   double KappaR = 0;  // entering angle

@@ -15,6 +15,9 @@ namespace Rennick {
 // Validation errors set ErrNum to 0x80040201 or 0x80040202 and ErrMsg to a short text.
 class MillingComponent : public automation::Object {
  public:
+  // The identifier it is created by.
+  static constexpr const char* ProgId = "Rennick.clsMilling";
+
   // Inputs: cutter, engagement and circular path.
   double d = 0;       // cutter body diameter Dc
   double z = 0;       // number of effective teeth

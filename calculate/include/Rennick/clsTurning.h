@@ -9,12 +9,15 @@
 
 namespace Rennick {
 
-// Created by identifier: createTyped<Rennick::TurningComponent>("Rennick.clsTurning").
+// Created by identifier: createTyped<Rennick::TurningComponent>(Rennick::TurningComponent::ProgId).
 // Units are metric whatever the window shows: mm, mm/rev, m/min, rev/min, min, kW, cm3/min, um; angles in
 // radians except lambda (degrees). Writing a property only stores it; no method clears anything, so an
 // object used twice keeps the values the second call does not overwrite.
 class TurningComponent : public automation::Object {
  public:
+  // The identifier it is created by.
+  static constexpr const char* ProgId = "Rennick.clsTurning";
+
   // Threading
   double i_max = 0;      // largest infeed per pass
   double Points = 0;     // 1: single-point insert

@@ -3,6 +3,7 @@
 # Draws the icons of the calculator windows, 16 by 16 pixels, as icon files:
 #   KappaR.ico    the entering angle between the feed direction and the cutting edge (metric units)
 #   Yr.ico        the lead angle between the normal of the feed and the cutting edge (inch units)
+#   KappaR2.ico   the entering angle of a milling cutter's insert, under the cutter's body (metric units)
 #   InfoIcon.ico  the information sign of the help icons beside lists and parameters
 # Run: python3 data/pictures/src/calculator_icons.py data/pictures
 import math
@@ -90,13 +91,16 @@ def ico(image):
     return directory + entry + image
 
 
-def symbol(angle_from, angle_to, colour, reference):
+def symbol(angle_from, angle_to, colour, reference, body=False):
     # The insert stands left of its cutting edge; the tool feeds to the right.
     top = edge_point(11.5)
     insert = polygon([TIP, top, (0.5, top[1]), (0.5, TIP[1])])
     layers = [(insert, (215, 215, 215)),
               (segment(TIP, top, 1.3), (60, 60, 60)),
               (segment((0.5, TIP[1]), (15.5, TIP[1]), 1.0), (0, 0, 0))]
+    if body:
+        # A milling insert sits in the cutter's body, which turns above it.
+        layers.append((polygon([(0.5, 0.0), (15.5, 0.0), (15.5, 1.8), (0.5, 1.8)]), (88, 94, 104)))
     if reference:
         layers.append((segment(TIP, (TIP[0], 1.0), 0.8), (90, 90, 90)))
     layers.append((arc(TIP, 7.5, 1.5, angle_from, angle_to), colour))
@@ -116,6 +120,8 @@ def information():
 def main(folder):
     with open(f'{folder}/KappaR.ico', 'wb') as f:
         f.write(ico(symbol(0.0, EDGE, (0, 0, 255), reference=False)))
+    with open(f'{folder}/KappaR2.ico', 'wb') as f:
+        f.write(ico(symbol(0.0, EDGE, (0, 0, 255), reference=False, body=True)))
     with open(f'{folder}/Yr.ico', 'wb') as f:
         f.write(ico(symbol(EDGE, math.pi / 2, (220, 0, 0), reference=True)))
     with open(f'{folder}/InfoIcon.ico', 'wb') as f:

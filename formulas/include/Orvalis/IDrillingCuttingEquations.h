@@ -9,6 +9,9 @@ namespace Orvalis {
 // Note the argument order of n: (Dc, vc).
 class IDrillingCuttingEquations {
  public:
+  // The identifier it is created by.
+  static constexpr const char* ProgId = "Orvalis.DrillingCuttingEquations";
+
   virtual ~IDrillingCuttingEquations() = default;
 
   virtual double HBCorrection(double HB, double Avc, double Bvc) = 0;

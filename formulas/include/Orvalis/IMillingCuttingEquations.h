@@ -10,6 +10,9 @@ namespace Orvalis {
 // error gives 0, except Dap_Straight (gives Dc) and Vc1 (raises).
 class IMillingCuttingEquations {
  public:
+  // The identifier it is created by.
+  static constexpr const char* ProgId = "Orvalis.MillingCuttingEquations";
+
   virtual ~IMillingCuttingEquations() = default;
 
   virtual double fz__General(double hex, double Kr, double a, double Dap) = 0;

@@ -8,6 +8,9 @@ namespace Orvalis {
 // Members in interface order. Units as in IMillingCuttingEquations; an arithmetic error gives 0.
 class IMillingEqCalculator {
  public:
+  // The identifier it is created by.
+  static constexpr const char* ProgId = "Orvalis.MillingEqCalculator";
+
   virtual ~IMillingEqCalculator() = default;
 
   virtual double Pc(double ap, double ae, double vf, double Kc) = 0;

@@ -12,6 +12,9 @@ namespace Orvalis {
 // arithmetic error gives 0.
 class ITurningCuttingEquations {
  public:
+  // The identifier it is created by.
+  static constexpr const char* ProgId = "Orvalis.TurningCuttingEquations";
+
   virtual ~ITurningCuttingEquations() = default;
 
   virtual double HBCorrection(double HB, double Avc, double Bvc) = 0;

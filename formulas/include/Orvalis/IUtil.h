@@ -12,6 +12,9 @@ namespace Orvalis {
 // Members in interface order. Angles in radians; lengths in mm.
 class IUtil {
  public:
+  // The identifier it is created by.
+  static constexpr const char* ProgId = "Orvalis.Util";
+
   virtual ~IUtil() = default;
 
   // A Double; on any error (X <= 0, Empty, Null, no number) the 16-bit Integer 0.

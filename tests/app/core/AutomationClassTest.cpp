@@ -2,6 +2,7 @@
 // The automation classes by name, as hosts reach them: clsQuorix and the property bag clsPropertys.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "CoreTest.h"
@@ -220,6 +221,85 @@ TEST_F(AutomationClassTest, PresetIndexesOutsideTheRangeAreRefused) {
   EXPECT_EQ(gPresets.size(), static_cast<size_t>(clsQuorix::PresetIndexLimit) + 1);
 }
 
+TEST_F(AutomationClassTest, PresetsTheStoreCannotHoldAreRefused) {
+  clsQuorix calculator;
+  ASSERT_TRUE(calculator.Populate_QRGM_Struct(0, 12, 0.15, "P25", 2));
+  const std::vector<QrgmPreset> stored = gPresets;
+  const std::string longest(clsQuorix::GradeColumnLength, 'G');
+  struct Case {
+    const char* name;
+    double hex;
+    std::string grade;
+    double ap;
+    const char* number;
+  } cases[] = {
+      {"grade longer than the grade column", 0.2, longest + "G", 1, "5\r\n"},
+      {"a 100 kB grade", 0.2, std::string(100000, 'x'), 1, "5\r\n"},
+      {"hex not a number", std::nan(""), "K10", 1, "6\r\n"},
+      {"hex infinite", HUGE_VAL, "K10", 1, "6\r\n"},
+      {"ap infinite", 0.2, "K10", -HUGE_VAL, "6\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    services.answerMessageBox(MsgResult::OK);
+    Args args{1, 7, c.hex, c.grade, c.ap};
+    EXPECT_EQ(calculator.call("Populate_QRGM_Struct", args), Variant(false));
+    EXPECT_EQ(services.messages().back().prompt.substr(0, 3), c.number);
+    EXPECT_EQ(gPresets, stored);
+  }
+  EXPECT_TRUE(calculator.Populate_QRGM_Struct(1, 7, 0.2, "  " + longest + "  ", 1)) << "blanks do not count";
+  EXPECT_EQ(gPresets.back().Grade, longest);
+}
+
+TEST_F(AutomationClassTest, PresetsAreStoredInPlace) {
+  // A host storing thousands of presets one by one must not pay for a copy of all of them each time:
+  // the grades already stored keep their storage.
+  clsQuorix calculator;
+  const std::string grade(clsQuorix::GradeColumnLength, 'P');
+  for (int32_t index = 0; index < 3; ++index)
+    ASSERT_TRUE(calculator.Populate_QRGM_Struct(index, index, 0.1, grade, 1));
+  const char* first = gPresets[0].Grade.data();
+  const char* second = gPresets[1].Grade.data();
+  ASSERT_TRUE(calculator.Populate_QRGM_Struct(3, 3, 0.1, grade, 1));
+  ASSERT_TRUE(calculator.Populate_QRGM_Struct(1, 9, 0.2, "", 0));
+  EXPECT_EQ(gPresets[0].Grade.data(), first);
+  EXPECT_EQ(gPresets[1].Grade.data(), second);
+  EXPECT_EQ(gPresets.size(), 2u);
+  EXPECT_EQ(gPresets[1], (QrgmPreset{9, grade, 0.2, 1}));
+}
+
+TEST_F(AutomationClassTest, DoublePropertiesRefuseValuesThatAreNoNumber) {
+  clsQuorix calculator;
+  clsPropertys bag;
+  struct Case {
+    const char* name;
+    automation::Object* object;
+    const char* property;
+    double value;
+  } cases[] = {
+      {"NaN into hex", &calculator, "hex", std::nan("")},
+      {"infinity into vc", &calculator, "vc", HUGE_VAL},
+      {"minus infinity into d", &calculator, "D", -HUGE_VAL},
+      {"NaN into a Long", &calculator, "nap", std::nan("")},
+      {"NaN into the bag's fz", &bag, "fz", std::nan("")},
+      {"infinity into the bag's Dc", &bag, "Dc", HUGE_VAL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.object->let(c.property, 1.5);
+    const Variant before = c.object->get(c.property);
+    try {
+      c.object->let(c.property, c.value);
+      ADD_FAILURE() << "accepted";
+    } catch (const automation::AutomationError& e) {
+      EXPECT_EQ(e.number(), automation::err::Overflow);
+    }
+    EXPECT_EQ(c.object->get(c.property), before);
+  }
+  calculator.let("hex", "12.5");
+  EXPECT_EQ(calculator.get("hex"), Variant(12.5)) << "a text is converted as the platform converts it";
+}
+
 TEST_F(AutomationClassTest, HostEntriesRunTheirFirstStepsAndReportTheMissingWindows) {
   installDatabases();
   writeSettings("[Settings]\nLang=FRE\n");
@@ -236,7 +316,7 @@ TEST_F(AutomationClassTest, HostEntriesRunTheirFirstStepsAndReportTheMissingWind
     EXPECT_EQ(calculator.call(c.name), Variant(false));
     EXPECT_EQ(services.messages().back().prompt, std::string("429\r\nThe ") + c.windows +
                                                      " windows are not part of this version of the program.");
-    EXPECT_TRUE(gbFromHost);
+    EXPECT_FALSE(gbFromHost) << "a failed entry leaves host mode as it was";
     EXPECT_TRUE(gdbData);
     EXPECT_TRUE(gdbLang);
   }

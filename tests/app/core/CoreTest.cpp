@@ -2,7 +2,6 @@
 #include "CoreTest.h"
 
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <sstream>
@@ -89,14 +88,14 @@ void writeLanguageDatabase(const fs::path& file, const std::vector<TextRow>& row
 
 void writeMaterialDatabase(const fs::path& file) {
   Sqlite db(file);
-  db.run("CREATE TABLE rwkl_tblDBVersion (DBVersion TEXT)");
-  db.run("INSERT INTO rwkl_tblDBVersion VALUES ('test')");
+  db.run("CREATE TABLE DBVersion (Version TEXT)");
+  db.run("INSERT INTO DBVersion VALUES ('test')");
+  db.run("CREATE TABLE rwkl_tblMaterial_Data (QRG_ID INTEGER PRIMARY KEY, QRG_Name TEXT)");
+  db.run("CREATE TABLE rwkl_tblMaterial (QRG_ID INTEGER, Material_Name TEXT, HB REAL, Mtrlstnd TEXT)");
+  db.run("CREATE TABLE rwkl_tblCutting_Speed (QRG_ID INTEGER, Grade_ID TEXT, Area TEXT)");
 }
 
 CoreTest::CoreTest() {
-  std::string pattern = (fs::temp_directory_path() / "app-core-test-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  folder_ = pattern;
   modQuorix::ResetModuleState();
   modQuorix::SetMainFormFactory(nullptr);
   automation::setProgramFolderForTests(folder_);
@@ -106,8 +105,6 @@ CoreTest::CoreTest() {
 CoreTest::~CoreTest() {
   modQuorix::ResetModuleState();
   automation::setProgramFolderForTests({});
-  std::error_code ignored;
-  fs::remove_all(folder_, ignored);
 }
 
 std::string CoreTest::settingsText() const {

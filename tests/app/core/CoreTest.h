@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/forms/testing/FormsTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace coretest {
 
@@ -32,7 +33,7 @@ std::vector<TextRow> standardTexts();
 
 // A language database with table tblContentMatrix (ElementID = id + 1500, one column per code).
 void writeLanguageDatabase(const fs::path& file, const std::vector<TextRow>& rows);
-// A material database with one table: enough to be opened.
+// A material database with the tables the program requires, empty: enough to be opened.
 void writeMaterialDatabase(const fs::path& file);
 
 class CoreTest : public forms::testing::FormsTest {
@@ -52,7 +53,8 @@ class CoreTest : public forms::testing::FormsTest {
   std::vector<std::string> prompts() const;
 
  private:
-  fs::path folder_;
+  testsupport::TemporaryFolder temp_{"app-core-test"};
+  fs::path folder_ = temp_.path();
 };
 
 }  // namespace coretest

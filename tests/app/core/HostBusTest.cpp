@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // COMQuorix as a process on a session bus of the test's own (offscreen): a host creates the calculator's
 // class, sets properties in any letter case, stores presets, shows the main window and lets go; the
-// start-up program; registration and activation by the bus.
+// start-up program; registration and activation by the bus; the typed interfaces and the host example
+// of the docs.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -11,6 +12,8 @@
 
 #include "BusTestSupport.h"
 #include "CoreTest.h"
+#include "app/core/clsPropertys.h"
+#include "app/core/clsQuorix.h"
 #include "platform/automation/AutomationError.h"
 #include "platform/bus/AutomationClient.h"
 
@@ -21,6 +24,7 @@ using automation::Variant;
 using namespace bustest;
 
 const fs::path BuiltPrograms = PROGRAM_FOLDER_FOR_TESTS;
+const fs::path HostExample = fs::path(SOURCE_FOLDER) / "docs/host-example.py";
 constexpr const char* CalculatorName = "COMQuorix.clsQuorix";
 constexpr const char* BagName = "COMQuorix.clsPropertys";
 
@@ -139,6 +143,26 @@ TEST_F(HostBusTest, ACalculatorNobodyShowsEndsWhenTheLastInstanceGoes) {
   EXPECT_FALSE(fs::exists(program_ / "COMQuorix.ini")) << "creating the class changes no file";
 }
 
+TEST_F(HostBusTest, AFailedStartEndsTheCalculatorWhenTheHostLetsGo) {
+  turnIntroductionOff();
+  fs::remove(program_ / "Lang.db");
+  startCalculator();
+  {
+    bus::AutomationClient host(CalculatorName, bus_.address());
+    bus::RemoteObject calculator = host.createInstance();
+    try {
+      calculator.call("ShowMainForm");
+      ADD_FAILURE() << "started without its language database";
+    } catch (const automation::AutomationError& e) {
+      EXPECT_EQ(e.number(), automation::err::FileNotFoundDb);
+      EXPECT_NE(e.description().find((program_ / "Lang.db").string()), std::string::npos) << e.description();
+    }
+    EXPECT_EQ(calculator.get("Grade"), Variant("")) << "the host is still served";
+  }
+  EXPECT_TRUE(calculator_.waitForFinished(10000)) << "no window and no host: the end";
+  EXPECT_EQ(calculator_.exitCode(), 0) << calculator_.readAllStandardError().toStdString();
+}
+
 TEST_F(HostBusTest, RegistrationLetsTheBusStartTheCalculator) {
   ProgramRun registered = runProgram(program_ / "COMQuorix", {"--regserver"}, environment());
   ASSERT_EQ(registered.exitCode, 0) << registered.errors;
@@ -166,6 +190,81 @@ TEST_F(HostBusTest, TheStartUpProgramLeavesTheMainWindowOpen) {
   EXPECT_TRUE(nameOwned(CalculatorName)) << "the calculator lives on with its window";
   EXPECT_NE(settings().find("ShowDefault=False"), std::string::npos) << settings();
   // The calculator started by the start-up program ends with the test's bus.
+}
+
+TEST_F(HostBusTest, BothClassesAreIntrospectableWithTheTypesOfTheirTables) {
+  startCalculator();
+  bus::AutomationClient calculatorHost(CalculatorName, bus_.address());
+  bus::AutomationClient bagHost(BagName, bus_.address());
+  bus::RemoteObject calculator = calculatorHost.createInstance();
+  bus::RemoteObject bag = bagHost.createInstance();
+  struct Written {
+    const char* member;
+    const char* in;
+    const char* out;
+  };
+  struct Case {
+    const char* name;
+    const automation::Object& object;
+    const bus::RemoteObject& instance;
+    std::vector<Written> written;
+  } cases[] = {
+      {CalculatorName,
+       clsQuorix(),
+       calculator,
+       {{"Populate_QRGM_Struct", "iidsd", "b"},
+        {"ShowMainForm", "", ""},
+        {"ShowFormTurning", "", "b"},
+        {"Formula", "n", ""},
+        {"NoOfPoints", "i", ""},
+        {"n_max", "d", ""},
+        {"Metric", "b", ""},
+        {"Language", "s", ""}}},
+      {BagName, clsPropertys(), bag, {{"n_max", "i", ""}, {"Starts", "i", ""}, {"Grade", "s", ""}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Introspection factory =
+        introspect(bus_.address(), c.name, QString::fromStdString(c.instance.path()).section('/', 0, -2));
+    EXPECT_EQ(factory.children, std::vector<std::string>{"1"}) << "the instance is a child node";
+    const Introspection seen = introspect(bus_.address(), c.name, QString::fromStdString(c.instance.path()));
+    ASSERT_TRUE(seen.interfaces.count(c.name));
+    const auto& typed = seen.interfaces.at(c.name);
+    EXPECT_EQ(typed.size(), c.object.memberTable().members().size());
+    for (const automation::Member& m : c.object.memberTable().members()) {
+      SCOPED_TRACE(m.name);
+      ASSERT_TRUE(typed.count(m.name));
+      EXPECT_EQ(std::pair(typed.at(m.name).in, typed.at(m.name).out), expectedSignatures(m));
+      EXPECT_EQ(typed.at(m.name).access, m.kind == automation::Member::Kind::Property ? "readwrite" : "");
+    }
+    for (const Written& w : c.written) {
+      SCOPED_TRACE(w.member);
+      ASSERT_TRUE(typed.count(w.member));
+      EXPECT_EQ(typed.at(w.member).in, w.in);
+      EXPECT_EQ(typed.at(w.member).out, w.out);
+    }
+  }
+  EXPECT_EQ(introspect(bus_.address(), CalculatorName, QString::fromStdString(calculator.path()))
+                .interfaces.at(CalculatorName)
+                .at("Populate_QRGM_Struct")
+                .argumentNames,
+            (std::vector<std::string>{"Index", "QRGM_ID", "hex", "Grade", "ap"}));
+}
+
+TEST_F(HostBusTest, TheHostExampleDrivesTheCalculatorTheBusStarts) {
+  turnIntroductionOff();
+  ASSERT_EQ(runProgram(program_ / "COMQuorix", {"--regserver"}, environment()).exitCode, 0);
+  ProgramRun run =
+      runProgram("/usr/bin/python3", {QString::fromStdString(HostExample.string())}, environment());
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  for (const char* line :
+       {"vc = 250.0", "NoOfPoints = 2", "Language = FRE", "42 properties", "Populate_QRGM_Struct -> True",
+        "Call populate_qrgm_struct -> True, arguments [dbus.Int32(1, variant_level=1)", "ShowMainForm called",
+        "Missing property -> COMQuorix.Error.E438: Object doesn't support this property or method"}) {
+    SCOPED_TRACE(line);
+    EXPECT_NE(run.output.find(line), std::string::npos) << run.output;
+  }
+  EXPECT_TRUE(nameOwned(CalculatorName)) << "the main window keeps the calculator after the host";
 }
 
 }  // namespace

@@ -3,10 +3,15 @@
 // end of the process and errors that no handler traps.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "CoreTest.h"
+#include "HostWindowFakes.h"
+#include "app/core/HostEntry.h"
 #include "app/core/ProgramLife.h"
 #include "app/core/ProgramLifetime.h"
 #include "app/core/ProgramServices.h"
+#include "app/core/WindowRegistry.h"
 #include "app/core/clsQuorix.h"
 #include "app/core/frmMainPlaceholder.h"
 #include "app/core/modQuorix.h"
@@ -19,6 +24,7 @@ using namespace modQuorix;
 using automation::Variant;
 using coretest::CoreTest;
 using forms::MsgResult;
+namespace fs = std::filesystem;
 
 // Another window of the program: counts its unloads; its button fails after setting the hourglass.
 class frmOther : public forms::Form {
@@ -88,9 +94,10 @@ TEST_F(ProgramLifeTest, TheSettingsChooseLanguageAndFlags) {
 
 TEST_F(ProgramLifeTest, AStartAfterAHostEntryStoresTheUnitSettingAndKeepsTheDatabases) {
   installDatabases();
-  clsQuorix host;
-  services.answerMessageBox(MsgResult::OK);
-  host.ShowFormMilling();
+  RegisterWindow("frmFakeCalculator", [this] { return app.create<coretest::FakeCalculatorWindow>(); });
+  ASSERT_TRUE(
+      HostEntry::Run([](HostEntry& entry) { entry.Create("frmFakeCalculator", gfrmTurningFamily).show(); }));
+  RegisterWindow("frmFakeCalculator", nullptr);
   ASSERT_TRUE(gbFromHost);
   std::filesystem::remove(folder() / "Calculate.db");
   std::filesystem::remove(folder() / "Lang.db");
@@ -116,6 +123,61 @@ TEST_F(ProgramLifeTest, AFailingStartReachesTheCaller) {
   }
   EXPECT_TRUE(services.messages().empty());
   EXPECT_FALSE(app.ended());
+  EXPECT_TRUE(app.forms().empty()) << "a main window that never appeared is not left loaded";
+}
+
+TEST_F(ProgramLifeTest, AFailedStartLeavesTheProcessToEndWhenTheCallerLetsGo) {
+  int ends = 0;
+  ProgramLifetime lifetime(app, [&] { ++ends; });
+  lifetime.setHeldInstances(clsQuorix::ProgId, 1);
+  clsQuorix calculator;
+  EXPECT_THROW(calculator.ShowMainForm(), automation::AutomationError);
+  lifetime.setHeldInstances(clsQuorix::ProgId, 0);
+  EXPECT_EQ(ends, 1);
+}
+
+// A 0-byte file opens as an empty database: without the check it fails later, in every query of
+// every window (one error box per text of the language database).
+TEST_F(ProgramLifeTest, ADatabaseWithoutTheProgramsTablesGivesOneMessageNamingIt) {
+  struct Case {
+    const char* name;
+    const char* file;
+    void (*write)(const fs::path&);
+  } cases[] = {
+      {"0-byte language database", "Lang.db",
+       [](const fs::path& f) {
+         std::ofstream{f, std::ios::trunc};
+       }},
+      {"0-byte material database", "Calculate.db",
+       [](const fs::path& f) {
+         std::ofstream{f, std::ios::trunc};
+       }},
+      {"material database as the language database", "Lang.db", coretest::writeMaterialDatabase},
+      {"language database as the material database", "Calculate.db",
+       [](const fs::path& f) { coretest::writeLanguageDatabase(f, coretest::standardTexts()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetModuleState();
+    installDatabases();
+    fs::remove(folder() / c.file);
+    c.write(folder() / c.file);
+    const std::string message =
+        "3343\r\nUnrecognized database format '" + (folder() / c.file).string() + "'.";
+    const size_t boxes = services.messages().size();
+    try {
+      clsQuorix().ShowMainForm();
+      ADD_FAILURE() << "started";
+    } catch (const automation::AutomationError& e) {
+      EXPECT_EQ(std::to_string(e.number()) + "\r\n" + e.description(), message);
+    }
+    EXPECT_EQ(services.messages().size(), boxes) << "the stand-alone start leaves the message to its caller";
+    EXPECT_TRUE(app.forms().empty());
+    services.answerMessageBox(MsgResult::OK);
+    EXPECT_FALSE(clsQuorix().ShowFormTurning());
+    ASSERT_EQ(services.messages().size(), boxes + 1);
+    EXPECT_EQ(services.messages().back().prompt, message);
+  }
 }
 
 TEST_F(ProgramLifeTest, ClosingTheMainWindowWithTheQuitFlagEndsTheProgram) {

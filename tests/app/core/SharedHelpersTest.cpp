@@ -243,3 +243,22 @@ TEST_F(SharedHelpersTest, BooleanSettingsTakeTheDefaultForOtherText) {
 }
 
 }  // namespace
+
+// Text ids in tags and tool tips are read as Val reads the start of a text.
+TEST(LeadingNumberTest, ReadsTheNumberAtTheStartOfAText) {
+  struct Case {
+    const char* name;
+    const char* text;
+    double expected;
+  } cases[] = {
+      {"id alone", "1193", 1193},   {"id and a unit", "1193 mm", 1193},
+      {"blanks first", "  42", 42}, {"plus sign", "+5", 5},
+      {"minus sign", "-5", -5},     {"decimals", "2.75x", 2.75},
+      {"no number", "mm", 0},       {"empty", "", 0},
+      {"sign alone", "+", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(LeadingNumber(c.text), c.expected);
+  }
+}

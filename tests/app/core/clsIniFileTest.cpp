@@ -2,14 +2,13 @@
 // The settings store: its file, its defaults and where the file lives.
 #include "app/core/clsIniFile.h"
 
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "platform/runtime/NumberLocale.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -17,17 +16,10 @@ using automation::Variant;
 
 class clsIniFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    runtime::setCurrentLocale({'.', ','});
-    std::string pattern = (fs::temp_directory_path() / "settings-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override {
-    fs::remove_all(folder_);
-    runtime::setCurrentLocale({'.', ','});
-  }
-  fs::path folder_;
+  void SetUp() override { runtime::setCurrentLocale({'.', ','}); }
+  void TearDown() override { runtime::setCurrentLocale({'.', ','}); }
+  testsupport::TemporaryFolder temp_{"settings-test"};
+  fs::path folder_ = temp_.path();
 };
 
 TEST_F(clsIniFileTest, DefaultsComeBackAsText) {

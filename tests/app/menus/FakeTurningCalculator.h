@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// A calculator of the turning family as the turning choice window sees it: the members the hand-over
-// sets, the input boxes of the turning or of the parting and grooving calculator, the navigation of a
-// calculator window (its activation arms the flags, Back shows the choice window again), and a record
-// of what happened to it.
+// A calculator of the turning family as the turning choice window sees it: the generic hand-over and
+// the turning family's part, the input boxes of the turning or of the parting and grooving calculator,
+// the navigation of a calculator window (its activation arms the flags, Back shows the choice window
+// again), and a record of what happened to it.
 #pragma once
 
 #include <functional>
@@ -10,20 +10,19 @@
 #include <vector>
 
 #include "app/core/ProgramLife.h"
+#include "app/core/TurningHandOver.h"
 #include "app/core/modQuorix.h"
-#include "app/menus/TurningFamilyWindow.h"
-#include "platform/forms/CommandButton.h"
 #include "platform/forms/ControlArray.h"
-#include "platform/forms/Form.h"
-#include "platform/forms/Image.h"
-#include "platform/forms/Label.h"
-#include "platform/forms/Menu.h"
 #include "platform/forms/TextBox.h"
+#include "support/CalculatorStandIn.h"
 
-class FakeTurningCalculator : public forms::Form, public TurningFamilyWindow {
+// The calculators of the turning family that the fakes stand in for.
+enum class TurningCalculator { Turning, PartGroov };
+
+class FakeTurningCalculator : public testsupport::CalculatorStandIn, public TurningHandOver {
  public:
   explicit FakeTurningCalculator(TurningCalculator kind)
-      : Form(kind == TurningCalculator::PartGroov ? "frmPartGroov" : "frmTurning"), kind_(kind) {
+      : CalculatorStandIn(kind == TurningCalculator::PartGroov ? "frmPartGroov" : "frmTurning"), kind_(kind) {
     setCaption(kind == TurningCalculator::PartGroov ? "Parting and grooving" : "Turning");
     for (forms::TextBox* box : boxes()) {
       box->setText("design");
@@ -36,28 +35,14 @@ class FakeTurningCalculator : public forms::Form, public TurningFamilyWindow {
     };
   }
 
-  // The calculator's public variables.
-  bool bInch = false;
-  int32_t iFormel = 0;
-  std::string sHeaderText;
-  bool bClear = false;
   bool bRound = false;
 
   // What the fake saw: the area list at Load, the boxes written (with " clearing" while bClear).
   std::string areaAtLoad;
   std::vector<std::string> writes;
-  int unloads = 0;
-  // Failures to inject into the hand-over.
-  std::function<void()> onLoad;
+  // A failure to inject into the hand-over.
   std::function<void()> onActivate;
 
-  forms::Image Image1{*this, "Image1"};
-  forms::Label lblHeader{*this, "lblHeader"};
-  forms::CommandButton cmdBack{*this, "cmdBack"};
-  forms::Menu mnuFile{*this, "mnuFile"};
-  forms::Menu mnuFileExit{mnuFile, "mnuFileExit"};
-  forms::Menu mnuPopUp{*this, "mnuPopUp"};
-  forms::Menu mnuPopUpClose{mnuPopUp, "mnuPopUpClose"};
   forms::TextBox txtfn{*this, "txtfn"};
   forms::TextBox txtHex{*this, "txtHex"};
   forms::TextBox txthm{*this, "txthm"};
@@ -72,17 +57,7 @@ class FakeTurningCalculator : public forms::Form, public TurningFamilyWindow {
   forms::TextBox txtMaxn{*this, "txtMaxn"};
   forms::TextBox txtnap{*this, "txtnap"};
 
-  forms::Form& window() override { return *this; }
-  void setInch(bool value) override { bInch = value; }
-  void setFormel(int32_t value) override { iFormel = value; }
-  void setHeaderText(std::string value) override { sHeaderText = std::move(value); }
-  void setClear(bool value) override { bClear = value; }
   void setRound(bool value) override { bRound = value; }
-  forms::Image& bannerImage() override { return Image1; }
-  forms::Label& headerLabel() override { return lblHeader; }
-  forms::CommandButton& backButton() override { return cmdBack; }
-  forms::Menu& fileExitItem() override { return mnuFileExit; }
-  forms::Menu& popUpCloseItem() override { return mnuPopUpClose; }
 
   // The boxes each calculator has: the parting and grooving calculator has no entering angle, depth,
   // length or passes; the turning calculator no side angle, second radius or insert width.
@@ -128,16 +103,15 @@ class FakeTurningCalculator : public forms::Form, public TurningFamilyWindow {
  protected:
   void Form_Load() override {
     areaAtLoad = modQuorix::gsArea;
-    bClear = true;
-    if (onLoad) onLoad();
+    CalculatorStandIn::Form_Load();
   }
   void Form_Activate() override {
     if (onActivate) onActivate();
     modQuorix::gbBackToMenu = false;
     modQuorix::gbQuitOnUnload = true;
   }
-  void Form_Unload(bool&) override {
-    ++unloads;
+  void Form_Unload(bool& cancel) override {
+    CalculatorStandIn::Form_Unload(cancel);
     if (modQuorix::gbQuitOnUnload) modQuorix::QuitProgram(*this);
     if (modQuorix::gbBackToMenu && modQuorix::gfrmMainTr) modQuorix::gfrmMainTr->show();
   }

@@ -23,6 +23,15 @@ class frmOther : public forms::Form {
   void Form_Unload(bool&) override { ++unloads; }
 };
 
+// A choice window that counts the steps of its first activations.
+class frmCounting : public frmMainTr {
+ public:
+  int firstActivations = 0;
+
+ protected:
+  void FirstActivationStep() override { ++firstActivations; }
+};
+
 class MenuWindowTest : public MenusTest {
  protected:
   // A window loaded after the choice window.
@@ -191,6 +200,23 @@ TEST_F(MenuWindowTest, AboutOpensModalOverTheChoiceWindow) {
   choice.mnuHelpAbout.click();
   EXPECT_EQ(owner, &choice);
   EXPECT_TRUE(choice.isLoaded());
+}
+
+TEST_F(MenuWindowTest, AStepRunsAtTheFirstActivationAfterEachLoad) {
+  startMainWindow();
+  auto choice = app.create<frmCounting>();
+  choice->show();
+  EXPECT_EQ(choice->firstActivations, 1);
+  auto other = app.create<frmOther>();
+  other->show();
+  choice->activate();
+  EXPECT_EQ(choice->firstActivations, 1) << "a later activation runs no step";
+  gbQuitOnUnload = false;
+  gbBackToMenu = false;
+  choice->unload();
+  choice->show();
+  EXPECT_EQ(choice->firstActivations, 2) << "each load brings one";
+  EXPECT_TRUE(gbQuitOnUnload) << "the flags are set as before";
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "MenusTest.h"
 
-#include <stdlib.h>
-
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "app/core/ProgramLife.h"
+#include "app/core/WindowRegistry.h"
 #include "app/core/modQuorix.h"
 #include "app/menus/StartMenus.h"
 #include "platform/automation/CreateObject.h"
@@ -15,10 +14,11 @@
 
 namespace menustest {
 
+const char* windowName(TurningCalculator kind) {
+  return kind == TurningCalculator::PartGroov ? "frmPartGroov" : "frmTurning";
+}
+
 MenusTest::MenusTest() {
-  std::string pattern = (fs::temp_directory_path() / "menus-test-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  folder_ = pattern;
   const fs::path program = PROGRAM_FOLDER_FOR_TESTS;
   fs::copy_file(program / "Lang.db", folder_ / "Lang.db");
   fs::copy_file(program / "Calculate.db", folder_ / "Calculate.db");
@@ -28,24 +28,20 @@ MenusTest::MenusTest() {
   app.setTitle(modQuorix::ProgramTitle);
   InstallStartMenus();
   for (TurningCalculator kind : {TurningCalculator::Turning, TurningCalculator::PartGroov}) {
-    registerTurningFamilyWindow(kind, [this, kind] {
+    modQuorix::RegisterWindow(windowName(kind), [this, kind] {
       auto window = forms::Application::current().create<FakeTurningCalculator>(kind);
       created.push_back(window);
       return window;
     });
   }
-  registerTurningFamilyWindow(TurningCalculator::Threading, nullptr);
 }
 
 MenusTest::~MenusTest() {
-  for (TurningCalculator kind :
-       {TurningCalculator::Turning, TurningCalculator::PartGroov, TurningCalculator::Threading})
-    registerTurningFamilyWindow(kind, nullptr);
+  for (const char* name : {"frmTurning", "frmPartGroov", "frmMainTr"})
+    modQuorix::RegisterWindow(name, nullptr);
   modQuorix::SetMainFormFactory(nullptr);
   modQuorix::ResetModuleState();
   automation::setProgramFolderForTests({});
-  std::error_code ignored;
-  fs::remove_all(folder_, ignored);
 }
 
 std::string MenusTest::settingsText() const {

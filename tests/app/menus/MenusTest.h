@@ -13,10 +13,14 @@
 #include "app/menus/frmMain.h"
 #include "app/menus/frmMainTr.h"
 #include "platform/forms/testing/FormsTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace menustest {
 
 namespace fs = std::filesystem;
+
+// The name a fake calculator is registered under.
+const char* windowName(TurningCalculator kind);
 
 class MenusTest : public forms::testing::FormsTest {
  protected:
@@ -46,7 +50,8 @@ class MenusTest : public forms::testing::FormsTest {
   std::vector<std::shared_ptr<FakeTurningCalculator>> created;
 
  private:
-  fs::path folder_;
+  testsupport::TemporaryFolder temp_{"menus-test"};
+  fs::path folder_ = temp_.path();
 };
 
 }  // namespace menustest

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "MenusTest.h"
+#include "app/core/WindowRegistry.h"
 #include "app/core/clsPropertys.h"
 #include "app/core/modQuorix.h"
 #include "platform/automation/AutomationError.h"
@@ -88,6 +89,8 @@ TEST_F(TurningHandOverTest, EveryChoiceOpensItsCalculatorWithItsCodeAreaListAndH
       c.choose(w);
       w.optMetric(inch ? 1 : 0).click();
       const forms::Picture banner = w.Image1.picture();
+      // The rule a host-started calculator asks for gives the same tokens as the hand-over.
+      EXPECT_EQ(w.HeaderTokens(c.code), std::optional<std::string>(c.tokens));
       w.cmdFormelC.click();
 
       ASSERT_EQ(created.size(), 1u);
@@ -286,7 +289,7 @@ TEST_F(TurningHandOverTest, ACalculatorOfAFailedHandOverIsUnloaded) {
     SCOPED_TRACE(c.name);
     ResetModuleState();
     created.clear();
-    registerTurningFamilyWindow(TurningCalculator::Turning, [this, &c] {
+    RegisterWindow("frmTurning", [this, &c] {
       auto window = app.create<FakeTurningCalculator>(TurningCalculator::Turning);
       c.fail(*window);
       created.push_back(window);
@@ -314,7 +317,7 @@ TEST_F(TurningHandOverTest, ACalculatorOfAFailedHandOverIsUnloaded) {
 }
 
 TEST_F(TurningHandOverTest, ACalculatorThatIsNotPartOfTheProgramIsReported) {
-  registerTurningFamilyWindow(TurningCalculator::PartGroov, nullptr);
+  RegisterWindow("frmPartGroov", nullptr);
   frmMainTr& w = open();
   w.optPG1.click();
   w.optPG(0).click();

@@ -52,6 +52,8 @@ TEST(ObjectTest, ErrorsOfLateBinding) {
       {"unknown call", [&] { (void)calc.call("Subtract", {1.0, 2.0}); }, 438},
       {"let on a method", [&] { calc.let("Add", 1.0); }, 438},
       {"let read-only", [&] { calc.let("Calls", 1.0); }, 450},
+      {"get write-only", [&] { (void)calc.get("Note"); }, 450},
+      {"call write-only", [&] { (void)calc.call("Note", {}); }, 450},
       {"too few arguments", [&] { (void)calc.call("Add", {1.0}); }, 450},
       {"argument of wrong type", [&] { (void)calc.call("Add", {1.0, "x"}); }, 13},
   };
@@ -79,6 +81,45 @@ TEST(ObjectTest, TypedAndByNameCallsReachTheSameMember) {
   EXPECT_EQ(calc.Add(1, 2), 3);
   EXPECT_EQ(calc.call("Add", {1.0, 2.0}).toDouble(), 3);
   EXPECT_EQ(calc.get("Calls").toLong(), 2);
+}
+
+TEST(ObjectTest, TheTableKeepsTheDeclaredTypes) {
+  using automation::DeclaredType;
+  using automation::Member;
+  using automation::Parameter;
+  struct Case {
+    const char* name;
+    Member::Kind kind;
+    DeclaredType type;
+    bool readable;
+    bool writable;
+    std::vector<std::pair<DeclaredType, bool>> parameters;  // type, by reference
+  } cases[] = {
+      {"Add", Member::Kind::Method, DeclaredType::Double, true, false,
+       {{DeclaredType::Double, false}, {DeclaredType::Double, false}}},
+      {"Twice", Member::Kind::Method, DeclaredType::None, true, false, {{DeclaredType::Double, true}}},
+      {"Prefix", Member::Kind::Method, DeclaredType::Boolean, true, false, {{DeclaredType::String, true}}},
+      {"vc", Member::Kind::Property, DeclaredType::Double, true, true, {}},
+      {"Passes", Member::Kind::Property, DeclaredType::Integer, true, true, {}},
+      {"Grade", Member::Kind::Property, DeclaredType::String, true, true, {}},
+      {"Calls", Member::Kind::Property, DeclaredType::Long, true, false, {}},
+      {"Note", Member::Kind::Property, DeclaredType::String, false, true, {}},
+  };
+  TestCalculator calc;
+  ASSERT_EQ(calc.memberTable().members().size(), std::size(cases));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Member* m = calc.memberTable().findExactly(c.name);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->kind, c.kind);
+    EXPECT_EQ(m->type, c.type);
+    EXPECT_EQ(bool(m->invoke), c.readable);
+    EXPECT_EQ(bool(m->assign), c.writable);
+    std::vector<std::pair<DeclaredType, bool>> parameters;
+    for (const Parameter& p : m->parameters) parameters.emplace_back(p.type, p.byReference);
+    EXPECT_EQ(parameters, c.parameters);
+  }
+  EXPECT_EQ(calc.memberTable().findExactly("VC"), nullptr) << "exact spelling only";
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ class TestCalculator : public automation::Object, public ITestCalculator {
     text = "0" + text;
     return true;
   }
+  std::string note;
+  void setNote(std::string text) { note = std::move(text); }
 
   std::string progId() const override { return "TestComponent.TestCalculator"; }
   const automation::MemberTable& memberTable() const override {
@@ -37,6 +39,8 @@ class TestCalculator : public automation::Object, public ITestCalculator {
                                                      .property("Passes", &TestCalculator::passes)
                                                      .property("Grade", &TestCalculator::grade)
                                                      .readOnly("Calls", &TestCalculator::calls)
+                                                     .property<std::string, std::string>(
+                                                         "Note", nullptr, &TestCalculator::setNote)
                                                      .build();
     return table;
   }

@@ -39,8 +39,11 @@ TEST(BusNamesTest, PathsAndInterfacesFollowTheName) {
   EXPECT_EQ(names.factoryPath, "/COMQuorix/clsQuorix");
   EXPECT_EQ(names.factoryInterface, "COMQuorix.clsQuorix.Factory");
   EXPECT_EQ(names.instanceInterface, "COMQuorix.clsQuorix.Instance");
+  EXPECT_EQ(names.typedInterface, "COMQuorix.clsQuorix");
   EXPECT_EQ(names.errorPrefix, "COMQuorix.Error.");
   EXPECT_EQ(bus::busNamesOf("Test.Demo-1").factoryPath, "/Test/Demo_1");
+  EXPECT_EQ(bus::busNamesOf("Test.Demo-1").factoryInterface, "Test.Demo_1.Factory");
+  EXPECT_EQ(bus::busNamesOf("Test.Demo-1").typedInterface, "Test.Demo_1");
   try {
     bus::busNamesOf("no-dots");
     FAIL() << "an invalid name was taken";

@@ -1,22 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "BusTestSupport.h"
 
-#include <stdlib.h>
-
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QXmlStreamReader>
+#include <atomic>
 #include <stdexcept>
 
 namespace bustest {
-
-TemporaryFolder::TemporaryFolder() {
-  std::string pattern = (fs::temp_directory_path() / "bus-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ec;
-  fs::remove_all(path_, ec);
-}
 
 PrivateBus::PrivateBus(const fs::path& dataHome) : dataHome_(dataHome) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -88,6 +79,78 @@ ProgramRun runProgram(const fs::path& program, const QStringList& arguments,
 void copyProgram(const fs::path& from, const fs::path& to) {
   fs::create_directories(to.parent_path());
   fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+}
+
+std::pair<std::string, std::string> expectedSignatures(const automation::Member& member) {
+  using automation::DeclaredType;
+  const std::map<DeclaredType, std::string> busType = {
+      {DeclaredType::None, ""},     {DeclaredType::Double, "d"}, {DeclaredType::Long, "i"},
+      {DeclaredType::Integer, "n"}, {DeclaredType::Boolean, "b"}, {DeclaredType::String, "s"},
+      {DeclaredType::Object, "v"},  {DeclaredType::Variant, "v"}};
+  if (member.kind == automation::Member::Kind::Property) return {busType.at(member.type), ""};
+  std::string in, out = busType.at(member.type);
+  for (const automation::Parameter& p : member.parameters) {
+    in += busType.at(p.type);
+    if (p.byReference) out += busType.at(p.type);
+  }
+  return {in, out};
+}
+
+namespace {
+
+Introspection parseIntrospection(const QString& xml) {
+  Introspection result;
+  QXmlStreamReader reader(xml);
+  std::map<std::string, IntrospectedMember>* interface = nullptr;
+  IntrospectedMember* member = nullptr;
+  int depth = 0;
+  while (!reader.atEnd()) {
+    reader.readNext();
+    if (reader.isEndElement()) --depth;
+    if (!reader.isStartElement()) continue;
+    ++depth;
+    const auto name = reader.name();
+    const auto attributes = reader.attributes();
+    const std::string nameAttribute = attributes.value("name").toString().toStdString();
+    if (name == QLatin1String("node") && depth == 2) {
+      result.children.push_back(nameAttribute);
+    } else if (name == QLatin1String("interface")) {
+      interface = &result.interfaces[nameAttribute];
+    } else if ((name == QLatin1String("method") || name == QLatin1String("property")) && interface) {
+      member = &(*interface)[nameAttribute];
+      member->isProperty = name == QLatin1String("property");
+      if (member->isProperty) {
+        member->in = attributes.value("type").toString().toStdString();
+        member->access = attributes.value("access").toString().toStdString();
+      }
+    } else if (name == QLatin1String("arg") && member) {
+      const std::string type = attributes.value("type").toString().toStdString();
+      if (attributes.value("direction") == QLatin1String("out")) {
+        member->out += type;
+      } else {
+        member->in += type;
+        member->argumentNames.push_back(nameAttribute);
+      }
+    }
+  }
+  if (reader.hasError()) throw std::runtime_error("bad introspection data: " + reader.errorString().toStdString());
+  return result;
+}
+
+}  // namespace
+
+Introspection introspect(const std::string& busAddress, const QString& service, const QString& path) {
+  static std::atomic<int> counter{0};
+  const QString connectionName = QStringLiteral("introspecting-%1").arg(++counter);
+  QString xml;
+  {
+    QDBusConnection bus = QDBusConnection::connectToBus(QString::fromStdString(busAddress), connectionName);
+    QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(
+        service, path, QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect")));
+    xml = reply.arguments().value(0).toString();
+  }
+  QDBusConnection::disconnectFromBus(connectionName);
+  return parseIntrospection(xml);
 }
 
 }  // namespace bustest

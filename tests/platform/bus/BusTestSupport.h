@@ -12,20 +12,22 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/automation/Object.h"
+
+#include "support/TemporaryFolder.h"
 
 namespace bustest {
 
 namespace fs = std::filesystem;
 
-class TemporaryFolder {
+class TemporaryFolder : public testsupport::TemporaryFolder {
  public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
+  TemporaryFolder() : testsupport::TemporaryFolder("bus-test") {}
 };
 
 // A session bus daemon of the test's own, looking for service files in dataHome/dbus-1/services.
@@ -73,5 +75,25 @@ ProgramRun runProgram(const fs::path& program, const QStringList& arguments,
 
 // Copies a file, keeping its permissions.
 void copyProgram(const fs::path& from, const fs::path& to);
+
+// One interface of an object as its introspection data gives it.
+struct IntrospectedMember {
+  bool isProperty = false;
+  std::string in;      // a method's in-arguments, or a property's type
+  std::string out;     // a method's out-arguments
+  std::string access;  // a property's: read, write or readwrite
+  std::vector<std::string> argumentNames;  // a method's in-arguments
+};
+struct Introspection {
+  std::map<std::string, std::map<std::string, IntrospectedMember>> interfaces;
+  std::vector<std::string> children;
+};
+
+// The in- and out-signature (a property: its type, "") that a member of a table should show, from the
+// D-Bus type of each declared C++ type, written out here on its own.
+std::pair<std::string, std::string> expectedSignatures(const automation::Member& member);
+
+// Asks the object for its introspection data over the given bus, as a generic tool does.
+Introspection introspect(const std::string& busAddress, const QString& service, const QString& path);
 
 }  // namespace bustest

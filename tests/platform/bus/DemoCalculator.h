@@ -23,6 +23,9 @@ struct DemoModule {
   // Adds that ran while a Hold call waited: a call must wait for the call that holds the program.
   static inline std::atomic<int> addsWhileHolding = 0;
   static inline std::atomic<int> adds = 0;
+  // A message box that a call shows: open until the test answers it with this value.
+  static inline std::atomic<bool> boxOpen = false;
+  static inline std::atomic<int32_t> boxAnswer = 0;
 };
 
 class DemoCalculator : public automation::Object {
@@ -62,6 +65,22 @@ class DemoCalculator : public automation::Object {
     DemoModule::holding = false;
   }
 
+  // Waits in a local event loop until the box is answered, as a call that shows a message box does.
+  int32_t AskUser() {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+      if (!DemoModule::boxOpen) loop.quit();
+    });
+    DemoModule::boxOpen = true;
+    poll.start(5);
+    loop.exec();
+    return DemoModule::boxAnswer;
+  }
+
+  // Write-only: hosts can put it, nobody reads it back.
+  void setRemark(std::string text) { remark_ = std::move(text); }
+
   // A validation error of a component: the object error base plus a code.
   void Fail() { automation::raise(automation::err::objectError(5), progId(), "Feed out of range"); }
 
@@ -76,17 +95,22 @@ class DemoCalculator : public automation::Object {
             .property("Language", &DemoCalculator::Language)
             .method("Add", &DemoCalculator::Add)
             .method("Twice", &DemoCalculator::Twice)
-            .method("Populate_QRGM_Struct", &DemoCalculator::Populate_QRGM_Struct)
+            .method("Populate_QRGM_Struct", &DemoCalculator::Populate_QRGM_Struct,
+                    {"Index", "QRGM_ID", "hex", "Grade", "ap"})
             .method("ShowMainForm", &DemoCalculator::ShowMainForm)
             .method("CloseMainForm", &DemoCalculator::CloseMainForm)
             .property<int32_t, int32_t>("MainFormShown", &DemoCalculator::MainFormShown, nullptr)
             .method("Hold", &DemoCalculator::Hold)
             .method("Fail", &DemoCalculator::Fail)
+            .method("AskUser", &DemoCalculator::AskUser)
+            .property<std::string, std::string>("Remark", nullptr, &DemoCalculator::setRemark)
             .build();
     return table;
   }
 
  private:
+  std::string remark_;
+
   static void setWindowLoaded(bool loaded) {
     DemoModule::windowLoaded = loaded;
     if (DemoModule::windowsChanged) DemoModule::windowsChanged();

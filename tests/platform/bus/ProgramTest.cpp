@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The server and start-up programs as processes on a session bus of the test's own: registration,
-// activation by the bus, the end of the server, VeltraneModule, and the host example of the docs.
+// activation by the bus, the end of the server, VeltraneModule. The host example of the docs runs
+// against the calculator itself (tests/app/core).
 #include <gtest/gtest.h>
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <fstream>
 
 #include "BusTestSupport.h"
@@ -20,8 +25,15 @@ namespace {
 const fs::path DemoServer = fs::path(TEST_BINARY_FOLDER) / "demo_server";
 const fs::path StartupProgram = fs::path(PROGRAM_FOLDER_FOR_TESTS) / "VeltraneModule";
 const fs::path PlatformLibrary = fs::path(PROGRAM_FOLDER_FOR_TESTS) / "libQuorixPlatform.so";
-const fs::path HostExample = fs::path(SOURCE_FOLDER) / "docs/host-example.py";
 constexpr const char* CalculatorName = "COMQuorix.clsQuorix";
+
+// VmRSS of a process, in kB; 0 when it cannot be read.
+long residentKilobytes(qint64 pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  return 0;
+}
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -36,8 +48,11 @@ class ProgramTest : public ::testing::Test {
   }
 
   // A demo server started by the test itself.
-  void startDemo(QProcess& demo, const QStringList& arguments = {}) {
-    demo.setProcessEnvironment(bus_.environment());
+  void startDemo(QProcess& demo, const QStringList& arguments = {},
+                 const QProcessEnvironment& extra = QProcessEnvironment()) {
+    QProcessEnvironment environment = bus_.environment();
+    environment.insert(extra);
+    demo.setProcessEnvironment(environment);
     demo.start(QString::fromStdString(DemoServer.string()), arguments);
     ASSERT_TRUE(demo.waitForStarted());
     ASSERT_TRUE(waitUntil([&] { return nameOwned(CalculatorName); }));
@@ -128,19 +143,58 @@ TEST_F(ProgramTest, TheStartUpProgramStartsTheCalculatorFromItsFolder) {
   EXPECT_TRUE(waitUntil([&] { return !nameOwned(CalculatorName); })) << "no window and no host: the end";
 }
 
-TEST_F(ProgramTest, TheHostExampleOfTheDocsRuns) {
+// A host that sends what has no Variant form (a structure among the arguments, after a long text) gets
+// 13 each time, and the server keeps nothing of the call: it keeps serving every host.
+TEST_F(ProgramTest, MalformedCallsCostTheServerNothing) {
   QProcess demo;
-  startDemo(demo);
-  ProgramRun run =
-      runProgram("/usr/bin/python3", {QString::fromStdString(HostExample.string())}, bus_.environment());
-  EXPECT_EQ(run.exitCode, 0) << run.errors;
-  for (const char* line : {"vc = 250.0", "NoOfPoints = 2", "Language = FRE", "Populate_QRGM_Struct -> True",
-                           "ShowMainForm called", "Missing property -> COMQuorix.Error.E438"}) {
-    SCOPED_TRACE(line);
-    EXPECT_NE(run.output.find(line), std::string::npos) << run.output;
+  // A sanitizer build holds freed memory back for a while; without that, the server's resident memory
+  // shows what it keeps.
+  QProcessEnvironment noQuarantine;
+  noQuarantine.insert("ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":quarantine_size_mb=0");
+  startDemo(demo, {}, noQuarantine);
+  struct Stop {
+    QProcess& process;
+    ~Stop() {
+      process.kill();
+      process.waitForFinished();
+    }
+  } stop{demo};
+  QDBusConnection host = QDBusConnection::connectToBus(QString::fromStdString(bus_.address()), "malformed");
+  auto rss = [&] { return residentKilobytes(demo.processId()); };
+  QDBusMessage create = QDBusMessage::createMethodCall(CalculatorName, "/COMQuorix/clsQuorix",
+                                                       "COMQuorix.clsQuorix.Factory", "CreateInstance");
+  const QDBusMessage created = host.call(create, QDBus::Block, 10000);
+  ASSERT_EQ(created.type(), QDBusMessage::ReplyMessage) << created.errorMessage().toStdString();
+  const QString path = qvariant_cast<QDBusObjectPath>(created.arguments().value(0)).path();
+
+  auto malformedCall = [&] {
+    QDBusArgument structure;
+    structure.beginStructure();
+    structure << 1 << 2;
+    structure.endStructure();
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(CalculatorName, path, "COMQuorix.clsQuorix.Instance", "Call");
+    const QVariantList args{QVariant::fromValue(QDBusVariant(QString(100000, QLatin1Char('x')))),
+                            QVariant::fromValue(QDBusVariant(QVariant::fromValue(structure)))};
+    call << QStringLiteral("Add") << QVariant::fromValue(args);
+    return host.call(call, QDBus::Block, 10000);
+  };
+  for (int i = 0; i < 20; ++i) malformedCall();
+  const long before = rss();
+  // 30 MB of calls: kept, half the bus's limit for messages not yet freed.
+  for (int i = 0; i < 300; ++i) {
+    const QDBusMessage reply = malformedCall();
+    ASSERT_EQ(reply.type(), QDBusMessage::ErrorMessage) << "call " << i;
+    ASSERT_EQ(reply.errorName().toStdString(), "COMQuorix.Error.E13")
+        << "call " << i << ": " << reply.errorMessage().toStdString();
   }
-  demo.terminate();
-  demo.waitForFinished();
+  EXPECT_LT(rss() - before, 8 * 1024) << "kilobytes kept after 30 MB of calls";
+  QDBusConnection::disconnectFromBus("malformed");
+
+  QDBusConnection second = QDBusConnection::connectToBus(QString::fromStdString(bus_.address()), "second");
+  const QDBusMessage answer = second.call(create, QDBus::Block, 10000);
+  EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage) << "a second host is served";
+  QDBusConnection::disconnectFromBus("second");
 }
 
 }  // namespace

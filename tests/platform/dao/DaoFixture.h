@@ -3,7 +3,6 @@
 #pragma once
 
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 
 #include "platform/automation/AutomationError.h"
 #include "platform/dao/Database.h"
+#include "support/TemporaryFolder.h"
 
 namespace dao::testing {
 
@@ -40,9 +40,6 @@ COMMIT;
 class DaoFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dao-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
     file_ = folder_ / "fixture.db";
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
@@ -54,11 +51,11 @@ class DaoFixture : public ::testing::Test {
     ASSERT_EQ(code, SQLITE_OK) << text;
     db_ = openDatabase(file_);
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
 
   Recordset open(const std::string& sql) { return db_.createQueryDef(sql).openRecordset(); }
 
-  std::filesystem::path folder_;
+  testsupport::TemporaryFolder temp_{"dao-test"};
+  std::filesystem::path folder_ = temp_.path();
   std::filesystem::path file_;
   Database db_;
 };

@@ -2,6 +2,7 @@
 // Snapshot navigation, field values and finds.
 #include <gtest/gtest.h>
 
+#include "platform/dao/Criteria.h"
 #include "tests/platform/dao/DaoFixture.h"
 
 namespace dao {
@@ -140,6 +141,44 @@ TEST_F(DaoFixture, BadCriteriaRaiseTheEnginesErrors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(errorNumberOf([&] { rs.findFirst(c.criteria); }), c.number);
+  }
+}
+
+// Criteria come from the windows' own code, but nothing in them may take the program down: nesting
+// beyond what any real criteria use is refused, long chains of terms are evaluated.
+TEST_F(DaoFixture, DeepOrLongCriteriaNeverExhaustTheStack) {
+  auto nested = [](int depth, const std::string& inner) {
+    return std::string(static_cast<size_t>(depth), '(') + inner +
+           std::string(static_cast<size_t>(depth), ')');
+  };
+  auto chain = [](int terms, const char* join, const std::string& term, const std::string& last) {
+    std::string text;
+    for (int i = 1; i < terms; ++i) text += term + join;
+    return text + last;
+  };
+  struct Case {
+    const char* name;
+    std::string criteria;
+    int32_t number;     // 0: accepted
+    const char* grade;  // the row found when accepted
+  } cases[] = {
+      {"nesting at the limit", nested(Criteria::MaxNesting, "Grade_ID = 'TP20'"), 0, "TP20"},
+      {"nesting beyond the limit", nested(Criteria::MaxNesting + 1, "Grade_ID = 'TP20'"), 3077, ""},
+      {"100,000 parentheses", nested(100000, "QRG_ID = 1"), 3077, ""},
+      {"100,000 opening parentheses only", std::string(100000, '('), 3077, ""},
+      {"an Or chain of 100,000 terms", chain(100000, " Or ", "QRG_ID = 9", "Grade_ID = 'TP20'"), 0, "TP20"},
+      {"an And chain of 100,000 terms", chain(100000, " And ", "QRG_ID = 2", "Grade_ID = 'TP20'"), 0, "TP20"},
+      {"nested chains", nested(50, chain(1000, " Or ", "(QRG_ID = 9 And Area = 'VN')", "Grade_ID = 'TP20'")),
+       0, "TP20"},
+  };
+  Recordset rs = open("SELECT * FROM speed");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(errorNumberOf([&] { rs.findFirst(c.criteria); }), c.number);
+    if (c.number == 0) {
+      EXPECT_FALSE(rs.noMatch());
+      EXPECT_EQ(rs.fields("Grade_ID").toString(), c.grade);
+    }
   }
 }
 

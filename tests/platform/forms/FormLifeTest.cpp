@@ -316,4 +316,26 @@ TEST_F(FormLifeTest, AHostCallGetsTheErrorsNoHandlerTrapped) {
   EXPECT_TRUE(app.ended());
 }
 
+// Another window's control reached by name: found, or a catchable 438 that names form and control.
+TEST_F(FormLifeTest, ACheckedLookUpByNameFindsTheControlOrRaises438) {
+  EXPECT_EQ(&form->require<forms::TextBox>("TXTFN"), &form->txtfn);
+  EXPECT_EQ(&form->require<forms::OptionButton>("optShape", 1), &form->optShape(1));
+  struct Case {
+    const char* name;
+    int index;
+    const char* named;
+  } missing[] = {{"txtGone", -1, "txtGone"}, {"optShape", 5, "optShape(5)"}, {"cboQRG", -1, "cboQRG"}};
+  for (const Case& c : missing) {
+    SCOPED_TRACE(c.named);
+    try {
+      form->require<forms::TextBox>(c.name, c.index);  // cboQRG is there, but no text box
+      FAIL() << "no error";
+    } catch (const automation::AutomationError& e) {
+      EXPECT_EQ(e.number(), automation::err::MemberNotSupported);
+      EXPECT_NE(e.description().find(form->name()), std::string::npos) << e.description();
+      EXPECT_NE(e.description().find(c.named), std::string::npos) << e.description();
+    }
+  }
+}
+
 }  // namespace

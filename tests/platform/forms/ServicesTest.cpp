@@ -144,15 +144,18 @@ TEST_F(ServicesTest, HelpNeedsAHelpFileInTheProgramFolder) {
   app.setHelpFile("");
   EXPECT_EQ(errorOf([&] { app.showHelp(*form, forms::HelpCommand::Contents); }).description(),
             "No help file is associated with this program.");
+  // A help file name of the old platform stands for the compiled book of its stem.
   app.setHelpFile("QuorixT.HLP");
   auto missing = errorOf([&] { app.showHelp(*form, forms::HelpCommand::Contents); });
   EXPECT_EQ(missing.number(), 53);
-  EXPECT_EQ(missing.description(), "The help file " + (folder / "QuorixT.HLP").string() + " was not found.");
+  EXPECT_EQ(missing.description(), "The help file " + (folder / "QuorixT.qch").string() + " was not found.");
 
-  std::ofstream(folder / "QuorixT.HLP") << "help";
+  std::ofstream(folder / "QuorixT.HLP") << "an old help file is no book";
+  EXPECT_EQ(errorOf([&] { app.showHelp(*form, forms::HelpCommand::Contents); }).number(), 53);
+  std::ofstream(folder / "QuorixT.qch") << "help";
   app.showHelp(*form, forms::HelpCommand::PartialKey);
   ASSERT_EQ(services.helpCalls().size(), 1u);
-  EXPECT_EQ(services.helpCalls()[0].file, folder / "QuorixT.HLP");
+  EXPECT_EQ(services.helpCalls()[0].file, folder / "QuorixT.qch");
   EXPECT_EQ(services.helpCalls()[0].command, forms::HelpCommand::PartialKey);
   services.failHelp("The help viewer is not installed.");
   EXPECT_EQ(errorOf([&] { app.showHelp(*form, forms::HelpCommand::Contents); }).description(),

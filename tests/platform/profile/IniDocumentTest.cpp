@@ -25,7 +25,9 @@ const char* const kSettings =
     "a line without an equals sign\n"
     "\n"
     "[ Material ]\n"
-    "QRG=11.20\n";
+    "QRG=11.20\n"
+    "[Broken\n"
+    "Key=value\n";
 
 TEST(IniDocumentTest, ReadsValues) {
   struct Case {
@@ -46,6 +48,7 @@ TEST(IniDocumentTest, ReadsValues) {
       {"key of another section", "Material", "Lang", std::nullopt},
       {"key before any section belongs to none", "Settings", "Orphan", std::nullopt},
       {"missing section", "Tools", "Lang", std::nullopt},
+      {"a bracket never closed opens no section", "Broken", "Key", std::nullopt},
   };
   IniDocument document(kSettings);
   for (const Case& c : cases) {
@@ -81,6 +84,8 @@ TEST(IniDocumentTest, WritesKeepEveryOtherLine) {
        "11.20", "; kept\n[Settings]\nLang=ENG\n\n[Material]\nQRG=11.20\n"},
       {"a commented key is not replaced", "[Settings]\n;Lang=GER\n", "Settings", "Lang", "FRE",
        "[Settings]\n;Lang=GER\nLang=FRE\n"},
+      {"an unclosed bracket hides no later section", "[Settings\nLang=GER\n[Settings]\nLang=FRE\n",
+       "Settings", "Lang", "ENG", "[Settings\nLang=GER\n[Settings]\nLang=ENG\n"},
       {"CR LF endings stay CR LF", "[Settings]\r\nLang=ENG\r\n", "Settings", "Metric", "False",
        "[Settings]\r\nLang=ENG\r\nMetric=False\r\n"},
   };

@@ -1,53 +1,28 @@
 # SPDX-License-Identifier: MIT
 # The AT-SPI side of the desktop check: drives the demo window by its controls' names and reads the
 # runtime's events that the demo prints. Each step waits for the state it needs, never for a fixed time.
+import os
 import sys
-import time
 
 import pyatspi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from atspi_steps import application, find, press, wait_for as wait_until_found  # noqa: E402
+
 events_file = sys.argv[1]
 
-# Generous: on a loaded machine a step may take many seconds; a passing run takes a few in all.
-LIMIT = 60.0
 
-
-def wait_for(what, find, seconds=LIMIT):
-    end = time.time() + seconds
-    while time.time() < end:
-        try:
-            found = find()
-        except Exception:  # the bus or an object not ready yet, or gone between two calls
-            found = None
-        if found:
-            return found
-        time.sleep(0.1)
-    sys.exit("not within %d s: %s\nevents so far:\n%s" % (seconds, what, "\n".join(events())))
+def wait_for(what, find_it):
+    return wait_until_found(what, find_it, context=lambda: "\nevents so far:\n" + "\n".join(events()))
 
 
 def demo_application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and "demo_window" in (app.name or ""):
-            return app
-    return None
+    return application("demo_window")
 
 
 def by_description(root, name):
     """The control whose accessible description is its control name."""
-    stack = [root]
-    while stack:
-        node = stack.pop()
-        if node is None:
-            continue
-        try:
-            if node.description == name:
-                return node
-            stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-        except Exception:
-            continue
-    return None
+    return find(root, lambda node: node.description == name)
 
 
 def has_state(node, state):
@@ -109,9 +84,7 @@ wait_for("a choice in cboQRG",
          lambda: any(e.startswith("cboQRG_Click ") and not e.endswith(" -1") for e in events()))
 
 button = wait_for("cmdCalc", lambda: by_description(app, "cmdCalc"))
-action = button.queryAction()
-names = [action.getName(i) for i in range(action.nActions)]
-action.doAction(names.index("Press") if "Press" in names else 0)
+press(button)
 expect_event("cmdCalc_Click")
 wait_for("the label's new text", lambda: by_description(app, "lblVc").name == "Calculated 0.3")
 print("desktop check passed: found controls by name, read a label, typed, chose, pressed")

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/automation/AutomationError.h"
 #include "platform/runtime/Conversions.h"
@@ -12,6 +13,7 @@ constexpr runtime::NumberLocale point{'.', ','};
 constexpr runtime::NumberLocale comma{',', '.'};
 
 TEST(ParseNumberTest, Grammar) {
+  const std::string tinyComma = "0," + std::string(400, '0') + "1";
   struct Case {
     const char* name;
     const char* text;
@@ -35,6 +37,10 @@ TEST(ParseNumberTest, Grammar) {
       {"hex is no number here", "&H10", point, std::nullopt},
       {"parentheses are no number here", "(5)", point, std::nullopt},
       {"exponent without digits", "1e", point, std::nullopt},
+      {"too small for a Double reads as 0", "1e-400", point, 0},
+      {"a long run of zeros after the comma", tinyComma.c_str(), comma, 0},
+      {"too small and negative", "-1e-400", point, -0.0},
+      {"too large for a Double", "1e400", point, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -8,24 +8,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/TemporaryFolder.h"
+
 namespace sheettest {
 
 // Created empty, removed with everything in it.
-class TempFolder {
+class TempFolder : public testsupport::TemporaryFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "report-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-    path_ = pattern;
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
+  TempFolder() : TemporaryFolder("report-test") {}
 };
 
 // Standard output and error of a shell command line; throws when it does not end with status 0.

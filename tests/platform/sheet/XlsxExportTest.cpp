@@ -68,7 +68,7 @@ class XlsxExportTest : public ::testing::Test {
 TEST(ExcelSheetNameTest, CaptionsBecomeValidSheetNames) {
   struct Case {
     const char* name;
-    const char* caption;
+    std::string_view caption;
     const char* expected;
   } cases[] = {
       {"plain caption", "Turning", "Turning"},
@@ -85,6 +85,8 @@ TEST(ExcelSheetNameTest, CaptionsBecomeValidSheetNames) {
       {"a character beyond the BMP counts two", "123456789012345678901234567890😀",
        "123456789012345678901234567890"},
       {"malformed UTF-8 repaired", "Turn\xff", "Turn\xef\xbf\xbd"},
+      {"NUL characters dropped", std::string_view("Tur\0ning\0", 9), "Turning"},
+      {"only NUL characters", std::string_view("\0\0", 2), "Sheet1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -157,6 +157,37 @@ TEST_F(ListCascadeTest, AGradeBringsItsToolLifeRange) {
   }
 }
 
+// Fault mended: a host's tool life, or its number of passes, written before any grade was chosen was
+// lost to the grade's tool life at the first grade choice.
+TEST_F(ListCascadeTest, AGradeKeepsTheToolLifeOrThePassesAHostPreset) {
+  struct Case {
+    const char* name;
+    const char* hostToolLife;  // "" when the host gave none
+    const char* hostPasses;
+    const char* grade;
+    const char* toolLife;
+    const char* passes;
+  } cases[] = {
+      {"tool life within 5 to 45", "30", "", "TC10", "30", ""},
+      {"tool life outside them", "60", "", "TC10", "15", ""},
+      {"passes and no tool life", "", "3", "TC10", "", "3"},
+      {"a grade without tool life", "", "3", "TH00", "0", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = openWindow(13);
+    w->bClear = false;
+    if (*c.hostToolLife) w->presetBox(w->txtt, c.hostToolLife);
+    if (*c.hostPasses) w->presetBox(w->txtnap, c.hostPasses);
+    w->bClear = true;
+    w->cboQRG.choose("P1");
+    w->cboGrade.choose(c.grade);
+    EXPECT_EQ(w->txtt.text(), c.toolLife);
+    EXPECT_EQ(w->txtnap.text(), c.passes);
+    dismiss(*w);
+  }
+}
+
 TEST_F(ListCascadeTest, AHostGradeIsChosenOnlyWhenTheListHoldsItExactly) {
   struct Case {
     const char* name;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "TurningTest.h"
+#include "app/core/WindowRegistry.h"
 #include "app/core/modQuorix.h"
+#include "app/menus/frmMainTr.h"
 #include "platform/automation/CreateObject.h"
 
 namespace turningtest {
@@ -92,36 +94,46 @@ TEST_F(LoadActivateTest, EachShapeShowsItsOwnRows) {
   EXPECT_EQ(profiling->txtKriC.text(), "90");
 }
 
+// The turning choice window itself gives the header, by the same rule as its own hand-over; a host's
+// direct call leaves gfrmMainTr empty, and the window creates one by name.
 TEST_F(LoadActivateTest, AHostOpenedWindowTakesItsHeaderFromTheHiddenChoiceMenu) {
   struct Case {
     const char* name;
     int iFormel;
     bool inch;
     bool backEnabled;
+    bool menuThere;
     const char* header;
     const char* angle;
   } cases[] = {
-      {"C, D, S, T, V, W inserts", 13, false, true, "\u00A41067  C, D, S, T, V, W", ""},
-      {"round inserts", 23, false, true, "\u00A41067  \u00A41133", ""},
-      {"profiling, metric", 40, false, true, "\u00A41072  \u00A41164", "90"},
-      {"profiling, inch, opened directly", 40, true, false, "\u00A41072  \u00A41164", "0"},
+      {"C, D, S, T, V, W inserts", 13, false, true, true, "\u00A41067  C, D, S, T, V, W", ""},
+      {"round inserts", 23, false, true, true, "\u00A41067  \u00A41133", ""},
+      {"profiling, metric", 40, false, true, true, "\u00A41072  \u00A41164", "90"},
+      {"profiling, inch, opened directly", 40, true, false, false, "\u00A41072  \u00A41164", "0"},
+      {"round inserts, opened directly", 25, false, false, false, "\u00A41067  \u00A41133", ""},
+      {"a code without a header keeps it", 45, false, false, false, "kept", "90"},
   };
+  frmMainTr::Register();
   modQuorix::gbFromHost = true;
   modQuorix::gbShowDefault = true;  // a host's window gets no example values all the same
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto menu = installChoiceMenu();
+    modQuorix::gfrmMainTr = c.menuThere ? modQuorix::CreateWindow("frmMainTr") : nullptr;
     auto w = loadWindow();
     w->iFormel = c.iFormel;
     w->bInch = c.inch;
+    w->sHeaderText = "kept";
     w->cmdBack.setEnabled(c.backEnabled);
     w->show();
     EXPECT_EQ(w->sHeaderText, c.header);
-    EXPECT_NE(w->lblHeader.caption().find(c.iFormel == 13 ? text(1067) : text(c.iFormel == 23 ? 1133 : 1164)),
-              std::string::npos);
-    EXPECT_EQ(menu->loads, 1);
-    EXPECT_FALSE(menu->isLoaded());
-    EXPECT_EQ(modQuorix::gfrmMainTr != nullptr, c.backEnabled);
+    if (c.iFormel != 45)
+      EXPECT_NE(w->lblHeader.caption().find(text(c.iFormel == 13   ? 1067
+                                                 : c.iFormel == 40 ? 1164
+                                                                   : 1133)),
+                std::string::npos);
+    EXPECT_TRUE(prompts().empty());
+    EXPECT_EQ(modQuorix::gfrmMainTr != nullptr, c.backEnabled) << "released when Back is disabled";
+    if (modQuorix::gfrmMainTr) EXPECT_FALSE(modQuorix::gfrmMainTr->isLoaded());
     EXPECT_TRUE(modQuorix::gbQuitOnUnload);
     EXPECT_FALSE(modQuorix::gbBackToMenu);
     EXPECT_EQ(w->txtKriC.text(), c.angle);
@@ -129,6 +141,7 @@ TEST_F(LoadActivateTest, AHostOpenedWindowTakesItsHeaderFromTheHiddenChoiceMenu)
     EXPECT_EQ(w->txtMaxn.text(), "10000");
     dismiss(*w);
   }
+  modQuorix::RegisterWindow("frmMainTr", nullptr);
 }
 
 TEST_F(LoadActivateTest, LoadShowsTheVersionAndLocalisesTheWindow) {
@@ -150,7 +163,7 @@ TEST_F(LoadActivateTest, LoadShowsTheVersionAndLocalisesTheWindow) {
 }
 
 TEST_F(LoadActivateTest, AMissingInfoIconIsReportedOnceAndTheListsAreStillFilled) {
-  modQuorix::gsInfoIcon = (folder / "gone.ico").string();
+  modQuorix::gsInfoIcon = (folder() / "gone.ico").string();
   services.answerMessageBox(MsgResult::OK);
   auto w = loadWindow();
   ASSERT_EQ(prompts().size(), 1u);
@@ -160,7 +173,7 @@ TEST_F(LoadActivateTest, AMissingInfoIconIsReportedOnceAndTheListsAreStillFilled
 }
 
 TEST_F(LoadActivateTest, AMissingFormulaLibraryEndsTheProgram) {
-  automation::setProgramFolderForTests(folder);
+  automation::setProgramFolderForTests(folder());
   services.answerMessageBox(MsgResult::OK);
   app.dispatch([&] { loadWindow(); });
   ASSERT_EQ(services.messages().size(), 1u);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TurningTest.h"
+#include "app/core/WindowRegistry.h"
 #include "app/core/modQuorix.h"
 #include "app/menus/frmMainTr.h"
 
@@ -16,7 +17,7 @@ class NavigationTest : public TurningTest {
     useFixtureDatabase();
     frmTurning::Register();
   }
-  ~NavigationTest() override { registerTurningFamilyWindow(TurningCalculator::Turning, nullptr); }
+  ~NavigationTest() override { modQuorix::RegisterWindow("frmTurning", nullptr); }
 };
 
 TEST_F(NavigationTest, TheTurningMenuOpensTheCalculatorAndBackReturnsToIt) {

@@ -1,18 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TurningTest.h"
 
-#include <sqlite3.h>
-#include <stdlib.h>
-
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-
-#include "app/core/Language.h"
 #include "app/core/modQuorix.h"
-#include "platform/automation/CreateObject.h"
-#include "platform/dao/Database.h"
-#include "platform/profile/PrivateProfile.h"
 
 namespace turningtest {
 
@@ -46,113 +35,25 @@ INSERT INTO rwkl_tblCutting_Speed (QRG_ID, Grade_ID, Area, VCA_dry, VCB_dry, VCC
   (5, 'TX', 'VN', NULL, -0.35, 2.0, NULL, -0.35, 2.0, 15, 0.25);
 )SQL";
 
-void runSql(const fs::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK)
-    throw std::runtime_error("cannot create " + file.string());
-  char* message = nullptr;
-  const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
-  const std::string text = message ? message : "";
-  sqlite3_free(message);
-  sqlite3_close(db);
-  if (code != SQLITE_OK) throw std::runtime_error(text);
-}
-
-std::string fileText(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 }  // namespace
 
-ChoiceMenuStandIn::ChoiceMenuStandIn() : Form("frmMainTr") {
-  Label5.setTag("1067");
-  Label5.setCaption("General turning inset shapes:");
-  optGT(0).setCaption("C, D, S, T, V, W");
-  optGT(1).setTag("1133");
-  optPG1.setTag("1072");
-  optPG(1).setTag("1164");
-}
-
-TurningTest::TurningTest() {
-  char pattern[] = "/tmp/turning_test_XXXXXX";
-  folder = mkdtemp(pattern);
-  automation::setProgramFolderForTests(PROGRAM_FOLDER_FOR_TESTS);
-  app.setVersion({1, 6, 5});
-  modQuorix::ResetModuleState();
-  modQuorix::gIni.CreateIni(folder);
-  modQuorix::gdbLang = dao::openDatabase(fs::path(PROGRAM_FOLDER_FOR_TESTS) / "Lang.db");
-  modQuorix::gsLanguage = "ENG";
-  modQuorix::gsArea = "'VN', 'VH'";
-  modQuorix::gsInfoIcon = (folder / "Info.gif").string();
-  std::ofstream(folder / "Info.gif", std::ios::binary)
-      << std::string("GIF89a\x10\x00\x10\x00\x80\x00\x00", 13);
-}
-
-TurningTest::~TurningTest() {
-  modQuorix::ResetModuleState();
-  automation::setProgramFolderForTests({});
-  fs::remove_all(folder);
-}
+TurningTest::TurningTest() : CalculatorTest("'VN', 'VH'") {}
 
 void TurningTest::useFixtureDatabase() {
-  const fs::path file = folder / "Calculate.db";
-  runSql(file, fileText(fs::path(TEST_DATA_FOLDER) / "../../data/material/schema.sql") + FixtureContent);
-  modQuorix::gsDataDB = file.string();
-  modQuorix::gdbData = dao::openDatabase(file);
+  useDatabase(FixtureContent);
 }
 
-void TurningTest::useProgramDatabase() {
-  modQuorix::gsDataDB = (fs::path(PROGRAM_FOLDER_FOR_TESTS) / "Calculate.db").string();
-  modQuorix::gdbData = dao::openDatabase(modQuorix::gsDataDB);
-}
-
-std::shared_ptr<ChoiceMenuStandIn> TurningTest::installChoiceMenu() {
-  auto menu = app.create<ChoiceMenuStandIn>();
-  modQuorix::gfrmMainTr = menu;
-  return menu;
+std::shared_ptr<testsupport::ChoiceWindowStandIn> TurningTest::installChoiceMenu() {
+  return installChoiceWindow("frmMainTr", modQuorix::gfrmMainTr);
 }
 
 std::shared_ptr<TestTurning> TurningTest::loadWindow() {
-  auto window = app.create<TestTurning>();
-  window->load();
-  return window;
+  return CalculatorTest::loadWindow<TestTurning>();
 }
 
 std::shared_ptr<TestTurning> TurningTest::openWindow(int iFormel, bool inch) {
-  auto window = loadWindow();
-  window->iFormel = iFormel;
-  window->bInch = inch;
-  window->bRound = iFormel > 20 && iFormel < 30;
-  window->show();
-  return window;
-}
-
-void TurningTest::dismiss(TestTurning& window) {
-  modQuorix::gbQuitOnUnload = false;
-  modQuorix::gbBackToMenu = false;
-  window.unload();
-}
-
-void TurningTest::writeSetting(const std::string& section, const std::string& key,
-                               const std::string& value) const {
-  modQuorix::gIni.WriteFile(section, key, value);
-}
-
-std::string TurningTest::setting(const std::string& section, const std::string& key) const {
-  return modQuorix::gIni.GetFile(section, key, "");
-}
-
-std::vector<std::string> TurningTest::prompts() const {
-  std::vector<std::string> all;
-  for (const auto& message : services.messages()) all.push_back(message.prompt);
-  return all;
-}
-
-std::string TurningTest::text(int id) const {
-  return modQuorix::GetText(static_cast<int16_t>(id));
+  return CalculatorTest::openWindow<TestTurning>(
+      iFormel, inch, [&](TestTurning& w) { w.bRound = iFormel > 20 && iFormel < 30; });
 }
 
 }  // namespace turningtest

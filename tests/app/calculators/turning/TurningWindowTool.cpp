@@ -13,6 +13,7 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/Application.h"
 #include "platform/qtview/RenderWindow.h"
+#include "support/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -27,8 +28,9 @@ std::string option(const std::map<std::string, std::string>& options, const std:
 void prepareModule(const std::map<std::string, std::string>& options) {
   const fs::path bin = PROGRAM_FOLDER_FOR_TESTS;
   automation::setProgramFolderForTests(bin);
-  char pattern[] = "/tmp/turning_window_XXXXXX";
-  modQuorix::gIni.CreateIni(mkdtemp(pattern));
+  // The settings the window reads and writes go to a folder of the tool's own, removed at its end.
+  static const testsupport::TemporaryFolder settings("turning-window");
+  modQuorix::gIni.CreateIni(settings.path());
   modQuorix::gdbLang = dao::openDatabase(bin / "Lang.db");
   modQuorix::gsLanguage = option(options, "lang", "ENG");
   modQuorix::gsDataDB = (bin / "Calculate.db").string();

@@ -168,4 +168,16 @@ TEST_F(frmPrintTest, PrintGoesToThePrinterOrToAPdfFileTheUserNames) {
   EXPECT_EQ(services.messages().back().prompt.substr(0, 5), "482\r\n");
 }
 
+// Fault mended: a fill that raised left the hidden preview loaded, where nobody could close it.
+TEST_F(frmPrintTest, AFillThatRaisesLeavesNoPreviewLoaded) {
+  try {
+    frmPrint::Open(*calculator, [](frmPrint&) { automation::raise(automation::err::DivisionByZero); });
+    FAIL() << "the fill's error reaches the caller";
+  } catch (const automation::AutomationError& e) {
+    EXPECT_EQ(e.number(), automation::err::DivisionByZero);
+  }
+  for (forms::Form* window : app.forms()) EXPECT_NE(window->name(), "frmPrint");
+  EXPECT_TRUE(calculator->bNoDefault) << "its unload went the usual way";
+}
+
 }  // namespace

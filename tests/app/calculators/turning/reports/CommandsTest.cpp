@@ -21,8 +21,8 @@ class CommandsTest : public ReportsTest {
  protected:
   // A tiny picture file under the picture folder.
   void addPicture(const std::string& relative) {
-    fs::create_directories((folder / "Help" / relative).parent_path());
-    std::ofstream(folder / "Help" / relative, std::ios::binary)
+    fs::create_directories((folder() / "Help" / relative).parent_path());
+    std::ofstream(folder() / "Help" / relative, std::ios::binary)
         << std::string("GIF89a\x10\x00\x10\x00\x80\x00\x00", 13);
   }
 };
@@ -44,12 +44,12 @@ TEST_F(CommandsTest, BackAndCloseReturnToTheChoiceMenu) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto w = open(13, true);
-    const int shows = menu->shows;
+    const int shows = menu->activations;
     c.act(*w);
     EXPECT_FALSE(w->isLoaded());
     EXPECT_TRUE(gbBackToMenu);
     EXPECT_FALSE(gbQuitOnUnload);
-    EXPECT_EQ(menu->shows, shows + 1);
+    EXPECT_EQ(menu->activations, shows + 1);
     EXPECT_TRUE(menu->visible());
     EXPECT_EQ(setting("Settings", "Metric"), "False");
     EXPECT_FALSE(services.ended());
@@ -58,10 +58,10 @@ TEST_F(CommandsTest, BackAndCloseReturnToTheChoiceMenu) {
 }
 
 TEST_F(CommandsTest, ExitUnloadsTheOtherWindowsReleasesTheMenusAndEndsTheProgram) {
-  gfrmMain = app.create<ChoiceMenuStandIn>();
-  gfrmMainDr = app.create<ChoiceMenuStandIn>();
+  gfrmMain = app.create<forms::Form>("frmOther");
+  gfrmMainDr = app.create<forms::Form>("frmOther");
   auto w = open(13);
-  auto other = app.create<ChoiceMenuStandIn>();
+  auto other = app.create<forms::Form>("frmOther");
   other->load();
   gbShowTooltip = true;
   w->mnuExit.click();
@@ -75,7 +75,7 @@ TEST_F(CommandsTest, ExitUnloadsTheOtherWindowsReleasesTheMenusAndEndsTheProgram
 }
 
 TEST_F(CommandsTest, PopUpExitIsExit) {
-  gfrmMain = app.create<ChoiceMenuStandIn>();
+  gfrmMain = app.create<forms::Form>("frmOther");
   auto w = open(13);
   services.pickFromPopup("mnuPopUpExit");
   w->fraFrame(4).mouseUp(2);
@@ -150,25 +150,26 @@ TEST_F(CommandsTest, HelpWithoutAFileSaysSoUnderTheWindowsCaption) {
 
 TEST_F(CommandsTest, AMissingHelpFileIsNamedInAPlainMessage) {
   auto w = open(13);
+  app.setHelpFile((folder() / "QuorixT.HLP").string());  // a folder without the compiled book
   services.answerMessageBox(forms::MsgResult::OK);
   w->mnuHelpContents.click();
   ASSERT_EQ(services.messages().size(), 1u);
-  EXPECT_NE(services.messages()[0].prompt.find("QuorixT.HLP was not found"), std::string::npos);
+  EXPECT_NE(services.messages()[0].prompt.find("QuorixT.qch was not found"), std::string::npos);
   EXPECT_EQ(services.messages()[0].style, forms::msgbox::OKOnly);
   EXPECT_TRUE(w->isLoaded());
 }
 
 TEST_F(CommandsTest, HelpContentsAndSearchOpenTheTurningHelpFile) {
   auto w = open(13);
-  std::ofstream(folder / "QuorixT.HLP") << "help";
-  app.setHelpFile((folder / "QuorixT.HLP").string());
+  std::ofstream(folder() / "QuorixT.qch") << "help";
+  app.setHelpFile((folder() / "QuorixT.HLP").string());
   w->mnuHelpContents.click();
   w->mnuHelpSearchForHelpOn.click();
   ASSERT_EQ(services.helpCalls().size(), 2u);
   EXPECT_EQ(services.helpCalls()[0].command, forms::HelpCommand::Contents);
   EXPECT_EQ(services.helpCalls()[1].command, forms::HelpCommand::PartialKey);
   EXPECT_EQ(services.helpCalls()[1].key, "");
-  EXPECT_EQ(services.helpCalls()[1].file, folder / "QuorixT.HLP");
+  EXPECT_EQ(services.helpCalls()[1].file, folder() / "QuorixT.qch");
 
   services.failHelp("No viewer for this file.");
   services.answerMessageBox(forms::MsgResult::OK);
@@ -178,7 +179,7 @@ TEST_F(CommandsTest, HelpContentsAndSearchOpenTheTurningHelpFile) {
 }
 
 TEST_F(CommandsTest, AboutAndThePickListsAreModalAndKeepTheInputs) {
-  gsDataDB = (folder / "Calculate.db").string();
+  gsDataDB = (folder() / "Calculate.db").string();
   struct Case {
     const char* name;
     const char* window;
@@ -242,7 +243,7 @@ TEST_F(CommandsTest, EachIconHasThePictureOfItsShape) {
 }
 
 TEST_F(CommandsTest, AHelpIconShowsItsPictureAndAMissingOneIsReported) {
-  gsPicPath = (folder / "Help").string();
+  gsPicPath = (folder() / "Help").string();
   addPicture("Turning/t1_Kr.gif");
   auto w = open(13);
   std::string shownPicture;
@@ -251,7 +252,7 @@ TEST_F(CommandsTest, AHelpIconShowsItsPictureAndAMissingOneIsReported) {
     f.unload();
   });
   w->imgHelp(0).click();
-  EXPECT_EQ(shownPicture, (folder / "Help" / "Turning" / "t1_Kr.gif").string());
+  EXPECT_EQ(shownPicture, (folder() / "Help" / "Turning" / "t1_Kr.gif").string());
   EXPECT_TRUE(w->bNoDefault);
 
   services.answerMessageBox(forms::MsgResult::OK);

@@ -7,7 +7,6 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "app/core/windows/frmPrint.h"
 #include "app/core/windows/frmUtskr.h"
 
 namespace turningtest {
@@ -32,7 +31,7 @@ void addDescriptions(const fs::path& database) {
 
 ReportsTest::ReportsTest() {
   useFixtureDatabase();
-  addDescriptions(folder / "Calculate.db");
+  addDescriptions(folder() / "Calculate.db");
 }
 
 std::shared_ptr<ReportWindow> ReportsTest::open(int iFormel, bool inch) {
@@ -76,13 +75,7 @@ std::shared_ptr<ReportWindow> ReportsTest::calculated(int iFormel, bool inch, bo
 }
 
 sheet::SheetDocument ReportsTest::preview(ReportWindow& window) {
-  sheet::SheetDocument shown;
-  services.onModal("frmPrint", [&](forms::Form& form) {
-    shown = dynamic_cast<frmPrint&>(form).sprDocument;
-    form.unload();
-  });
-  window.mnuFilePrintPreview.click();
-  return shown;
+  return printPreview(window);
 }
 
 richtext::RichTextBox ReportsTest::reportBox(ReportWindow& window) {

@@ -234,7 +234,7 @@ TEST_F(RichTextReportTest, ACzechReportInRichTextWithAnEscapedBrace) {
 
 TEST_F(RichTextReportTest, SaveAsWritesTheRichTextAndOneLineBreak) {
   auto w = calculated(11);
-  const fs::path file = folder / "report.rtf";
+  const fs::path file = folder() / "report.rtf";
   services.answerFileDialog(file.string());
   w->mnuFileSaveAs.click();
   ASSERT_EQ(services.fileDialogs().size(), 1u);
@@ -251,10 +251,10 @@ TEST_F(RichTextReportTest, ACancelWritesNothingAndTheNextReportStartsAfresh) {
   w->mnuFileSaveAs.click();
   EXPECT_TRUE(services.messages().empty());
   std::size_t rtfFiles = 0;
-  for (const auto& entry : fs::directory_iterator(folder)) rtfFiles += entry.path().extension() == ".rtf";
+  for (const auto& entry : fs::directory_iterator(folder())) rtfFiles += entry.path().extension() == ".rtf";
   EXPECT_EQ(rtfFiles, 0u);
 
-  const fs::path file = folder / "again.rtf";
+  const fs::path file = folder() / "again.rtf";
   services.answerFileDialog(file.string());
   w->mnuFileSaveAs.click();
   EXPECT_EQ(fileText(file), reportBox(*w).textRTF() + "\r\n");

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+// The frame of a calculation, the same in every calculator window: the checks, the hardness, the
+// window's steps on its component, and what each outcome leaves on the screen.
+#include "app/calculators/skeleton/CalculatorForm.h"
+#include "app/core/SharedHelpers.h"
+#include "app/core/modQuorix.h"
+#include "platform/forms/Application.h"
+
+using namespace modQuorix;
+
+namespace {
+
+constexpr const char* Calculating = "Calculating...";
+
+// Panel 1 loses "Calculating..." however the calculation ends, a message the calculation wrote stays.
+class CalculatingShown {
+ public:
+  explicit CalculatingShown(forms::StatusBar& bar) : bar_(bar) { bar_.setPanelText(1, Calculating); }
+  ~CalculatingShown() {
+    try {
+      if (bar_.panelText(1) == Calculating) bar_.setPanelText(1, "");
+    } catch (const std::exception&) {
+      // The window is going away.
+    }
+  }
+  CalculatingShown(const CalculatingShown&) = delete;
+  CalculatingShown& operator=(const CalculatingShown&) = delete;
+
+ private:
+  forms::StatusBar& bar_;
+};
+
+}  // namespace
+
+void CalculatorForm::cmdCalc_Click() {
+  try {
+    sbStatusBar.setPanelText(1, "");
+    // Enter presses Calculate while a box keeps the focus: that box gets its number check first, and
+    // the calculation goes on whatever it says.
+    if (auto* box = dynamic_cast<forms::TextBox*>(activeControl()); box && box->hasFocus()) {
+      bool ignored = false;
+      ValidateNumber(*box, ignored, &sbStatusBar);
+    }
+    if (!CheckCalculationInputs()) return;
+
+    Hourglass hourglass;
+    CalculatingShown calculating(sbStatusBar);
+    try {
+      lHB = HardnessValue();
+    } catch (const std::exception& e) {
+      // Nothing was calculated: the results on the screen stay.
+      ShowError(e);
+      return;
+    }
+    const Outcome outcome = RunCalculation();
+    switch (outcome) {
+      case Outcome::Calculated:
+        EnableReportItems();
+        CalculatedItems();
+        break;
+      case Outcome::Refused:
+        EnableReportItems();
+        break;
+      case Outcome::Failed:
+        // Nothing is shown from partial inputs or a half-done calculation.
+        ClearResults();
+        DisableReportItems();
+        break;
+    }
+    AfterCalculation(outcome);
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+bool CalculatorForm::RefuseInput(const std::string& message, forms::TextBox& box) {
+  app().msgBox(message, forms::msgbox::Information);
+  box.setFocus();
+  return false;
+}
+
+// A component that cannot be created ends the program; any other error is reported and the
+// calculation fails.
+CalculatorForm::Outcome CalculatorForm::RunCalculation() {
+  try {
+    return Calculate();
+  } catch (const std::exception& e) {
+    ReportError(e);
+  }
+  return Outcome::Failed;
+}

@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: MIT
+// The turning calculation: the checks of the Calculate button, the inputs written to clsTurning
+// (always metric), and the results shown in the window's units.
+#include "app/calculators/skeleton/UnitConversions.h"
+#include "app/calculators/turning/frmTurning.h"
+#include "app/core/Language.h"
+#include "app/core/SharedHelpers.h"
+#include "app/core/modQuorix.h"
+#include "platform/automation/Variant.h"
+#include "platform/forms/Application.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Format.h"
+
+using namespace modQuorix;
+using units::MetresPerFoot;
+using units::MmPerInch;
+
+namespace {
+
+constexpr forms::Color Red = forms::rgb(255, 0, 0);
+constexpr forms::Color Blue = forms::rgb(0, 0, 255);
+
+// A whole number, halves to the even one.
+std::string whole(double value) {
+  return std::to_string(runtime::toLong(value));
+}
+
+// Two values of a range, first the one at the start diameter Dm1.
+std::string range(double first, double second) {
+  return whole(first) + " - " + whole(second);
+}
+
+// The wet coefficient where the grade has one, else the dry one.
+double coefficient(const dao::Recordset& grade, const std::string& name) {
+  const automation::Variant wet = grade.fields(name + "_wet");
+  return (wet.isNull() ? grade.fields(name + "_dry") : wet).toDouble();
+}
+
+}  // namespace
+
+// The checks in their order; the first that fails shows its message and takes the focus to its box.
+bool frmTurning::CheckCalculationInputs() {
+  if (ValueOf(txtfn) == 0 && ValueOf(txtHex) == 0 && ValueOf(txthm) == 0)
+    return RefuseInput("fn, hex or hm " + GetText(1253), txtfn);
+  // The component works from the feed entered last.
+  forms::TextBox* feeds[] = {&txtfn, &txtHex, &txthm};
+  if (iFeedInput >= 1 && iFeedInput <= 3 && ValueOf(*feeds[iFeedInput - 1]) > 0)
+    for (int code = 1; code <= 3; ++code)
+      if (code != iFeedInput) feeds[code - 1]->setText("");
+  if (bRound) {
+    if (ValueOf(txtKriC) == 0) return RefuseInput(GetText(1268), txtKriC);
+  } else {
+    if (ValueOf(txtre) == 0) return RefuseInput(GetText(1126), txtre);
+    if (txtKriC.text().empty()) return RefuseInput(GetText(1066), txtKriC);
+  }
+  if (ValueOf(txtd(0)) == 0 && ValueOf(txtd(1)) == 0)
+    return RefuseInput("Dm1, Dm2 " + GetText(1253), txtd(0));
+  if (ValueOf(txtap) == 0) return RefuseInput(lblParam(12).caption() + " " + GetText(1253), txtap);
+  return true;
+}
+
+// Lengths in mm and angles in radians whatever the window shows; in inch units the Kr box holds the
+// lead angle. Any failure is reported here and abandons the calculation.
+bool frmTurning::SetComponentInputs(Rennick::TurningComponent& c) {
+  try {
+    const double factor = bInch ? MmPerInch : 1;
+    c.TLife = rsGrade.fields("TLife").toDouble();
+    c.fz = 0, c.hex = 0, c.hm = 0;
+    const double fn = ValueOf(txtfn), hex = ValueOf(txtHex), hm = ValueOf(txthm);
+    if (bInch) {
+      if (fn > 0) c.fn = fn * factor;
+      if (hex > 0) c.hex = hex * factor;
+      if (hm > 0) c.hm = hm * factor;
+    } else {
+      c.fn = fn, c.hex = hex, c.hm = hm;
+    }
+    c.ap = ValueOf(txtap) * factor;
+    const double dm1 = ValueOf(txtd(0)), dm2 = ValueOf(txtd(1));
+    c.dMax = (dm1 > dm2 ? dm1 : dm2) * factor;
+    c.dMin = (dm1 > dm2 ? dm2 : dm1) * factor;
+    if (bRound) {
+      c.iC = ValueOf(txtKriC) * factor;
+    } else {
+      c.KappaR = oUtil->Radians(bInch ? 90 - ValueOf(txtKriC) : ValueOf(txtKriC)).toDouble();
+      c.re = ValueOf(txtre) * factor;
+    }
+    c.lz = ValueOf(txtlz) * factor;
+    c.n_max = ValueOf(txtMaxn);
+    if (ValueOf(txtt) > 0)
+      c.t = ValueOf(txtt);
+    else
+      c.nap = ValueOf(txtnap);
+    c.Vcb = coefficient(rsGrade, "VCB");
+    c.Vca = coefficient(rsGrade, "VCA");
+    c.Vcc = coefficient(rsGrade, "VCC");
+    const dao::Recordset& group = cboMaterial.listIndex() < 0 ? rsQRG : rsMaterial;
+    c.Avc = group.fields("Avc").toDouble();
+    c.Bvc = group.fields("Bvc").toDouble();
+    c.Kc1 = group.fields("Kc").toDouble();
+    c.Alpha = rsGrade.fields("Alpha").toDouble();
+    c.HB = lHB;
+    if (cboWiper.text() == "Wiper") c.Wiper = true;
+    c.Inch = bInch;
+    return true;
+  } catch (const std::exception& e) {
+    ShowError(e);
+    return false;
+  }
+}
+
+void frmTurning::BeforeRefusalShown(Rennick::TurningComponent& c) {
+  txtt.setText(runtime::formatNumber(c.t, "0.0"));
+  txtt.setToolTipText("");
+  txtnap.setText("");
+}
+
+// After a tool-life range error the user corrects the tool life.
+void frmTurning::AfterRefusalShown(Rennick::TurningComponent& c) {
+  const uint32_t err = static_cast<uint32_t>(c.Err);
+  if (err >= 0x80040203u && err <= 0x80040205u && txtt.canTakeFocus()) txtt.setFocus();
+}
+
+void frmTurning::ShowComponentResults(Rennick::TurningComponent& c) {
+  bClear = false;
+  try {
+    ShowTurningResults(c);
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+  bClear = true;
+}
+
+void frmTurning::ShowTurningResults(Rennick::TurningComponent& c) {
+  for (forms::Label* roughness : {&lblRt, &lblRa, &lblRMS}) roughness->setForeColor(Blue);
+  const bool speedLimit = c.nMin >= c.n_max || c.nMax >= c.n_max;
+  lbln.setForeColor(speedLimit ? Red : Blue);
+  if (speedLimit) c.nap = 0;
+
+  const double dm1 = ValueOf(txtd(0)), dm2 = ValueOf(txtd(1));
+  const bool inward = dm1 > dm2;  // the first value of a range belongs to Dm1
+  if (runtime::toLong(c.nMax) == runtime::toLong(c.nMin))
+    lbln.setCaption(whole(c.nMin));
+  else
+    lbln.setCaption(inward ? range(c.nMin, c.nMax) : range(c.nMax, c.nMin));
+
+  const double speed = bInch ? MetresPerFoot : 1;
+  if (bInch) {
+    lblVc.setCaption(whole(c.VcRound / speed));
+  } else {
+    lblVc.setCaption(runtime::numberToText(c.VcRound));
+  }
+  const bool oneSpeed = bInch ? runtime::toLong(c.VcMax) == runtime::toLong(c.VcMin) : c.VcMax == c.VcMin;
+  if (oneSpeed)
+    lblVcStartStop.setCaption(whole(c.VcMin / speed));
+  else
+    lblVcStartStop.setCaption(inward ? range(c.VcMax / speed, c.VcMin / speed)
+                                     : range(c.VcMin / speed, c.VcMax / speed));
+
+  lblQ.setCaption(bInch ? runtime::formatNumber(units::Cm3ToIn3(c.q), "0.0") : whole(c.q));
+  const double power = bInch ? c.Pc * units::HpPerKw : c.Pc;
+  lblPc.setCaption(units::ShownNumber(power, units::NumberFormat::DisplayRule()));
+  lblTc.setCaption(runtime::formatNumber(c.Tc, "0.00"));
+
+  if (cboWiper.text() == "Wiper" && (dm1 - dm2) * ValueOf(txtlz) != 0)
+    for (forms::Label* roughness : {&lblRt, &lblRa, &lblRMS}) roughness->setForeColor(Red);
+  if (bInch) {
+    lblRt.setCaption(whole(c.Rt * 1000 / MmPerInch));
+    lblRa.setCaption(whole(c.Ra * 1000 / MmPerInch));
+    lblRMS.setCaption(whole(c.RMS * 1000 / MmPerInch));
+  } else {
+    lblRt.setCaption(runtime::formatNumber(c.Rt, "0.0"));
+    lblRa.setCaption(runtime::formatNumber(c.Ra, "0.00"));
+    lblRMS.setCaption(runtime::formatNumber(c.RMS, "0.00"));
+  }
+
+  // The feed box the user gave keeps its text; the two computed ones are filled.
+  const std::pair<forms::TextBox*, double> feeds[] = {{&txtHex, c.hex}, {&txtfn, c.fn}, {&txthm, c.hm}};
+  for (auto [box, value] : feeds)
+    if (ValueOf(*box) == 0)
+      box->setText(bInch ? runtime::formatNumber(value / MmPerInch, "0.000")
+                         : runtime::formatNumber(value, "0.00"));
+
+  txtt.setText(runtime::formatNumber(c.t, "0.0"));
+  if (c.nap == 0) {
+    txtnap.setText("");
+    txtnap.setToolTipText("");
+  } else {
+    txtnap.setText(c.nap < 10 ? runtime::formatNumber(c.nap, "0.0") : whole(c.nap));
+  }
+  if (gbShowTooltip) ShowResultTips(c, power);
+}
+
+// The unrounded values, in the window's units, while Ctrl+F9 has them on.
+void frmTurning::ShowResultTips(const Rennick::TurningComponent& c, double power) {
+  const double length = bInch ? MmPerInch : 1;
+  auto tip = [](forms::Control& control, double value) {
+    control.setToolTipText(runtime::numberToText(value));
+  };
+  tip(lblVc, c.vc / (bInch ? MetresPerFoot : 1));
+  tip(lblQ, bInch ? units::Cm3ToIn3(c.q) : c.q);
+  tip(txtHex, c.hex / length);
+  tip(txtfn, c.fn / length);
+  tip(txthm, c.hm / length);
+  for (auto [label, value] : {std::pair{&lblRt, c.Rt}, {&lblRa, c.Ra}, {&lblRMS, c.RMS}})
+    tip(*label, bInch ? value * 1000 / MmPerInch : value);
+  tip(lblPc, power);
+  tip(lblTc, c.Tc);
+  tip(txtt, c.t);
+  tip(txtnap, c.nap);
+}

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// Postrel's code module: the start, reading a command file, and handing its mail to the desktop's mail
+// program (xdg-email) for the user to check and send.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+class Application;
+}
+
+class Module1 {
+ public:
+  static constexpr std::string_view NotInstalledMessage = "Microsoft Outlook is not installed!";
+  static constexpr std::string_view ErrorPrefix = "Error: ";
+
+  // Shows a message: a message box where there is a display, else a line on standard error.
+  using ShowMessage = std::function<void(const std::string& text, int style)>;
+  // The whole content of a file; raises std::system_error when it cannot be opened or read.
+  using FileReader = std::function<std::string(const std::filesystem::path& file)>;
+
+  explicit Module1(ShowMessage showMessage);
+
+  // The start. With arguments (joined by single blanks, the whole text is the path): one mail from that
+  // file, and the exit status (0 when xdg-email was started, 1 when no mail was opened). Without: shows
+  // Form1 and returns nothing; the program runs until the window closes.
+  std::optional<int> Main(forms::Application& app, const std::vector<std::string>& arguments);
+
+  // Reads the command file and opens its mail. Does nothing for an empty path or one that names no normal
+  // file; a file that cannot be read is reported. True when the mail was opened.
+  bool ReadCommandFile(const std::string& path);
+
+  // Opens one mail in the mail program; the attachment only when it names a normal file. A mail program
+  // that is missing or fails is reported. True when the mail was opened.
+  bool SendWithOutlook(const std::string& subject, const std::string& attachment, const std::string& address,
+                       const std::string& body);
+
+  // A file the program takes: a regular file (links followed) whose name does not start with "." (a hidden
+  // file does not count), not a directory.
+  static bool IsNormalFile(const std::string& path);
+  // The command line's arguments as one path: joined by single blanks, quotes kept as they arrive.
+  static std::string ArgumentText(const std::vector<std::string>& arguments);
+  // The file reader the program uses: the bytes of the file.
+  static std::string ReadWholeFile(const std::filesystem::path& file);
+
+  // For tests: another reader, and another wait for a mail program that keeps xdg-email running.
+  void setFileReader(FileReader reader) { readFile_ = std::move(reader); }
+  void setMailWait(std::chrono::milliseconds wait) { mailWait_ = wait; }
+
+ private:
+  ShowMessage showMessage_;
+  FileReader readFile_;
+  std::chrono::milliseconds mailWait_;
+};
