@@ -26,7 +26,8 @@ void BM_CalculateInWindow(benchmark::State& state) {
     shown.paint();
   }
   if (window.lblVc.caption().empty()) state.SkipWithError("the window showed no result");
-  state.counters["widgets_painted"] = benchmark::Counter(counter.paints(), benchmark::Counter::kAvgIterations);
+  state.counters["widgets_painted"] =
+      benchmark::Counter(counter.paints(), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_CalculateInWindow)->Unit(benchmark::kMicrosecond);
 

@@ -54,10 +54,24 @@ void BM_ComponentByName(benchmark::State& state) {
   equations();
   for (auto _ : state) {
     auto turning = automation::createObject("Rennick.clsTurning");
-    for (auto [name, value] : {std::pair{"TLife", 15.0}, {"fn", 0.3}, {"ap", 2.0}, {"dMax", 100.0},
-                               {"dMin", 80.0}, {"KappaR", 1.658}, {"re", 0.8}, {"lz", 50.0}, {"n_max", 4000.0},
-                               {"nap", 1.0}, {"Vca", -0.3}, {"Vcb", -0.6}, {"Vcc", 2.2}, {"Avc", 1.9},
-                               {"Bvc", -0.12}, {"Kc1", 1700.0}, {"Alpha", 0.25}, {"HB", 180.0}})
+    for (auto [name, value] : {std::pair{"TLife", 15.0},
+                               {"fn", 0.3},
+                               {"ap", 2.0},
+                               {"dMax", 100.0},
+                               {"dMin", 80.0},
+                               {"KappaR", 1.658},
+                               {"re", 0.8},
+                               {"lz", 50.0},
+                               {"n_max", 4000.0},
+                               {"nap", 1.0},
+                               {"Vca", -0.3},
+                               {"Vcb", -0.6},
+                               {"Vcc", 2.2},
+                               {"Avc", 1.9},
+                               {"Bvc", -0.12},
+                               {"Kc1", 1700.0},
+                               {"Alpha", 0.25},
+                               {"HB", 180.0}})
       turning->let(name, Variant(value));
     benchmark::DoNotOptimize(turning->call("GeneralTurning"));
   }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bench/support/BenchMain.h"
-#include "support/GeneratedMaterials.h"
 #include "bench/support/Calculator.h"
+#include "support/GeneratedMaterials.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ constexpr const char* MaterialsOfAStandard =
 
 void BM_ChooseStandardInWindow(benchmark::State& state) {
   testsupport::TemporaryFolder folder("quorix-bench-db");
-  bench::ShownTurningWindow shown(testsupport::writeMaterialDatabase(bench::programFolder() / "Calculate.db", folder.path(), materials()));
+  bench::ShownTurningWindow shown(testsupport::writeMaterialDatabase(bench::programFolder() / "Calculate.db",
+                                                                     folder.path(), materials()));
   frmTurning& window = shown.window();
   for (auto _ : state) {
     window.cboMtrlstnd.choose(testsupport::GeneratedStandard);
@@ -46,7 +47,8 @@ BENCHMARK(BM_ChooseStandardInWindow)->Unit(benchmark::kMillisecond);
 
 void BM_SqliteReadOfTheRows(benchmark::State& state) {
   testsupport::TemporaryFolder folder("quorix-bench-db");
-  const auto file = testsupport::writeMaterialDatabase(bench::programFolder() / "Calculate.db", folder.path(), materials());
+  const auto file =
+      testsupport::writeMaterialDatabase(bench::programFolder() / "Calculate.db", folder.path(), materials());
   sqlite3* db = nullptr;
   sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   size_t rows = 0;
@@ -79,6 +81,6 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");  // a window paints at once, not 5 ms after a change
   QApplication qt(argc, argv);
   return bench::runWithRatios(argc, argv,
-                              {{"a standard of 10,000 materials, listed / SQLite read", "BM_ChooseStandardInWindow",
-                                "BM_SqliteReadOfTheRows", 2}});
+                              {{"a standard of 10,000 materials, listed / SQLite read",
+                                "BM_ChooseStandardInWindow", "BM_SqliteReadOfTheRows", 2}});
 }

@@ -16,10 +16,10 @@
 #include <tuple>
 #include <vector>
 
-#include "bench/support/BenchMain.h"
-#include "bench/support/MappedWindows.h"
 #include "app/core/clsIniFile.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/Calculator.h"
+#include "bench/support/MappedWindows.h"
 
 extern char** environ;
 
@@ -153,19 +153,21 @@ void registerStarts() {
         {"BM_CalculatorStart", BM_CalculatorStart, starts},
         {"BM_BareTurningSizedWindow", BM_BareTurningSizedWindow, bench::smoke() ? 1 : 5},
         {"BM_TurningWindowProcess", BM_TurningWindowProcess, bench::smoke() ? 1 : 5}})
-    benchmark::RegisterBenchmark(name, function)->UseManualTime()->Iterations(count)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name, function)
+        ->UseManualTime()
+        ->Iterations(count)
+        ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::runWithRatios(
-      argc, argv,
-      {{"start-up, VeltraneModule to main window mapped / bare window", "BM_CalculatorStart",
-        "BM_BareWindowStart", 1.5},
-       {"resident memory, main window / bare window", "BM_CalculatorStart#rss_kib", "BM_BareWindowStart#rss_kib",
-        1.5},
-       {"resident memory, turning window / bare window", "BM_TurningWindowProcess#rss_kib",
-        "BM_BareTurningSizedWindow#rss_kib", 1.5}},
-      registerStarts);
+  return bench::runWithRatios(argc, argv,
+                              {{"start-up, VeltraneModule to main window mapped / bare window",
+                                "BM_CalculatorStart", "BM_BareWindowStart", 1.5},
+                               {"resident memory, main window / bare window", "BM_CalculatorStart#rss_kib",
+                                "BM_BareWindowStart#rss_kib", 1.5},
+                               {"resident memory, turning window / bare window",
+                                "BM_TurningWindowProcess#rss_kib", "BM_BareTurningSizedWindow#rss_kib", 1.5}},
+                              registerStarts);
 }

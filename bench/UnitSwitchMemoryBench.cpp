@@ -40,7 +40,8 @@ void BM_UnitSwitches(benchmark::State& state) {
   }
   state.counters["rss_kib_after_10"] = static_cast<double>(afterFew);
   state.counters["rss_kib_after_1000"] = static_cast<double>(afterMany);
-  state.counters["kib_per_switch"] = static_cast<double>(afterMany - afterFew) / (manySwitches() - FewSwitches);
+  state.counters["kib_per_switch"] =
+      static_cast<double>(afterMany - afterFew) / (manySwitches() - FewSwitches);
 }
 BENCHMARK(BM_UnitSwitches)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");  // a window paints at once, not 5 ms after a change
   QApplication qt(argc, argv);
-  return bench::runWithRatios(argc, argv,
-                              {{"resident memory after 1,000 unit switches / after 10",
-                                "BM_UnitSwitches#rss_kib_after_1000", "BM_UnitSwitches#rss_kib_after_10", 1}});
+  return bench::runWithRatios(
+      argc, argv,
+      {{"resident memory after 1,000 unit switches / after 10", "BM_UnitSwitches#rss_kib_after_1000",
+        "BM_UnitSwitches#rss_kib_after_10", 1}});
 }

@@ -4,7 +4,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
-extern "C" __attribute__((visibility("default"))) void showStartError(int argc, char** argv, const char* text) {
+extern "C" __attribute__((visibility("default"))) void showStartError(int argc, char** argv,
+                                                                      const char* text) {
   QApplication qt(argc, argv);
   QMessageBox::critical(nullptr, QStringLiteral("VeltraneModule"), QString::fromUtf8(text));
 }

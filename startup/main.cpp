@@ -46,7 +46,8 @@ void showMessageBox(int argc, char** argv, const std::string& text) {
   show(argc, argv, text.c_str());
 }
 
-void report(std::unique_ptr<QCoreApplication>& app, int argc, char** argv, const automation::AutomationError& error) {
+void report(std::unique_ptr<QCoreApplication>& app, int argc, char** argv,
+            const automation::AutomationError& error) {
   const std::string text = "The calculator could not be started.\n\nError " + std::to_string(error.number()) +
                            ": " + error.description();
   std::cerr << "VeltraneModule: " << text << "\n";
@@ -65,7 +66,8 @@ int main(int argc, char** argv) {
   } catch (const automation::AutomationError& error) {
     report(app, argc, argv, error);
   } catch (const std::exception& error) {
-    report(app, argc, argv, automation::AutomationError(bus::AutomationFailure, CalculatorClass, error.what()));
+    report(app, argc, argv,
+           automation::AutomationError(bus::AutomationFailure, CalculatorClass, error.what()));
   }
   return EXIT_FAILURE;
 }

@@ -50,7 +50,8 @@ MappedWindow MappedWindows::describe(unsigned window) {
   if (pid && xcb_get_property_value_length(pid.get()) == 4)
     seen.pid = static_cast<int>(*static_cast<uint32_t*>(xcb_get_property_value(pid.get())));
   auto name = owned(xcb_get_property_reply(
-      connection_, xcb_get_property(connection_, 0, window, nameAtom_, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr));
+      connection_, xcb_get_property(connection_, 0, window, nameAtom_, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+      nullptr));
   if (name)
     seen.title.assign(static_cast<const char*>(xcb_get_property_value(name.get())),
                       static_cast<size_t>(xcb_get_property_value_length(name.get())));
@@ -67,7 +68,8 @@ MappedWindow MappedWindows::waitFor(const std::function<bool(const MappedWindow&
       MappedWindow seen = describe(reinterpret_cast<xcb_map_notify_event_t*>(event.get())->window);
       if (wanted(seen)) return seen;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0 || xcb_connection_has_error(connection_)) return {};
     poll(&display, 1, static_cast<int>(left.count()));
   }

@@ -25,7 +25,8 @@ class MappedWindows {
 
   // The first window mapped from now on for which `wanted` holds; nullopt-like (pid 0, no title)
   // after the time limit.
-  MappedWindow waitFor(const std::function<bool(const MappedWindow&)>& wanted, std::chrono::milliseconds limit);
+  MappedWindow waitFor(const std::function<bool(const MappedWindow&)>& wanted,
+                       std::chrono::milliseconds limit);
 
  private:
   MappedWindow describe(unsigned window);

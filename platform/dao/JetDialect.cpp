@@ -117,8 +117,8 @@ struct DistinctRow {
   std::string groupBy;      // "" when none is added
 };
 
-std::optional<DistinctRow> planDistinctRow(std::string_view sql, const Tokens& tokens, const ColumnsOf& columnsOf,
-                                           const KeyColumnsOf& keyOf) {
+std::optional<DistinctRow> planDistinctRow(std::string_view sql, const Tokens& tokens,
+                                           const ColumnsOf& columnsOf, const KeyColumnsOf& keyOf) {
   if (tokens.size() < 2 || !tokens[0].isWord("SELECT") || !tokens[1].isWord("DISTINCTROW"))
     return std::nullopt;
   DistinctRow plan{1, "", sql.size(), ""};

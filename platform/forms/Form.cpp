@@ -381,7 +381,8 @@ void Form::placeMenuBefore(Menu& menu, const Menu& next) {
                       "Only a top-level menu of " + name_ + " can be placed before another one.");
   std::erase_if(menuPlacements_, [&](const auto& placement) { return placement.first == &menu; });
   menuPlacements_.emplace_back(&menu, &next);
-  if (!designing() && loaded_ && app_ && app_->display()) app_->display()->controlChanged(menu, Property::Style);
+  if (!designing() && loaded_ && app_ && app_->display())
+    app_->display()->controlChanged(menu, Property::Style);
 }
 
 CommandButton* Form::defaultButton() const {

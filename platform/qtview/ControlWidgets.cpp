@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPushButton>
@@ -105,10 +105,12 @@ void setColors(forms::Control& c, QWidget& w, bool fill) {
 QPixmap pixmapOf(const forms::Picture& picture) {
   if (picture.empty()) return {};
   const QFileInfo file(q(picture.file));
-  const QString key = file.absoluteFilePath() + '@' + QString::number(file.lastModified().toMSecsSinceEpoch()) +
-                      '#' + QString::number(file.size());
+  const QString key = file.absoluteFilePath() + '@' +
+                      QString::number(file.lastModified().toMSecsSinceEpoch()) + '#' +
+                      QString::number(file.size());
   QPixmap pixmap;
-  if (!QPixmapCache::find(key, &pixmap) && pixmap.load(file.absoluteFilePath())) QPixmapCache::insert(key, pixmap);
+  if (!QPixmapCache::find(key, &pixmap) && pixmap.load(file.absoluteFilePath()))
+    QPixmapCache::insert(key, pixmap);
   return pixmap;
 }
 

@@ -424,8 +424,8 @@ bool FormWindow::handleMouse(forms::Control* control, QObject* watched, QEvent* 
       bool inside = widget && widget->rect().contains(at);
       // The table reports clicks on its cells; one on its empty area is a click on no cell.
       auto* table = qobject_cast<QTableWidget*>(widgetOf(control));
-      bool emptyGridArea = table && watched == table->viewport() && inside &&
-                           button == forms::mouse::Left && !table->itemAt(at);
+      bool emptyGridArea = table && watched == table->viewport() && inside && button == forms::mouse::Left &&
+                           !table->itemAt(at);
       userInput(control, [&] {
         if (control)
           control->mouseUp(button, shift, x, y);

@@ -19,7 +19,9 @@ double screenDpi() {
 }  // namespace
 
 QtView::QtView(forms::Application& app, double dotsPerInch)
-    : app_(app), scale_(dotsPerInch > 0 ? dotsPerInch : screenDpi()), timerContext_(std::make_unique<QObject>()) {
+    : app_(app),
+      scale_(dotsPerInch > 0 ? dotsPerInch : screenDpi()),
+      timerContext_(std::make_unique<QObject>()) {
   app_.setDisplay(this);
 }
 

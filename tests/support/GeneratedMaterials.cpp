@@ -22,10 +22,9 @@ INSERT INTO rwkl_tblMaterial (QRG_ID, Material_Name, HB, Mtrlstnd)
 }  // namespace
 
 std::filesystem::path writeMaterialDatabase(const std::filesystem::path& programDatabase,
-                                           const std::filesystem::path& folder, int materials) {
+                                            const std::filesystem::path& folder, int materials) {
   const std::filesystem::path file = folder / "Calculate.db";
-  std::filesystem::copy_file(programDatabase, file,
-                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(programDatabase, file, std::filesystem::copy_options::overwrite_existing);
   std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
   sqlite3* db = nullptr;
   sqlite3_stmt* insert = nullptr;

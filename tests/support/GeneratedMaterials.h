@@ -13,6 +13,6 @@ inline constexpr const char* GeneratedStandard = "GENERATED";
 // Copies `programDatabase` into `folder` with `materials` more materials and returns the copy's path.
 // Raises std::runtime_error on failure.
 std::filesystem::path writeMaterialDatabase(const std::filesystem::path& programDatabase,
-                                           const std::filesystem::path& folder, int materials);
+                                            const std::filesystem::path& folder, int materials);
 
 }  // namespace testsupport

@@ -382,14 +382,16 @@ TEST_F(ControlEventsTest, GridCellFontBoldBelongsToTheCurrentCell) {
 
 TEST_F(ControlEventsTest, GridClicksOnHeadingsOrTheEmptyAreaKeepTheCurrentRow) {
   forms::Grid& g = form->fgap;
-  g.Click = [&] { form->events.push_back("fgap_Click " + std::to_string(g.row()) + "," + std::to_string(g.col())); };
+  g.Click = [&] {
+    form->events.push_back("fgap_Click " + std::to_string(g.row()) + "," + std::to_string(g.col()));
+  };
   g.setRows(0);
   for (const char* row : {"Profile\tId", "ISO metric\tM", "UN\tUN"}) g.addItem(row);
   g.setFixedRows(1);
   g.clickCell(2, 1);
   form->events.clear();  // the focus's own events
   g.clickCell(2, 1);
-  g.clickCell(0, 0);   // the heading row
+  g.clickCell(0, 0);    // the heading row
   g.clickCell(-1, -1);  // below the last row
   g.dblClickCell(0, 1);
   EXPECT_EQ(form->events, (Events{"fgap_Click 2,1", "fgap_Click 2,1", "fgap_Click 2,1", "fgap_Click 2,1",

@@ -332,7 +332,8 @@ class QtMenuTest : public QtTest {
   }
   QAction* barItem(const char* name) {
     for (QAction* action : window->menuBar()->actions())
-      if (action->objectName() == name || (action->menu() && action->menu()->objectName() == name)) return action;
+      if (action->objectName() == name || (action->menu() && action->menu()->objectName() == name))
+        return action;
     return nullptr;
   }
   std::shared_ptr<LayeredMenuForm> form;

@@ -92,12 +92,13 @@ size_t readMaterialsWithSqlite(const fs::path& database) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* query = nullptr;
-  sqlite3_prepare_v2(db,
-                     "SELECT DISTINCT m.QRG_ID, m.Material_Name, m.HB, d.QRG_Name, d.Kc, d.Avc, d.Bvc, d.Alfas, "
-                     "d.Unit, d.Properties FROM (rwkl_tblMaterial m INNER JOIN rwkl_tblMaterial_Data d ON "
-                     "m.QRG_ID = d.QRG_ID) INNER JOIN rwkl_tblCutting_Speed s ON m.QRG_ID = s.QRG_ID "
-                     "WHERE m.Mtrlstnd = ?1 AND s.Area IN ('VN', 'VH') ORDER BY m.Material_Name",
-                     -1, &query, nullptr);
+  sqlite3_prepare_v2(
+      db,
+      "SELECT DISTINCT m.QRG_ID, m.Material_Name, m.HB, d.QRG_Name, d.Kc, d.Avc, d.Bvc, d.Alfas, "
+      "d.Unit, d.Properties FROM (rwkl_tblMaterial m INNER JOIN rwkl_tblMaterial_Data d ON "
+      "m.QRG_ID = d.QRG_ID) INNER JOIN rwkl_tblCutting_Speed s ON m.QRG_ID = s.QRG_ID "
+      "WHERE m.Mtrlstnd = ?1 AND s.Area IN ('VN', 'VH') ORDER BY m.Material_Name",
+      -1, &query, nullptr);
   sqlite3_bind_text(query, 1, testsupport::GeneratedStandard, -1, SQLITE_STATIC);
   std::vector<std::string> names;
   while (sqlite3_step(query) == SQLITE_ROW)
@@ -110,7 +111,8 @@ size_t readMaterialsWithSqlite(const fs::path& database) {
 TEST_F(TurningViewTest, TenThousandMaterialsAreListedInAFewTimesTheirPlainRead) {
   constexpr int Materials = 10000;
   testsupport::TemporaryFolder folder("turning-view");
-  const fs::path database = testsupport::writeMaterialDatabase(ProgramFolder / "Calculate.db", folder.path(), Materials);
+  const fs::path database =
+      testsupport::writeMaterialDatabase(ProgramFolder / "Calculate.db", folder.path(), Materials);
   open(database);
   size_t rows = 0;
   const double plainRead = bestOfThree([&] { rows = readMaterialsWithSqlite(database); });
