@@ -401,6 +401,9 @@ void applyProperty(forms::Control& c, QWidget& w, Property property, const Scale
   switch (property) {
     case Property::Enabled:
       w.setEnabled(c.enabled());
+      // A disabled text box laid over a button is the button's caption: the user's click belongs to the
+      // button beneath, not to the window behind both.
+      if (c.kind() == ControlKind::TextBox) w.setAttribute(Qt::WA_TransparentForMouseEvents, !c.enabled());
       return;
     case Property::Visible:
       w.setVisible(c.visible());

@@ -198,6 +198,37 @@ TEST_F(QtViewTest, AfterAModalWindowClosesClicksReachTheOtherWindowsAgain) {
   }
 }
 
+// A picture button whose caption is a disabled, borderless text box laid over it, as the main window has.
+class CaptionedButtonForm : public forms::Form {
+ public:
+  CaptionedButtonForm() : Form("frmCaptioned") {
+    move(0, 0, 6000, 3000);
+    cmdTurning.move(300, 300, 4500, 975);
+    txtCaption.setText("Turning");
+    txtCaption.setEnabled(false);
+    txtCaption.move(2400, 600, 1800, 285);
+    cmdTurning.Click = [this] { ++clicks; };
+  }
+  int clicks = 0;
+  forms::CommandButton cmdTurning{*this, "cmdTurning"};
+  forms::TextBox txtCaption{*this, "txtCaption"};
+};
+
+TEST_F(QtViewTest, AClickOnADisabledCaptionPressesTheButtonBeneath) {
+  form->unload();
+  auto captioned = app.create<CaptionedButtonForm>();
+  captioned->show();
+  qtview::FormWindow* captionedWindow = view.windowOf(*captioned);
+  ASSERT_NE(captionedWindow, nullptr);
+  clickThroughTheWindowSystem(*captionedWindow->widgetOf(&captioned->txtCaption));
+  EXPECT_EQ(captioned->clicks, 1);
+
+  captioned->txtCaption.setEnabled(true);  // an enabled box keeps its own clicks
+  clickThroughTheWindowSystem(*captionedWindow->widgetOf(&captioned->txtCaption));
+  EXPECT_EQ(captioned->clicks, 1);
+  captioned->unload();
+}
+
 TEST_F(QtViewTest, UnloadRemovesTheWindowAndTheNextShowBuildsAFreshOne) {
   form->unload();
   EXPECT_EQ(view.windowOf(*form), nullptr);
