@@ -392,6 +392,33 @@ std::optional<std::string> frmMainTr::HeaderTokens(int32_t iFormel) {
   return HeaderOf(*kind)->tokens;
 }
 
+std::vector<DesignKind> frmMainTr::Kinds() const {
+  return {{"inserts C, D, S, T, V, W", static_cast<int32_t>(Kind::Shapes)},
+          {"round inserts", static_cast<int32_t>(Kind::Round)},
+          {"parting and grooving", static_cast<int32_t>(Kind::PartingGrooving)},
+          {"profiling", static_cast<int32_t>(Kind::Profiling)},
+          {"threading", static_cast<int32_t>(Kind::Threading)}};
+}
+
+void frmMainTr::ChooseKind(const DesignKind& kind) {
+  switch (static_cast<Kind>(kind.code)) {
+    case Kind::Shapes:
+      optGT(0).setValue(true);
+      break;
+    case Kind::Round:
+      optGT(1).setValue(true);
+      break;
+    case Kind::PartingGrooving:
+    case Kind::Profiling:
+      optPG1.setValue(true);
+      optPG(kind.code == static_cast<int32_t>(Kind::Profiling) ? 1 : 0).setValue(true);
+      break;
+    case Kind::Threading:
+      optThreading.setValue(true);
+      break;
+  }
+}
+
 void frmMainTr::OpenTurningCalculator() {
   const std::optional<Kind> kind = SelectedKind();
   if (!kind) return;  // no kind of work: there is no calculator to open
