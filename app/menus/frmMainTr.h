@@ -78,6 +78,8 @@ class frmMainTr : public MenuWindow {
   void LoadThreadProfiles();
   void ShowChoiceFrame(int index);
   void SetTurningUnitLabels(int index);
+  std::string HeadingWithUnit(const forms::Label& label, const std::string& heading,
+                              const std::string& unit) const;
   void SetAreaRanges(bool inch, bool roundInserts);
   void PickOptionImage4(int index);
 

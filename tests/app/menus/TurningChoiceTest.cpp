@@ -276,8 +276,9 @@ TEST_F(TurningChoiceTest, ALanguageChangeRewritesTheHeadingsInTheNewLanguage) {
   w.optMetric(1).click();
   services.pickFromPopup("mnuFRE");
   w.Image1.dblClick();
-  EXPECT_EQ(w.Label9.caption(), GetText(1179) + "(" + GetText(1046) + "/" + GetText(1263) + ")");
-  EXPECT_NE(w.Label9.caption(), "Feed (Inch/rev)");
+  // Too wide for one line of the heading: the unit goes on a line of its own, whole.
+  EXPECT_EQ(GetText(1179), "Avance ");
+  EXPECT_EQ(w.Label9.caption(), "Avance\n(" + GetText(1046) + "/" + GetText(1263) + ")");
   EXPECT_EQ(w.Label8(0).caption(), ".002-.006 (.004)");
 }
 
