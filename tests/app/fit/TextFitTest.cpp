@@ -15,6 +15,7 @@
 #include "QtTest.h"
 #include "TextFitCheck.h"
 #include "app/core/Language.h"
+#include "platform/qtview/Look.h"
 #include "platform/sheetpreview/SheetPreviewView.h"
 #include "support/TemporaryFolder.h"
 
@@ -40,6 +41,13 @@ TEST_P(EveryWindow, ShowsEveryTextWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryWindow, ::testing::ValuesIn(modQuorix::LanguageCodes),
                          [](const auto& info) { return std::string(info.param); });
+
+// The check measures in the fonts the program ships with: a narrower or wider stand-in would pass or
+// fail what the user never sees.
+TEST(WindowLooks, TextsAreMeasuredInTheFontsTheProgramShipsWith) {
+  EXPECT_EQ(qtview::familyFor("MS Sans Serif").toStdString(), "DejaVu Sans Condensed")
+      << "install fonts-dejavu-extra (scripts/install-deps.sh)";
+}
 
 TEST(WindowLooks, EveryRegisteredWindowInEachOfItsKindsAndUnitSystems) {
   const std::vector<Look> all = looks::ProgramLooks();
