@@ -12,11 +12,11 @@
 #include <string>
 
 #include "ProgramLooks.h"
-#include "QtTest.h"
 #include "TextFitCheck.h"
 #include "app/core/Language.h"
 #include "platform/qtview/Look.h"
 #include "platform/sheetpreview/SheetPreviewView.h"
+#include "support/QtEnvironment.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 using looks::Look;
 using looks::Misfit;
 
-const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new testsupport::QtEnvironment);
 
 class EveryWindow : public ::testing::TestWithParam<std::string_view> {
  protected:
