@@ -20,6 +20,7 @@
 #include "app/calculators/skeleton/UnitConversions.h"
 #include "app/core/CalculatorHandOver.h"
 #include "app/core/ChoiceWindow.h"
+#include "app/core/DesignKinds.h"
 #include "app/core/windows/CalculatorWindow.h"
 #include "platform/automation/CreateObject.h"
 #include "platform/dao/QueryDef.h"
@@ -50,8 +51,11 @@ struct SheetHeadRows {
 };
 
 // The auxiliary windows reach their caller through CalculatorWindow, which also holds bNoDefault; the
-// openers through CalculatorHandOver.
-class CalculatorForm : public forms::Form, public CalculatorWindow, public CalculatorHandOver {
+// openers through CalculatorHandOver; whatever looks at every window through DesignKinds.
+class CalculatorForm : public forms::Form,
+                       public CalculatorWindow,
+                       public CalculatorHandOver,
+                       public DesignKinds {
  public:
   // ---- Public variables: set by the openers, the auxiliary windows (bNoDefault) and the window ----
   bool bInch = false;       // the window works in inch units
@@ -136,6 +140,13 @@ class CalculatorForm : public forms::Form, public CalculatorWindow, public Calcu
   forms::Menu& popUpCloseItem() override { return mnuPopUpClose; }
   forms::CommandButton& calculateButton() override { return cmdCalc; }
   void presetBox(forms::TextBox& box, const std::string& text) override;
+
+  // ---- Its looks (DesignKinds; ShowKind in CalculatorForm.cpp) ----
+  // One kind, the design's application code without an area list, until the window names its own:
+  // one per code that shows other controls or texts, with the area list its choice window sets.
+  std::vector<DesignKind> Kinds() const override { return {{"", iFormel, ""}}; }
+  bool HasUnitSystems() const override { return true; }
+  void ShowKind(const DesignKind& kind, bool inch) override;
 
   // How one calculation ended: results shown; refused by the component (its message shown, results
   // cleared); failed (an input step or a check of the window reported its error, or an error was

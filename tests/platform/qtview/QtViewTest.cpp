@@ -92,6 +92,19 @@ TEST_F(QtViewTest, RuntimeChangesAreMirrored) {
   EXPECT_EQ(window->windowTitle(), "Berechnen");
 }
 
+TEST_F(QtViewTest, ALabelShowsAnAmpersandPairAsOneAndNoAccessKeyMark) {
+  const struct {
+    const char* caption;
+    const char* shown;
+  } cases[] = {{"Parting && Grooving", "Parting & Grooving"}, {"&Hardness", "Hardness"}, {"a &", "a &"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    form->lblVc.setCaption(c.caption);
+    EXPECT_EQ(widget<QLabel>(form->lblVc)->text(), c.shown);
+    EXPECT_EQ(widget<QLabel>(form->lblVc)->accessibleName(), c.shown);
+  }
+}
+
 TEST_F(QtViewTest, EveryWidgetCarriesItsNameAndVisibleText) {
   EXPECT_EQ(window->widgetOf(&form->txtfn)->accessibleDescription(), "txtfn");
   EXPECT_EQ(window->widgetOf(&form->lblRes(0))->accessibleDescription(), "lblRes(0)");
