@@ -113,8 +113,23 @@ void applyButtonPicture(const forms::Picture& picture, QPushButton& button, cons
   if (!pixmap.isNull()) button.setIconSize(pixmap.size());
 }
 
+// A label shows its caption as the platform did: "&&" is one "&", and a single "&" only marks the
+// access key of the control that follows, so it is not shown.
+QString labelText(const std::string& caption) {
+  std::string shown;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] != '&') {
+      shown += caption[i];
+    } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
+      shown += '&';
+      ++i;
+    }
+  }
+  return q(shown);
+}
+
 void applyLabel(forms::Label& l, QLabel& w) {
-  w.setText(q(l.caption()));
+  w.setText(labelText(l.caption()));
   w.setAlignment(horizontal(l.alignment()) | Qt::AlignTop);
   w.setWordWrap(true);
   w.setFrameStyle(l.borderStyle() == forms::BorderStyle::FixedSingle ? QFrame::Panel | QFrame::Sunken

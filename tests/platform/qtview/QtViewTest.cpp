@@ -88,6 +88,19 @@ TEST_F(QtViewTest, RuntimeChangesAreMirrored) {
   EXPECT_EQ(window->windowTitle(), "Berechnen");
 }
 
+// A label's "&&" shows one "&"; a single "&" marks an access key and is not shown.
+TEST_F(QtViewTest, ALabelShowsItsAmpersandsAsThePlatformDid) {
+  const struct {
+    const char* caption;
+    const char* shown;
+  } cases[] = {
+      {"Parting && Grooving", "Parting & Grooving"}, {"&Feed", "Feed"}, {"a &&& b", "a & b"}, {"x&", "x"}};
+  for (const auto& c : cases) {
+    form->lblVc.setCaption(c.caption);
+    EXPECT_EQ(widget<QLabel>(form->lblVc)->text(), c.shown) << c.caption;
+  }
+}
+
 TEST_F(QtViewTest, EveryWidgetCarriesItsNameAndVisibleText) {
   EXPECT_EQ(window->widgetOf(&form->txtfn)->accessibleDescription(), "txtfn");
   EXPECT_EQ(window->widgetOf(&form->lblRes(0))->accessibleDescription(), "lblRes(0)");
