@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/ProgramWindows.h"
 
+#include "app/calculators/partgroov/frmPartGroov.h"
 #include "app/calculators/turning/frmTurning.h"
 #include "app/core/windows/AuxiliaryWindows.h"
 #include "app/menus/StartMenus.h"
@@ -10,4 +11,5 @@ void RegisterProgramWindows() {
   RegisterAuxiliaryWindows();
   // The calculators the choice menus open.
   frmTurning::Register();
+  frmPartGroov::Register();
 }

@@ -64,7 +64,8 @@ class CalculatorForm : public forms::Form,
   bool bClear = false;      // while True a changed input box clears the results
   int32_t lHB = 0;          // the hardness as passed to the last calculation
 
-  // ---- Controls of every calculator window (each window places them) ----
+  // ---- Controls of every calculator window (each window places them; the banner and header stand
+  // where every window has them) ----
   forms::Image Image1{*this, "Image1"};  // banner; its picture comes from the opener
   forms::Label lblHeader{*this, "lblHeader"};
   // (1) group, (2) hardness property, (3) material, (4) standard, (5) hardness unit
@@ -270,6 +271,9 @@ class CalculatorForm : public forms::Form,
   // The three feed boxes in feed-code order (1, 2, 3) and their completion from the one entered last.
   virtual std::array<forms::TextBox*, 3> FeedBoxes() { return {nullptr, nullptr, nullptr}; }
   virtual void CalcFeedFields() {}
+  // Before a calculation: when the feed box entered last (iFeedInput) holds a value above 0, the other
+  // two are emptied, so that the component completes them from it; otherwise every box stays.
+  void KeepFeedTypedLast();
   // A box's number as the user typed it (decimal comma or point; empty or unreadable: 0).
   double ValueOf(const forms::TextBox& box) const;
   // The hardness of txtHB as a whole number (either separator, halves to the even one): 13 for an
@@ -280,6 +284,9 @@ class CalculatorForm : public forms::Form,
   void ValidateToolLife(forms::TextBox& toolLife, bool& cancel);
   // TLIFE of the chosen grade's row; Null counts as 0.
   double GradeToolLife() const;
+  // A coefficient of the chosen grade's speed law ("VCA", "VCB", "VCC"): the wet one where the grade
+  // has one, else the dry one; Null in both raises 94.
+  double GradeCoefficient(const std::string& name) const;
   // A grade's tool life: the limits TLIFE / 3 and 3 x TLIFE (halves to even), then the box gets TLIFE,
   // or the tool life a host preset wrote when it lies within the new limits; with a tool life and no
   // host's tool life, the passes a host preset wrote stay (the tool-life box then stays empty).

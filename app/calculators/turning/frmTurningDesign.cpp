@@ -75,13 +75,6 @@ void frmTurning::designWindow() {
   // The controls need 11355 by 7830 twips inside the frame, title and menu bar.
   setWidth(11355 + 2 * 45);
   setHeight(7830 + 345 + 45 + 300);
-  Image1.move(120, 0, 9225, 1200);
-  Image1.setStretch(true);
-  lblHeader.move(1200, 720, 7000, 360);
-  lblHeader.setBackStyle(forms::BackStyle::Transparent);
-  lblHeader.setFont({.name = "MS Sans Serif", .size = 13.5, .bold = true});
-  lblHeader.setForeColor(forms::colors::HighlightText);
-  lblHeader.setAutoSize(true);
 }
 
 void frmTurning::designFrames() {
