@@ -148,6 +148,22 @@ Color Grid::cellBackColor(int row, int col) const {
   return s_.cells[static_cast<size_t>(row)][static_cast<size_t>(col)].backColor;
 }
 
+bool Grid::cellFontBold() const {
+  return cellFontBold(row(), col());
+}
+
+void Grid::setCellFontBold(bool bold) {
+  touch();
+  checkCell(s_.row, s_.col);
+  assign(s_.cells[static_cast<size_t>(s_.row)][static_cast<size_t>(s_.col)].bold, bold, Property::Cells);
+}
+
+bool Grid::cellFontBold(int row, int col) const {
+  touch();
+  checkCell(row, col);
+  return s_.cells[static_cast<size_t>(row)][static_cast<size_t>(col)].bold;
+}
+
 int Grid::row() const {
   return read(s_.row);
 }

@@ -13,6 +13,7 @@ struct GridCell {
   Alignment alignment = Alignment::Left;
   bool aligned = false;  // the cell has its own alignment
   Color backColor = 0;   // 0: the grid's colours
+  bool bold = false;
   bool operator==(const GridCell&) const = default;
 };
 
@@ -56,6 +57,10 @@ class Grid : public Designed<Control, GridState> {
   Color cellBackColor() const;
   void setCellBackColor(Color color);
   Color cellBackColor(int row, int col) const;
+  // CellFontBold: the bold font of the current cell; cells start normal.
+  bool cellFontBold() const;
+  void setCellFontBold(bool bold);
+  bool cellFontBold(int row, int col) const;
 
   // The current cell.
   int row() const;

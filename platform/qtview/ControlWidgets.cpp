@@ -181,6 +181,9 @@ void applyGrid(forms::Grid& g, QTableWidget& w, const Scale& scale) {
       }
       item->setText(q(g.textMatrix(r, c)));
       item->setTextAlignment(horizontal(g.cellAlignment(r, c)) | Qt::AlignVCenter);
+      QFont font = w.font();
+      font.setBold(g.cellFontBold(r, c));
+      item->setFont(font);
       const forms::Color own = g.cellBackColor(r, c);
       const bool fixed = r < g.fixedRows() || c < g.fixedCols();
       item->setBackground(own != 0 ? QBrush(mapColor(own, desktop)) : fixed ? QBrush(fixedBack) : QBrush());

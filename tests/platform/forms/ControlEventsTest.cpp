@@ -353,6 +353,30 @@ TEST_F(ControlEventsTest, GridCellBackColorBelongsToTheCurrentCell) {
   EXPECT_EQ(errorOf([&] { form->fgap.setCellBackColor(forms::colors::Red); }), 381);
 }
 
+TEST_F(ControlEventsTest, GridCellFontBoldBelongsToTheCurrentCell) {
+  forms::Grid& g = form->fgap;
+  g.setRows(0);
+  for (const char* row : {"Profile\tCode", "ISO metric\tMM", "Trapezoidal\tTR"}) g.addItem(row);
+  g.setFixedRows(1);
+  g.setRow(2);
+  g.setCol(0);
+  g.setCellFontBold(true);
+  EXPECT_TRUE(g.cellFontBold());
+  EXPECT_TRUE(g.cellFontBold(2, 0));
+  EXPECT_FALSE(g.cellFontBold(2, 1));
+  EXPECT_FALSE(g.cellFontBold(1, 0));
+  g.addItem("NPT taper pipe\tNPT", 1);  // the bold cell moves with its row
+  EXPECT_TRUE(g.cellFontBold(3, 0));
+  EXPECT_FALSE(g.cellFontBold(2, 0));
+  g.setRow(3);
+  g.setCellFontBold(false);
+  EXPECT_FALSE(g.cellFontBold(3, 0));
+  g.setCellFontBold(true);
+  g.clear();
+  EXPECT_FALSE(g.cellFontBold(3, 0));
+  EXPECT_EQ(errorOf([&] { (void)g.cellFontBold(4, 0); }), 381);
+}
+
 TEST_F(ControlEventsTest, MenusClickOnlyWhenEnabled) {
   form->mnuFileSaveAs.click();
   form->mnuFileExit.click();

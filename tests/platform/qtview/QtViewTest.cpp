@@ -260,6 +260,21 @@ TEST_F(QtViewTest, GridCellColoursAreShownAndTheFixedCellsKeepTheirOwn) {
   EXPECT_EQ(image.pixelColor(cell + QPoint(0, -5)), yellow);
 }
 
+TEST_F(QtViewTest, ABoldGridCellIsShownBold) {
+  forms::Grid& g = form->fgap;
+  g.setRows(0);
+  for (const char* row : {"Profile\tCode", "ISO metric\tMM", "Trapezoidal\tTR"}) g.addItem(row);
+  g.setRow(2);
+  g.setCol(1);
+  g.setCellFontBold(true);
+  auto* table = widget<QTableWidget>(g);
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->item(2, 1)->font().bold());
+  EXPECT_FALSE(table->item(2, 0)->font().bold());
+  g.setCellFontBold(false);
+  EXPECT_FALSE(table->item(2, 1)->font().bold());
+}
+
 TEST_F(QtViewTest, AnAutoSizedLabelOfSeveralLinesShowsEveryLine) {
   qtview::QtServices qtServices(view);
   forms::Font font;
