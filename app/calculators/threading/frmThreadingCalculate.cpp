@@ -126,6 +126,9 @@ void frmThreading::ShowThreadingResults(Rennick::TurningComponent& c) {
   for (int col = 0; col < 3; ++col) fgap.setColWidth(col, ColumnWidths[col]);
   AddPassRows(c);
   fgap.setFixedRows(FixedRows);
+  // The first pass current: the table shows its top.
+  fgap.setRow(FixedRows < fgap.rows() ? FixedRows : 0);
+  fgap.setCol(0);
   fgap.setWidth(fgap.rows() > RowsWithoutScrollBar ? ScrollingTableWidth : TableWidth);
 }
 

@@ -100,22 +100,22 @@ void frmThreading::designResultFrame() {
       {8, "1229", "Recommended Shim:", lblShim, 12, ""},
       {10, "1231", "Total infeed (ap):", lblap, 9, "mm"},
   };
-  int top = 405;
+  int top = 360;
   for (const auto& r : rows) {
     captionLabel(lblRes(r.caption), frame, r.textId, r.designText, 120, top + 45, 2820);
     resultValue(r.value, frame, 3000, top, 1095);
     unitLabel(lblRes(r.unit), frame, r.unitText, 4200, top);
     lblRes(r.unit).setWidth(1215);
-    top += 375;
+    top += 345;
   }
   lblRes(3).setTag("1052");
-  captionLabel(lblRes(11), frame, "1234", "Infeed table:", 120, 2760, 4300);
-  place(fgap, frame, 120, 3015, InfeedTableWidth, 2055);
+  captionLabel(lblRes(11), frame, "1234", "Infeed table:", 120, 2490, 4300);
+  place(fgap, frame, 120, 2760, InfeedTableWidth, 2295);
   fgap.setCols(InfeedColumns);
   fgap.setRows(0);
   fgap.setFixedRows(0);
   fgap.setFixedCols(0);
-  captionLabel(lblNote, frame, "1239", "Note:", 120, 5130, 4095);
+  captionLabel(lblNote, frame, "1239", "Note:", 120, 5100, 4095);
 }
 
 void frmThreading::designButtons() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The threading window for looking at: renders it after a calculation on the program's own databases.
-//   threading_window render OUT.png [inch=1] [lang=GER] [points=1] [profile=MM] [pitch=1.5]
-//     [group=11.20] [grade=XC20] [nap=] [calc=0]
+//   threading_window render OUT.png [inch=1] [lang=GER] [points=1] [profile=MM] [name=ISO metric]
+//     [pitch=1.5] [group=11.20] [grade=XC20] [nap=] [calc=0]
 #include <QApplication>
 #include <filesystem>
 #include <iostream>
@@ -54,7 +54,8 @@ std::shared_ptr<forms::Form> createThreading(forms::Application& app, const Opti
   const fs::path banner = fs::path(PROGRAM_FOLDER_FOR_TESTS) / "menus" / "frmMainTr_Image1.png";
   if (fs::exists(banner)) window->Image1.setPicture(forms::loadPicture(banner));
   const bool metric = window->sThreadType == "MM" || window->sThreadType == "TR";
-  window->sHeaderText = "\u00A41077  \u00A41222 " + window->sThreadType +
+  const std::string name = option(options, "name", window->sThreadType == "MM" ? "ISO metric" : "");
+  window->sHeaderText = "\u00A41077  \u00A41222 " + (name.empty() ? window->sThreadType : name) +
                         ", P=" + runtime::numberToText(window->dPitch) +
                         (metric ? " mm/\u00A41250" : " t.p.i");
   modQuorix::SetHeaderCaption(window->lblHeader, window->sHeaderText);
