@@ -224,10 +224,12 @@ void Grid::clear() {
 
 void Grid::clickCell(int row, int col) {
   if (!beginUserAction()) return;
-  checkCell(row, col);
-  s_.row = row;
-  s_.col = col;
-  notify(Property::Cells);
+  const bool onCell = row >= 0 && row < rows() && col >= 0 && col < s_.cols;
+  if (onCell && (row >= s_.fixedRows || headingsTakeClicks())) {
+    s_.row = row;
+    s_.col = col;
+    notify(Property::Cells);
+  }
   raiseClick();
 }
 

@@ -57,7 +57,7 @@ class Grid : public Designed<Control, GridState> {
   Color cellBackColor() const;
   void setCellBackColor(Color color);
   Color cellBackColor(int row, int col) const;
-  // CellFontBold: the bold font of the current cell; cells start normal.
+  // CellFontBold: whether the current cell's text is bold (the grid's font otherwise).
   bool cellFontBold() const;
   void setCellFontBold(bool bold);
   bool cellFontBold(int row, int col) const;
@@ -78,8 +78,14 @@ class Grid : public Designed<Control, GridState> {
   bool focusable() const override { return true; }
 
   // The user clicks a cell: it becomes the current cell, then Click (and DblClick for a double click).
+  // A cell of a fixed row cannot become current: a click there, or on the grid's empty area (row or
+  // column -1), leaves Row and Col as they were and still raises Click.
   void clickCell(int row, int col);
   void dblClickCell(int row, int col);
+
+ protected:
+  // A spreadsheet's cell events name the heading cells too: there, a click on one makes it current.
+  virtual bool headingsTakeClicks() const { return false; }
 
  private:
   void checkCell(int row, int col) const;
