@@ -209,7 +209,7 @@ void frmMainTr::wireEvents() {
   optGT.Click = [this](int index) { ShowTurningAreas(index); };
   optPG1.Click = [this] { ShowApplications(); };
   optThreading.Click = [this] { LoadThreadProfiles(); };
-  fgType.Click = [this] { LoadThreadPitches(); };
+  fgType.Click = [this] { ChooseThreadProfile(); };
   cboPitch.Click = [this] { LoadThreadDirections(); };
   optMetric.Click = [this](int index) { SetTurningUnitLabels(index); };
   cmdFormelC.Click = [this] { OpenTurningCalculator(); };

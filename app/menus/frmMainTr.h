@@ -104,6 +104,8 @@ class frmMainTr : public MenuWindow, public ThreadChoice {
 
   // ---- The thread choice (frmMainTrThreadChoice.cpp) ----
   void LoadThreadProfiles();
+  // A click on the grid: the profile of the current row, unless it is the one chosen already.
+  void ChooseThreadProfile();
   void LoadThreadPitches();
   void LoadThreadDirections();
   // At the first activation of a host start: the host's thread type and pitch chosen for the user.

@@ -91,8 +91,16 @@ void frmMainTr::ShowRowBold(int row, bool bold) {
   }
 }
 
-// A click on the heading row, or into an empty grid, chooses nothing: the row chosen before stays the
-// current one, so that the calculator still receives it.
+// The grid keeps its current row on a click on its headings: that click, like a second click on the
+// profile chosen, keeps the pitch and direction the user chose.
+void frmMainTr::ChooseThreadProfile() {
+  const int row = fgType.row();
+  if (row == lLastRow && row > 0 && row < fgType.rows() && fgType.cellFontBold(row, NameColumn)) return;
+  LoadThreadPitches();
+}
+
+// A grid without profile rows chooses nothing: the row chosen before stays the current one, so that
+// the calculator still receives it.
 void frmMainTr::LoadThreadPitches() {
   const int row = fgType.row();
   if (row < 1 || row >= fgType.rows() || row > static_cast<int>(sRowStandard.size())) {

@@ -153,13 +153,17 @@ TEST_F(ThreadChoiceTest, WithADecimalCommaThePitchesShowItAndTheQueriesStillFind
   EXPECT_EQ(threading().sHeaderText, "\u00A41077  \u00A41222 ISO metric, P=0,75 mm/\u00A41250");
 }
 
-TEST_F(ThreadChoiceTest, AClickOnTheHeadingsChoosesNothing) {
+TEST_F(ThreadChoiceTest, AClickOnTheHeadingsOrOnTheChosenProfileChangesNothing) {
   frmMainTr& w = open();
   choose(w, UN, "20");
-  w.fgType.clickCell(0, 1);
-  EXPECT_EQ(w.fgType.row(), UN) << "the chosen row stays the current one";
-  EXPECT_EQ(w.cboPitch.text(), "20");
-  EXPECT_TRUE(w.cmdFormelC.enabled());
+  for (int row : {0, UN}) {
+    SCOPED_TRACE(row);
+    w.fgType.clickCell(row, 1);
+    EXPECT_EQ(w.fgType.row(), UN) << "the chosen row stays the current one";
+    EXPECT_TRUE(bold(w, UN));
+    EXPECT_EQ(w.cboPitch.text(), "20");
+    EXPECT_TRUE(w.cmdFormelC.enabled());
+  }
   w.cmdFormelC.click();
   EXPECT_EQ(threading().sThreadType, "UN");
 }
