@@ -2,6 +2,7 @@
 #include "app/ProgramWindows.h"
 
 #include "app/calculators/partgroov/frmPartGroov.h"
+#include "app/calculators/threading/frmThreading.h"
 #include "app/calculators/turning/frmTurning.h"
 #include "app/core/windows/AuxiliaryWindows.h"
 #include "app/menus/StartMenus.h"
@@ -12,4 +13,5 @@ void RegisterProgramWindows() {
   // The calculators the choice menus open.
   frmTurning::Register();
   frmPartGroov::Register();
+  frmThreading::Register();
 }
