@@ -25,6 +25,9 @@ class frmThreading : public ComponentCalculator<Rennick::TurningComponent>,
   // Makes the window the program's threading calculator: "frmThreading" by name.
   static void Register();
 
+  // Its one look, as the turning choice window opens it.
+  std::vector<DesignKind> Kinds() const override { return {{"threading", 50, "'VX'"}}; }
+
   // ---- Public variables of the thread, set by the opener after Load ----
   std::string sThreadType;  // Thread_Profile_ID
   double dPitch = 0;        // mm for a metric profile, else threads per inch
