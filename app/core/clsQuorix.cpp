@@ -94,10 +94,6 @@ bool clsQuorix::ShowFormMilling() {
   return hostEntry("milling");
 }
 
-bool clsQuorix::ShowFormTurning() {
-  return hostEntry("turning");
-}
-
 bool clsQuorix::ShowFormHolemaking() {
   return hostEntry("holemaking");
 }

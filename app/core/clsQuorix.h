@@ -9,6 +9,11 @@
 
 #include "platform/automation/Object.h"
 
+class CalculatorHandOver;
+namespace modQuorix {
+class HostEntry;
+}
+
 class clsQuorix : public automation::Object {
  public:
   static constexpr const char* ProgId = "COMQuorix.clsQuorix";
@@ -74,9 +79,13 @@ class clsQuorix : public automation::Object {
   // Failures reach the caller.
   void ShowMainForm();
 
-  // Host entries, in the frame they share (HostEntry). The windows they open are not part of this
-  // program yet: each runs the common first steps (settings, databases), then reports the missing
-  // windows in the error box and returns False, leaving host mode as it was.
+  // Host entries, in the frame they share (HostEntry). Turning (TurningHostEntry.cpp): Formula 0, 10
+  // and 20 open the turning choice window with the host's values in a bag (10 and 20 choose the insert
+  // family), 30 the parting and grooving calculator, 50 the threading calculator, 40 and every other
+  // code the turning calculator, with the host's values in its boxes. The milling and holemaking
+  // windows are not part of this program yet: their entries run the common first steps (settings,
+  // databases), then report the missing windows in the error box and return False, leaving host mode
+  // as it was.
   bool ShowFormMilling();
   bool ShowFormTurning();
   bool ShowFormHolemaking();
@@ -86,6 +95,10 @@ class clsQuorix : public automation::Object {
 
  private:
   bool hostEntry(const char* windows);
+  void TurningMenuPath(modQuorix::HostEntry& entry);
+  void TurningDirectPath(modQuorix::HostEntry& entry);
+  void TurningPresets(modQuorix::HostEntry& entry, CalculatorHandOver& calculator);
+  void ThreadingPresets(modQuorix::HostEntry& entry, CalculatorHandOver& calculator);
 
   std::string Language_;
 };

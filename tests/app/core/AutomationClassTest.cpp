@@ -307,7 +307,7 @@ TEST_F(AutomationClassTest, HostEntriesRunTheirFirstStepsAndReportTheMissingWind
     const char* name;
     const char* windows;
   } cases[] = {
-      {"ShowFormMilling", "milling"}, {"ShowFormTurning", "turning"}, {"ShowFormHolemaking", "holemaking"}};
+      {"ShowFormMilling", "milling"}, {"ShowFormHolemaking", "holemaking"}};
   clsQuorix calculator;
   calculator.let("Language", "GER");
   for (const Case& c : cases) {
