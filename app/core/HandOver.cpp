@@ -46,7 +46,8 @@ void ClearHostBox(CalculatorHandOver& calculator, forms::TextBox* box) {
   calculator.presetBox(existing(calculator, box), "");
 }
 
-void WriteHostValueAlways(CalculatorHandOver& calculator, forms::TextBox* box, const automation::Variant& value) {
+void WriteHostValueAlways(CalculatorHandOver& calculator, forms::TextBox* box,
+                          const automation::Variant& value) {
   calculator.presetBox(existing(calculator, box), value.toString());
 }
 

@@ -39,7 +39,8 @@ void WriteHostValue(CalculatorHandOver& calculator, forms::TextBox* box, const a
 void ClearHostBox(CalculatorHandOver& calculator, forms::TextBox* box);
 // A host value into the box whatever its sign (as text, like WriteHostValue); 438 for a box the window
 // lacks. For the openers that write a value without the test for > 0.
-void WriteHostValueAlways(CalculatorHandOver& calculator, forms::TextBox* box, const automation::Variant& value);
+void WriteHostValueAlways(CalculatorHandOver& calculator, forms::TextBox* box,
+                          const automation::Variant& value);
 
 // A window that a failed hand-over or host entry created goes again: both navigation flags cleared
 // first, so that its unload neither ends the program nor shows another window; unloaded (its own

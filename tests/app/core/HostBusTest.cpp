@@ -81,7 +81,8 @@ class HostBusTest : public ::testing::Test {
   void useProgramData() const {
     for (const char* file : {"Lang.db", "Calculate.db", "InfoIcon.ico", "KappaR.ico", "Yr.ico"})
       fs::copy_file(BuiltPrograms / file, program_ / file, fs::copy_options::overwrite_existing);
-    for (const char* folder : {"menus", "Help"}) fs::create_directory_symlink(BuiltPrograms / folder, program_ / folder);
+    for (const char* folder : {"menus", "Help"})
+      fs::create_directory_symlink(BuiltPrograms / folder, program_ / folder);
   }
 
   std::string settings() const {
@@ -284,14 +285,24 @@ TEST_F(HostBusTest, AHostOpensTheTurningFamilysCalculators) {
   {
     bus::AutomationClient host(CalculatorName, bus_.address());
     bus::RemoteObject calculator = host.createInstance();
-    const std::pair<const char*, Variant> grooving[] = {
-        {"Formula", 30},  {"Metric", true}, {"Grade", "GC20"}, {"fn", 0.15}, {"d", 80.0},
-        {"D2", 40.0},     {"a", 5.0},       {"re", 0.4},       {"re2", 0.2}, {"la", 3.0},
-        {"n_max", 2500.5}, {"TLife", 20.0}, {"Product1", "Insert A"}};
+    const std::pair<const char*, Variant> grooving[] = {{"Formula", 30},
+                                                        {"Metric", true},
+                                                        {"Grade", "GC20"},
+                                                        {"fn", 0.15},
+                                                        {"d", 80.0},
+                                                        {"D2", 40.0},
+                                                        {"a", 5.0},
+                                                        {"re", 0.4},
+                                                        {"re2", 0.2},
+                                                        {"la", 3.0},
+                                                        {"n_max", 2500.5},
+                                                        {"TLife", 20.0},
+                                                        {"Product1", "Insert A"}};
     for (const auto& [name, value] : grooving) calculator.let(name, value);
     EXPECT_EQ(calculator.call("ShowFormTurning"), Variant(true));
-    const std::pair<const char*, Variant> threading[] = {
-        {"Formula", 50}, {"Grade", "XC20"}, {"ThreadType", "MM"}, {"Pitch", 1.5}, {"NoOfPoints", 1}, {"d", 20.0}};
+    const std::pair<const char*, Variant> threading[] = {{"Formula", 50},      {"Grade", "XC20"},
+                                                         {"ThreadType", "MM"}, {"Pitch", 1.5},
+                                                         {"NoOfPoints", 1},    {"d", 20.0}};
     for (const auto& [name, value] : threading) calculator.let(name, value);
     EXPECT_EQ(calculator.call("ShowFormTurning"), Variant(true));
     calculator.release();

@@ -39,16 +39,25 @@ TEST_F(TurningHostPresetTest, TheTurningCalculatorTakesEachValueAboveZero) {
     std::function<void(clsQuorix&)> values;
     std::vector<std::string> expected;  // fn hex hm d0 d1 KriC re ap lz Maxn t nap
   } cases[] = {
-      {"general turning", 11, everyValue,
+      {"general turning",
+       11,
+       everyValue,
        {"0.25", "0.3", "0.2", "80", "60.5", "12.7", "0.8", "2.5", "120", "2500.5", "20", "3"}},
-      {"iC 0 and KappaR 0: the text of 0", 11,
+      {"iC 0 and KappaR 0: the text of 0",
+       11,
        [](clsQuorix& h) { h.iC = 0, h.KappaR = 0; },
        {"", "", "", "", "", "0", "", "", "", "10000", "", ""}},
-      {"KappaR when iC is not above 0", 11, [](clsQuorix& h) { h.iC = -1, h.KappaR = 45; },
+      {"KappaR when iC is not above 0",
+       11,
+       [](clsQuorix& h) { h.iC = -1, h.KappaR = 45; },
        {"", "", "", "", "", "45", "", "", "", "10000", "", ""}},
-      {"negative values stay out", 11, everyValueNegative,
+      {"negative values stay out",
+       11,
+       everyValueNegative,
        {"", "", "", "", "", "0", "", "", "", "10000", "", ""}},
-      {"profiling: no entering angle (the window's own 90), no passes", 40, everyValue,
+      {"profiling: no entering angle (the window's own 90), no passes",
+       40,
+       everyValue,
        {"0.25", "0.3", "0.2", "80", "60.5", "90", "0.8", "2.5", "120", "2500.5", "20", ""}},
   };
   for (const Case& c : cases) {
@@ -59,10 +68,10 @@ TEST_F(TurningHostPresetTest, TheTurningCalculatorTakesEachValueAboveZero) {
     ASSERT_TRUE(host.ShowFormTurning());
     auto* w = dynamic_cast<frmTurning*>(calculator());
     ASSERT_NE(w, nullptr);
-    const std::vector<std::string> boxes = {
-        w->txtfn.text(), w->txtHex.text(), w->txthm.text(),   w->txtd(0).text(),
-        w->txtd(1).text(), w->txtKriC.text(), w->txtre.text(), w->txtap.text(),
-        w->txtlz.text(), w->txtMaxn.text(), w->txtt.text(),  w->txtnap.text()};
+    const std::vector<std::string> boxes = {w->txtfn.text(),   w->txtHex.text(),  w->txthm.text(),
+                                            w->txtd(0).text(), w->txtd(1).text(), w->txtKriC.text(),
+                                            w->txtre.text(),   w->txtap.text(),   w->txtlz.text(),
+                                            w->txtMaxn.text(), w->txtt.text(),    w->txtnap.text()};
     EXPECT_EQ(boxes, c.expected);
     EXPECT_TRUE(w->bClear);
     EXPECT_TRUE(prompts().empty()) << prompts().front();
@@ -76,7 +85,8 @@ TEST_F(TurningHostPresetTest, ThePartingAndGroovingCalculatorTakesItsOwnValues) 
     std::function<void(clsQuorix&)> values;
     std::vector<std::string> expected;  // fn hex hm d0 d1 a re0 re1 la n_max t
   } cases[] = {
-      {"every value", everyValue,
+      {"every value",
+       everyValue,
        {"0.25", "0.3", "0.2", "80", "60.5", "5", "0.8", "0.4", "3", "2500.5", "20"}},
       {"negative values stay out", everyValueNegative, {"", "", "", "", "", "", "", "", "", "", ""}},
   };
@@ -88,10 +98,10 @@ TEST_F(TurningHostPresetTest, ThePartingAndGroovingCalculatorTakesItsOwnValues) 
     ASSERT_TRUE(host.ShowFormTurning());
     auto* w = dynamic_cast<frmPartGroov*>(calculator());
     ASSERT_NE(w, nullptr);
-    const std::vector<std::string> boxes = {
-        w->txtfn.text(), w->txtHex.text(),   w->txthm.text(),   w->txtd(0).text(), w->txtd(1).text(),
-        w->txta.text(),  w->txtre(0).text(), w->txtre(1).text(), w->txtla.text(),  w->txtn_max.text(),
-        w->txtt.text()};
+    const std::vector<std::string> boxes = {w->txtfn.text(),    w->txtHex.text(),   w->txthm.text(),
+                                            w->txtd(0).text(),  w->txtd(1).text(),  w->txta.text(),
+                                            w->txtre(0).text(), w->txtre(1).text(), w->txtla.text(),
+                                            w->txtn_max.text(), w->txtt.text()};
     EXPECT_EQ(boxes, c.expected);
     EXPECT_TRUE(prompts().empty()) << prompts().front();
     closeAll();
