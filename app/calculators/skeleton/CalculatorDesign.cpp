@@ -2,6 +2,10 @@
 // The design values every calculator window shares: its common controls, menus and their events.
 #include "app/calculators/skeleton/CalculatorForm.h"
 
+#include "app/calculators/skeleton/DesignSteps.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Line.h"
+
 CalculatorForm::CalculatorForm(std::string name) : Form(std::move(name)) {
   designCommonControls();
   designMenus();
@@ -89,4 +93,27 @@ void CalculatorForm::wireCommonEvents() {
   cboGrade.Click = [this] { SelectGrade(); };
   WireBox(txtHB, {});
   cmdCalc.Click = [this] { cmdCalc_Click(); };
+}
+
+void CalculatorForm::PlaceMaterialFrame(forms::Frame& frame, forms::Line& bracketTop,
+                                        forms::Line& bracketSide, forms::Line& bracketBottom) {
+  using design::place;
+  using design::RowHeight;
+  place(lblLabel(4), frame, 240, 525, 2295, 255);
+  place(imgHelpQRG, frame, 2880, 510, 240, 240);
+  place(lblLabel(1), frame, 3180, 525, 2235, 255);
+  place(cboMtrlstnd, frame, 240, 765, 2535, RowHeight);
+  place(cboQRG, frame, 2880, 765, 2535, RowHeight);
+  place(lblLabel(3), frame, 240, 1110, 2295, 255);
+  place(imgHelpHB, frame, 2880, 1095, 240, 240);
+  place(lblLabel(2), frame, 3180, 1110, 2235, 255);
+  place(cboMaterial, frame, 240, 1335, 2535, RowHeight);
+  place(txtHB, frame, 2880, 1335, 1215, RowHeight);
+  place(lblLabel(5), frame, 4200, 1380, 1215, 255);
+  lblLabel.forEach([](forms::Label& label) { label.setBackStyle(forms::BackStyle::Transparent); });
+  const int top = 765 + RowHeight / 2, bottom = 1335 + RowHeight / 2;
+  for (forms::Line* line : {&bracketTop, &bracketSide, &bracketBottom}) line->setContainer(frame);
+  bracketTop.setPoints(90, top, 240, top);
+  bracketSide.setPoints(90, top, 90, bottom);
+  bracketBottom.setPoints(90, bottom, 240, bottom);
 }

@@ -35,6 +35,11 @@
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
 
+namespace forms {
+class Frame;
+class Line;
+}  // namespace forms
+
 class frmPrint;
 class frmUtskr;
 class PrintSheet;
@@ -150,6 +155,12 @@ class CalculatorForm : public forms::Form, public CalculatorWindow, public Calcu
   void Form_Unload(bool& cancel) override;
   void Form_KeyDown(int& keyCode, int shift) override { ToggleHiddenValues(keyCode, shift); }
   void Form_MouseUp(int button, int, double, double) override { ShowPopUpMenu(button, nullptr); }
+
+  // ==== Design (CalculatorDesign.cpp) ====
+  // The material frame's lists, labels and help icons at their places in `frame`, the bracket of
+  // lines joining the standard and its material list at the left.
+  void PlaceMaterialFrame(forms::Frame& frame, forms::Line& bracketTop, forms::Line& bracketSide,
+                          forms::Line& bracketBottom);
 
   // ==== Life, defaults, choice window, components (CalculatorForm.cpp) ====
   void LoadCalculator();

@@ -1,44 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The turning window's design: its frames, controls, places in twips and events.
+#include "app/calculators/skeleton/DesignSteps.h"
 #include "app/calculators/turning/frmTurning.h"
+
+using namespace design;
 
 namespace {
 
-constexpr forms::Color FrameGrey = forms::rgb(0xE0, 0xE0, 0xE0);
-constexpr forms::Color TitleGrey = forms::rgb(0x80, 0x80, 0x80);
-constexpr int RowHeight = 315;
-
-void place(forms::Control& control, forms::Control& container, int left, int top, int width, int height) {
-  control.setContainer(container);
-  control.move(left, top, width, height);
-}
-
-// A label on a frame's light grey, with its text id in the tag.
-void captionLabel(forms::Label& label, forms::Control& frame, const char* textId, const char* designText,
-                  int left, int top, int width) {
-  place(label, frame, left, top, width, 255);
-  label.setTag(textId);
-  label.setCaption(designText);
-  label.setBackStyle(forms::BackStyle::Transparent);
-}
-
+// The unit beside a box of the parameter rows.
 void unit(forms::Label& label, forms::Control& frame, const char* designText, int left, int top) {
-  place(label, frame, left, top + 45, 900, 255);
-  label.setCaption(designText);
-  label.setBackStyle(forms::BackStyle::Transparent);
-}
-
-void numberBox(forms::TextBox& box, forms::Control& frame, int left, int top, int width) {
-  place(box, frame, left, top, width, RowHeight);
-  box.setAlignment(forms::Alignment::Right);
-}
-
-void resultValue(forms::Label& value, forms::Control& frame, int left, int top, int width) {
-  place(value, frame, left, top, width, RowHeight);
-  value.setAlignment(forms::Alignment::Right);
-  value.setBorderStyle(forms::BorderStyle::FixedSingle);
-  value.setForeColor(forms::colors::Blue);
-  value.setBackColor(forms::colors::HighlightText);
+  unitLabel(label, frame, designText, left, top);
 }
 
 }  // namespace
@@ -88,18 +59,8 @@ void frmTurning::designFrames() {
       {3, 3, "1162", "Insert Grade", {120, 3120, 5535, 615}},
       {4, 5, "1169", "Estimated Result", {5760, 3120, 5535, 3495}},
   };
-  for (const auto& f : frames) {
-    forms::Frame& frame = fraFrame(f.frame);
-    frame.move(f.place.left, f.place.top, f.place.width, f.place.height);
-    frame.setBackColor(FrameGrey);
-    forms::Label& title = Label1(f.title);
-    place(title, frame, 0, 0, f.place.width, 240);
-    title.setTag(f.textId);
-    title.setCaption(f.designText);
-    title.setFont({.name = "MS Sans Serif", .size = 8.25, .bold = true});
-    title.setForeColor(forms::colors::White);
-    title.setBackColor(TitleGrey);
-  }
+  for (const auto& f : frames)
+    titledFrame(fraFrame(f.frame), Label1(f.title), f.textId, f.designText, f.place);
   place(Label1(4), fraFrame(1), 0, 240, 5535, 225);
   Label1(4).setTag("1076");
   Label1(4).setCaption("(choose)");
@@ -108,27 +69,7 @@ void frmTurning::designFrames() {
 }
 
 void frmTurning::designMaterialFrame() {
-  forms::Frame& frame = fraFrame(1);
-  place(lblLabel(4), frame, 240, 525, 2295, 255);
-  place(imgHelpQRG, frame, 2880, 510, 240, 240);
-  place(lblLabel(1), frame, 3180, 525, 2235, 255);
-  place(cboMtrlstnd, frame, 240, 765, 2535, RowHeight);
-  place(cboQRG, frame, 2880, 765, 2535, RowHeight);
-  place(lblLabel(3), frame, 240, 1110, 2295, 255);
-  place(imgHelpHB, frame, 2880, 1095, 240, 240);
-  place(lblLabel(2), frame, 3180, 1110, 2235, 255);
-  place(cboMaterial, frame, 240, 1335, 2535, RowHeight);
-  place(txtHB, frame, 2880, 1335, 1215, RowHeight);
-  place(lblLabel(5), frame, 4200, 1380, 1215, 255);
-  lblLabel.forEach([](forms::Label& label) { label.setBackStyle(forms::BackStyle::Transparent); });
-  // The bracket at the left joins the standard list and its material list.
-  const int top = 765 + RowHeight / 2, bottom = 1335 + RowHeight / 2;
-  Line1(0).setContainer(frame);
-  Line1(0).setPoints(90, top, 240, top);
-  Line1(1).setContainer(frame);
-  Line1(1).setPoints(90, top, 90, bottom);
-  Line1(2).setContainer(frame);
-  Line1(2).setPoints(90, bottom, 240, bottom);
+  PlaceMaterialFrame(fraFrame(1), Line1(0), Line1(1), Line1(2));
 }
 
 void frmTurning::designGradeFrame() {
