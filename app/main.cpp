@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/calculators/milling/frmMilling.h"
 #include "app/calculators/turning/frmTurning.h"
 #include "app/core/ProgramLifetime.h"
 #include "app/core/ProgramServices.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
 
   // The calculators the turning choice menu opens.
   frmTurning::Register();
+  frmMilling::Register();
 
   modQuorix::ProgramLifetime lifetime(app, [] { QCoreApplication::exit(0); });
   auto calculators = publish<clsQuorix>(lifetime);
