@@ -32,9 +32,9 @@ void frmMilling::designWindow() {
   setBorderStyle(forms::FormBorderStyle::FixedSingle);
   setMaxButton(false);
   setStartUpPosition(forms::StartUpPosition::CenterScreen);
-  // The controls need 11355 by 7845 twips inside the frame, title and menu bar.
+  // The controls need 11355 by 7650 twips inside the frame, title and menu bar, the status bar below.
   setWidth(11355 + 2 * 45);
-  setHeight(7845 + 345 + 45 + 300);
+  setHeight(7650 + 315 + 345 + 45 + 300);
   Image1.move(120, 0, 9225, 1200);
   Image1.setStretch(true);
   lblHeader.move(1200, 720, 7000, 360);
@@ -42,8 +42,9 @@ void frmMilling::designWindow() {
   lblHeader.setFont({.name = "MS Sans Serif", .size = 13.5, .bold = true});
   lblHeader.setForeColor(forms::colors::HighlightText);
   lblHeader.setAutoSize(true);
-  cmdCalc.move(5760, 7410, 1335, 375);
-  cmdBack.move(9960, 7410, 1335, 375);
+  // The buttons stand level with the foot of the parameter frame.
+  cmdCalc.move(5760, 7155, 1335, 375);
+  cmdBack.move(9960, 7155, 1335, 375);
 }
 
 void frmMilling::designFrames() {
