@@ -21,6 +21,8 @@ class TestMilling : public frmMilling {
   int calls = 0;  // how often the component's method ran
   int feedInput() const { return iFeedInput; }
   Rennick::MillingComponent& component() { return *oMilling; }
+  // The calculation-formulas item's command, also while the item is disabled.
+  void openFormulas() { OpenCalculationFormulas(); }
   // The grade recordset moved past its last row, as no list choice leaves it.
   void loseGradeRow() {
     rsGrade.moveLast();
