@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 // component's method (it fills the results and gives the method's answer).
 class TestMilling : public frmMilling {
  public:
+  using CalculatorForm::WriteReportText;
   std::function<bool(Rennick::MillingComponent&)> results;
   int calls = 0;  // how often the component's method ran
   int feedInput() const { return iFeedInput; }
