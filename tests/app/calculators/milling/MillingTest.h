@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 class TestMilling : public frmMilling {
  public:
   using CalculatorForm::WriteReportText;
+  using frmMilling::HelpPicture;
   std::function<bool(Rennick::MillingComponent&)> results;
   int calls = 0;  // how often the component's method ran
   int feedInput() const { return iFeedInput; }
