@@ -385,7 +385,9 @@ TEST_F(CalculateTest, OutcomesThatShowNoResultsAndLeaveTheFormulaItemOff) {
     } else {
       ASSERT_EQ(services.messages().size(), before + 1);
       EXPECT_EQ(services.messages().back().prompt, c.message);
-      if (c.icon) EXPECT_EQ(services.messages().back().icon(), c.icon);
+      if (c.icon) {
+        EXPECT_EQ(services.messages().back().icon(), c.icon);
+      }
     }
     EXPECT_EQ(w->lblVc.caption(), "");
     EXPECT_EQ(w->lblPc.caption(), "");

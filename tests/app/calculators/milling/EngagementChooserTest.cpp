@@ -33,7 +33,8 @@ class EngagementChooserTest : public MillingTest {
     w.imgHelp(6).click();
   }
 
-  std::shared_ptr<TestMilling> window(int iFormel, bool inch, std::initializer_list<const char*> dcApKricd3Ae) {
+  std::shared_ptr<TestMilling> window(int iFormel, bool inch,
+                                      std::initializer_list<const char*> dcApKricd3Ae) {
     auto w = openWindow(iFormel, inch);
     forms::TextBox* boxes[] = {&w->txtd, &w->txtap, &w->txtKriCD3, &w->txtaeDm};
     auto text = dcApKricd3Ae.begin();

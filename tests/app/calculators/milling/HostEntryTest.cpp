@@ -88,8 +88,8 @@ TEST_F(HostEntryTest, TheDirectPathsBoxRules) {
       {"no feed: all three emptied", [](clsQuorix&) {}, "", "", "", "125", "45", "0"},
       {"iC before KappaR", [](clsQuorix& h) { h.iC = 10, h.KappaR = 45; }, "", "", "", "125", "10", "0"},
       {"no aei or Dw: the box keeps its text", [](clsQuorix& h) { h.ae = 50; }, "", "", "", "125", "45", ""},
-      {"ball nose: the hidden diameter keeps its 0", [](clsQuorix& h) { h.Formula = 13, h.d = 50, h.D3 = 20; },
-       "", "", "", "0", "20", ""},
+      {"ball nose: the hidden diameter keeps its 0",
+       [](clsQuorix& h) { h.Formula = 13, h.d = 50, h.D3 = 20; }, "", "", "", "0", "20", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -106,7 +106,9 @@ TEST_F(HostEntryTest, TheDirectPathsBoxRules) {
     EXPECT_EQ(w->txthm.text(), c.hm);
     EXPECT_EQ(w->txtd.text(), host.d > 0 && host.Formula != 13 ? "50" : (host.Formula == 13 ? c.d : ""));
     EXPECT_EQ(w->txtKriCD3.text(), host.iC > 0 || host.D3 > 0 || host.KappaR > 0 ? c.kricd3 : "");
-    if (host.aei == 0 && host.Dw == 0 && host.ae > 0) EXPECT_EQ(w->txtaeiDw.text(), "");
+    if (host.aei == 0 && host.Dw == 0 && host.ae > 0) {
+      EXPECT_EQ(w->txtaeiDw.text(), "");
+    }
     dismiss(*w);
   }
 }

@@ -57,11 +57,17 @@ TEST_F(InputBoxTest, ChangesClearTheResultsAndKeepTheExactInchLengths) {
     if (c.stored) (*w).*c.stored = 99;
     w->bClear = c.clear;
     ((*w).*c.box).setText("3.9");
-    if (c.stored) EXPECT_DOUBLE_EQ((*w).*c.stored, c.stores ? 3.9 : 99);
+    if (c.stored) {
+      EXPECT_DOUBLE_EQ((*w).*c.stored, c.stores ? 3.9 : 99);
+    }
     EXPECT_EQ(w->lblVc.caption().empty(), c.clears);
     EXPECT_EQ(w->mnuCalculationformulas.enabled(), !c.clears);
-    if (c.box != &TestMilling::txtaeiDw) EXPECT_EQ(w->txtaeiDw.text().empty(), c.emptiesAei);
-    if (c.emptiesAei) EXPECT_DOUBLE_EQ(w->inch_aei, 0) << "the emptied box stores its 0";
+    if (c.box != &TestMilling::txtaeiDw) {
+      EXPECT_EQ(w->txtaeiDw.text().empty(), c.emptiesAei);
+    }
+    if (c.emptiesAei) {
+      EXPECT_DOUBLE_EQ(w->inch_aei, 0) << "the emptied box stores its 0";
+    }
     w->bClear = true;
     dismiss(*w);
   }

@@ -125,7 +125,9 @@ TEST_F(LoadActivateTest, TheShapeOfEachApplication) {
     EXPECT_EQ(w->txtd.visible(), c.dcRow);
     EXPECT_EQ(w->lblParam(6).visible(), c.dcRow);
     EXPECT_EQ(w->imgHelp(2).visible(), c.dcRow);
-    if (!c.dcRow) EXPECT_EQ(w->txtd.text(), "0");
+    if (!c.dcRow) {
+      EXPECT_EQ(w->txtd.text(), "0");
+    }
     EXPECT_EQ(w->lblVfm.visible(), c.vfmRow);
     // Without the vfm row the power, removal-rate and torque rows move up one row each.
     const int shift = c.vfmRow ? 0 : 480;
@@ -195,8 +197,9 @@ TEST_F(LoadActivateTest, ExampleValuesOfEachApplicationInBothUnitsAndCalculateTa
     EXPECT_EQ(w->txtaeiDw.text(), c.aeiDw);
     EXPECT_EQ(w->mnuInch.checked(), c.inch);
     EXPECT_TRUE(w->bClear);
-    if (c.inch && c.iFormel % 10 != 3)
+    if (c.inch && c.iFormel % 10 != 3) {
       EXPECT_DOUBLE_EQ(w->inch_Dc, (c.iFormel == 11 || c.iFormel == 12 ? 125 : 25) / 25.4);
+    }
 
     w->cboQRG.choose("P1");
     w->cboGrade.choose("MP25");
@@ -301,7 +304,9 @@ TEST_F(LoadActivateTest, TheUnitCaptionsOfEachSystemAndTypeNames) {
     EXPECT_EQ(w->lblRes(9).caption(), c.power);
     EXPECT_EQ(w->lblRes(11).caption(), expected(c.removal));
     EXPECT_EQ(w->lblRes(13).caption(), c.torque);
-    if (c.iFormel == 14) EXPECT_EQ(w->lblParam(14).caption(), "ae, Dm : ");
+    if (c.iFormel == 14) {
+      EXPECT_EQ(w->lblParam(14).caption(), "ae, Dm : ");
+    }
     dismiss(*w);
     gsLanguage = "ENG";
   }

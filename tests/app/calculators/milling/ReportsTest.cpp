@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "MillingTest.h"
-#include "app/core/modQuorix.h"
 #include "app/core/Language.h"
+#include "app/core/modQuorix.h"
 #include "app/core/windows/frmUtskr.h"
 #include "platform/richtext/RichTextBox.h"
 
@@ -32,8 +32,13 @@ class ReportsTest : public MillingTest {
     }
     w->cboGrade.choose("MP25");
     if (gbFromHost) {  // a host's window gets no example values
-      for (auto [box, value] : {std::pair{&w->txtHex, "0.2"}, {&w->txtd, "125"}, {&w->txtKriCD3, "45"},
-                                {&w->txtz, "8"}, {&w->txtap, "3"}, {&w->txtaeDm, "100"}, {&w->txtaeiDw, "0"}})
+      for (auto [box, value] : {std::pair{&w->txtHex, "0.2"},
+                                {&w->txtd, "125"},
+                                {&w->txtKriCD3, "45"},
+                                {&w->txtz, "8"},
+                                {&w->txtap, "3"},
+                                {&w->txtaeDm, "100"},
+                                {&w->txtaeiDw, "0"}})
         box->setText(value);
     }
     w->results = [](Rennick::MillingComponent& c) {
@@ -140,12 +145,16 @@ TEST_F(ReportsTest, TheSheetOfAGroupAndOfAHostAndTheFeedRowsByTheFeedEnteredLast
     const sheet::SheetDocument sheet = printPreview(*w);
     EXPECT_EQ(sheet.maxRows(), c.rows);
     const int shift = c.host ? 2 : 0;
-    if (c.host) EXPECT_EQ(sheet.text(3, 12), "Cutter A, ");
+    if (c.host) {
+      EXPECT_EQ(sheet.text(3, 12), "Cutter A, ");
+    }
     const int parameters = c.rows - 18;  // the parameter heading
     EXPECT_EQ(sheet.text(3, parameters + 1), w->lblParam(c.parameterFeed).caption());
     EXPECT_EQ(sheet.text(3, parameters + 10), w->lblParam(c.resultFeeds.first).caption());
     EXPECT_EQ(sheet.text(3, parameters + 11), w->lblParam(c.resultFeeds.second).caption());
-    if (!c.standard) EXPECT_EQ(sheet.text(3, 12 + shift), w->lblLabel(1).caption() + " P1");
+    if (!c.standard) {
+      EXPECT_EQ(sheet.text(3, 12 + shift), w->lblLabel(1).caption() + " P1");
+    }
     dismiss(*w);
     gbFromHost = false;
   }
@@ -158,10 +167,10 @@ TEST_F(ReportsTest, TheReportOfAGroupWithoutTheHiddenVfmLine) {
   const std::string title = modQuorix::GetText(1090);
   EXPECT_EQ(text.find(title), 33u);
   const std::string body = text.substr(33 + title.size());
-  const std::string expected =
-      "\r\n\r\n" + w->lblLabel(1).caption() + "\tP1  Low-carbon steel\r\n" + w->lblLabel(2).caption() +
-      "\t\t\t\t180 HB\r\n\r\n\r\n" + w->Label1(3).caption() + "\t\tMP25\r\n\r\n\r\n" + modQuorix::GetText(1095) +
-      "\r\n" + w->lblParam(0).caption() + "\t\t0.30 mm\r\n";
+  const std::string expected = "\r\n\r\n" + w->lblLabel(1).caption() + "\tP1  Low-carbon steel\r\n" +
+                               w->lblLabel(2).caption() + "\t\t\t\t180 HB\r\n\r\n\r\n" +
+                               w->Label1(3).caption() + "\t\tMP25\r\n\r\n\r\n" + modQuorix::GetText(1095) +
+                               "\r\n" + w->lblParam(0).caption() + "\t\t0.30 mm\r\n";
   EXPECT_EQ(body.substr(0, expected.size()), expected);
   EXPECT_EQ(body.find(w->lblRes(6).caption()), std::string::npos) << "no vfm line";
   EXPECT_TRUE(text.ends_with(w->lblRes(12).caption() + "\t\t\t186 Nm\r\n"));
