@@ -135,8 +135,10 @@ void frmMilling::designResultFrame() {
 }
 
 void frmMilling::designMenus() {
+  // A command on the menu bar, between File and Options.
   mnuCalculationformulas.setCaption("1063");
   mnuCalculationformulas.setEnabled(false);
+  placeMenuBefore(mnuCalculationformulas, mnuOptions);
   mnuPopUpValues.setCaption("Hidden values");  // the same in every language
 }
 

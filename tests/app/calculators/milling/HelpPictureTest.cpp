@@ -56,5 +56,14 @@ TEST_F(HelpPictureTest, HiddenValuesAreOfferedOverTheResultsOnly) {
   }
 }
 
+TEST_F(HelpPictureTest, CalculationFormulasIsACommandOnTheMenuBarBetweenFileAndOptions) {
+  auto w = openWindow(11);
+  std::vector<std::string> bar;
+  for (forms::Menu* menu : w->menuBar()) bar.push_back(menu->name());
+  EXPECT_EQ(bar, (std::vector<std::string>{"mnuFile", "mnuCalculationformulas", "mnuOptions", "mnuHelp"}));
+  EXPECT_TRUE(w->mnuCalculationformulas.items().empty());
+  EXPECT_EQ(w->mnuCalculationformulas.caption(), text(1063));
+}
+
 }  // namespace
 }  // namespace millingtest
