@@ -15,6 +15,7 @@
 #include "platform/automation/Variant.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Captions.h"
+#include "platform/forms/Services.h"
 #include "platform/forms/TextBox.h"
 
 using namespace modQuorix;
@@ -143,7 +144,8 @@ void frmMainTr::designButtons() {
   cmdFormelC.setCaption("Recommended turning data");
   cmdFormelC.setTag("1132");
   cmdFormelC.setDefault(true);
-  cmdFormelC.move(3720, 6060, 2775, 495);
+  // Between the unit frame and Back, wide enough for "Dados de torneamento recomendados".
+  cmdFormelC.move(3600, 6060, 3015, 495);
   cmdBack.move(7320, 6060, 1455, 495);
 }
 
@@ -257,7 +259,7 @@ void frmMainTr::LoadThreadProfiles() {
 void frmMainTr::SetTurningUnitLabels(int index) {
   const bool inch = index != 0;
   const std::string length = inch ? GetText(1046) : "mm";
-  Label9.setCaption(GetText(1179) + "(" + length + "/" + GetText(1263) + ")");
+  Label9.setCaption(HeadingWithUnit(Label9, GetText(1179), "(" + length + "/" + GetText(1263) + ")"));
   Label10.setCaption(GetText(1180) + "(" + length + ")");
   SetAreaRanges(inch, !optGT(0).value());
 }
@@ -268,6 +270,16 @@ void frmMainTr::SetAreaRanges(bool inch, bool roundInserts) {
     Label8(k).setCaption(std::string(ranges.feed[k]));
     Label8(k + 6).setCaption(std::string(ranges.depth[k]));
   }
+}
+
+// The heading and its unit on one line where the label is wide enough, else the unit on a line of its
+// own: the heading wraps before its unit, never inside it ("(mm/" above "U)").
+std::string frmMainTr::HeadingWithUnit(const forms::Label& label, const std::string& heading,
+                                       const std::string& unit) const {
+  const std::string oneLine = heading + unit;
+  if (app().services().textExtent(label.font(), oneLine).width <= label.width()) return oneLine;
+  const size_t end = heading.find_last_not_of(' ');
+  return heading.substr(0, end == std::string::npos ? 0 : end + 1) + "\n" + unit;
 }
 
 void frmMainTr::RefreshAfterLanguage() {
@@ -357,6 +369,33 @@ std::optional<std::string> frmMainTr::HeaderTokens(int32_t iFormel) {
     kind = Kind::Profiling;
   if (!kind) return std::nullopt;
   return HeaderOf(*kind)->tokens;
+}
+
+std::vector<DesignKind> frmMainTr::Kinds() const {
+  return {{"inserts C, D, S, T, V, W", static_cast<int32_t>(Kind::Shapes)},
+          {"round inserts", static_cast<int32_t>(Kind::Round)},
+          {"parting and grooving", static_cast<int32_t>(Kind::PartingGrooving)},
+          {"profiling", static_cast<int32_t>(Kind::Profiling)},
+          {"threading", static_cast<int32_t>(Kind::Threading)}};
+}
+
+void frmMainTr::ChooseKind(const DesignKind& kind) {
+  switch (static_cast<Kind>(kind.code)) {
+    case Kind::Shapes:
+      optGT(0).setValue(true);
+      break;
+    case Kind::Round:
+      optGT(1).setValue(true);
+      break;
+    case Kind::PartingGrooving:
+    case Kind::Profiling:
+      optPG1.setValue(true);
+      optPG(kind.code == static_cast<int32_t>(Kind::Profiling) ? 1 : 0).setValue(true);
+      break;
+    case Kind::Threading:
+      optThreading.setValue(true);
+      break;
+  }
 }
 
 void frmMainTr::OpenTurningCalculator() {

@@ -56,7 +56,11 @@ class frmMainTr : public MenuWindow {
   // The token text of the kind of work that the application code names (11..19, 21..29, 30, 40).
   std::optional<std::string> HeaderTokens(int32_t iFormel) override;
 
+  // Each kind of work shows its own panel of choices; the code is the Kind.
+  std::vector<DesignKind> Kinds() const override;
+
  protected:
+  void ChooseKind(const DesignKind& kind) override;
   void RestoreChoices() override;
   void SaveChoices() override;
   void RefreshAfterLanguage() override;
@@ -74,6 +78,8 @@ class frmMainTr : public MenuWindow {
   void LoadThreadProfiles();
   void ShowChoiceFrame(int index);
   void SetTurningUnitLabels(int index);
+  std::string HeadingWithUnit(const forms::Label& label, const std::string& heading,
+                              const std::string& unit) const;
   void SetAreaRanges(bool inch, bool roundInserts);
   void PickOptionImage4(int index);
 

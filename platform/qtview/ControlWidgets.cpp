@@ -68,11 +68,23 @@ Qt::Alignment horizontal(forms::Alignment a) {
   return Qt::AlignLeft;
 }
 
+// A label shows its caption as the window system did: "&&" as one "&", and the "&" that marks an access
+// key not at all ("Parting && Grooving" reads "Parting & Grooving").
+QString labelText(const std::string& caption) {
+  QString shown;
+  const QString text = q(caption);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
+}
+
 // The visible text of a control: what a screen reader reads as its name.
 QString visibleText(forms::Control& c) {
   switch (c.kind()) {
     case ControlKind::Label:
-      return q(static_cast<forms::Label&>(c).caption());
+      return labelText(static_cast<forms::Label&>(c).caption());
     case ControlKind::TextBox:
       return q(static_cast<forms::TextBox&>(c).text());
     case ControlKind::ComboBox:
@@ -126,7 +138,7 @@ void applyButtonPicture(const forms::Picture& picture, QPushButton& button, cons
 }
 
 void applyLabel(forms::Label& l, QLabel& w) {
-  w.setText(q(l.caption()));
+  w.setText(labelText(l.caption()));
   w.setAlignment(horizontal(l.alignment()) | Qt::AlignTop);
   w.setWordWrap(true);
   w.setFrameStyle(l.borderStyle() == forms::BorderStyle::FixedSingle ? QFrame::Panel | QFrame::Sunken
@@ -401,6 +413,9 @@ void applyProperty(forms::Control& c, QWidget& w, Property property, const Scale
   switch (property) {
     case Property::Enabled:
       w.setEnabled(c.enabled());
+      // A disabled text box laid over a button is the button's caption: the user's click belongs to the
+      // button beneath, not to the window behind both.
+      if (c.kind() == ControlKind::TextBox) w.setAttribute(Qt::WA_TransparentForMouseEvents, !c.enabled());
       return;
     case Property::Visible:
       w.setVisible(c.visible());

@@ -35,13 +35,6 @@ void frmMilling::designWindow() {
   // The controls need 11355 by 7650 twips inside the frame, title and menu bar, the status bar below.
   setWidth(11355 + 2 * 45);
   setHeight(7650 + 315 + 345 + 45 + 300);
-  Image1.move(120, 0, 9225, 1200);
-  Image1.setStretch(true);
-  lblHeader.move(1200, 720, 7000, 360);
-  lblHeader.setBackStyle(forms::BackStyle::Transparent);
-  lblHeader.setFont({.name = "MS Sans Serif", .size = 13.5, .bold = true});
-  lblHeader.setForeColor(forms::colors::HighlightText);
-  lblHeader.setAutoSize(true);
   // The buttons stand level with the foot of the parameter frame.
   cmdCalc.move(5760, 7155, 1335, 375);
   cmdBack.move(9960, 7155, 1335, 375);

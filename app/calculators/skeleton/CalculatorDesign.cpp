@@ -15,6 +15,14 @@ CalculatorForm::CalculatorForm(std::string name) : Form(std::move(name)) {
 
 void CalculatorForm::designCommonControls() {
   setKeyPreview(true);
+  // The banner across the top, its picture from the opener, with the header on it.
+  Image1.move(120, 0, 9225, 1200);
+  Image1.setStretch(true);
+  lblHeader.move(1200, 720, 7000, 360);
+  lblHeader.setBackStyle(forms::BackStyle::Transparent);
+  lblHeader.setFont({.name = "MS Sans Serif", .size = 13.5, .bold = true});
+  lblHeader.setForeColor(forms::colors::HighlightText);
+  lblHeader.setAutoSize(true);
   // Labels take their captions from the text ids in their tags when the window is localised.
   lblLabel(1).setTag("1029");
   lblLabel(1).setCaption("QRG:");

@@ -7,9 +7,19 @@ using namespace design;
 
 namespace {
 
+// The feed boxes of the parameter frame.
+constexpr int FeedLeft[] = {420, 2295, 3885};
+constexpr int FeedBoxWidth = 780;
+// The unit column of the result frames, up to their right edge: "Polegada³/min"; the values end
+// before it.
+constexpr int ResultUnitLeft = 4395;
+constexpr int ResultUnitWidth = 1095;
+constexpr int ResultValueRight = ResultUnitLeft - 60;
+
 // The unit beside a box of the parameter rows.
-void unit(forms::Label& label, forms::Control& frame, const char* designText, int left, int top) {
-  unitLabel(label, frame, designText, left, top);
+void unit(forms::Label& label, forms::Control& frame, const char* designText, int left, int top,
+          int width = 900) {
+  unitLabel(label, frame, designText, left, top, width);
 }
 
 }  // namespace
@@ -37,13 +47,6 @@ void frmTurning::designWindow() {
   // The controls need 11355 by 7830 twips inside the frame, title and menu bar.
   setWidth(11355 + 2 * 45);
   setHeight(7830 + 345 + 45 + 300);
-  Image1.move(120, 0, 9225, 1200);
-  Image1.setStretch(true);
-  lblHeader.move(1200, 720, 7000, 360);
-  lblHeader.setBackStyle(forms::BackStyle::Transparent);
-  lblHeader.setFont({.name = "MS Sans Serif", .size = 13.5, .bold = true});
-  lblHeader.setForeColor(forms::colors::HighlightText);
-  lblHeader.setAutoSize(true);
 }
 
 void frmTurning::designFrames() {
@@ -84,8 +87,8 @@ void frmTurning::designParameterFrame() {
   forms::Frame& frame = fraFrame(2);
   const int rowTop[] = {360, 720, 1080, 1080, 1080, 1740, 2100, 2460};  // by help icon
   for (int i = 0; i <= 7; ++i) place(imgHelp(i), frame, 120, rowTop[i] + 30, 240, 240);
-  imgHelp(3).move(1920, 1080 + 30);
-  imgHelp(4).move(3660, 1080 + 30);
+  imgHelp(3).move(FeedLeft[1] - 300, 1080 + 30);
+  imgHelp(4).move(FeedLeft[2] - 300, 1080 + 30);
   imgHelp(4).setVisible(false);
 
   place(lblParam(8), frame, 420, 405, 1500, 255);
@@ -103,24 +106,25 @@ void frmTurning::designParameterFrame() {
   numberBox(txtre, frame, 2160, 720, 1095);
   unit(lblParam(11), frame, "mm", 3360, 720);
 
-  // The three coupled feed boxes side by side, their captions above them.
+  // The three coupled feed boxes side by side, their captions above them. The feed's unit is the
+  // longest (inches per revolution in the language's words: "Tomme/omdr").
   const struct {
     forms::Label& caption;
     const char* textId;
     const char* text;
     forms::TextBox& box;
     forms::Label& unit;
-    int left;
+    int unitWidth;
   } feeds[] = {
-      {lblParam(0), "1104", "fn : ", txtfn, lblParam(1), 420},
-      {lblParam(2), "1034", "Hex : ", txtHex, lblParam(3), 2220},
-      {lblParam(4), "1036", "hm : ", txthm, lblParam(5), 3960},
+      {lblParam(0), "1104", "fn : ", txtfn, lblParam(1), 1005},
+      {lblParam(2), "1034", "Hex : ", txtHex, lblParam(3), 720},
+      {lblParam(4), "1036", "hm : ", txthm, lblParam(5), 780},
   };
-  for (const auto& f : feeds) {
-    captionLabel(f.caption, frame, f.textId, f.text, f.left, 1125, 1200);
-    numberBox(f.box, frame, f.left, 1380, 900);
-    unit(f.unit, frame, "mm", f.left + 960, 1380);
-    f.unit.setWidth(780);
+  for (int i = 0; i < 3; ++i) {
+    const auto& f = feeds[i];
+    captionLabel(f.caption, frame, f.textId, f.text, FeedLeft[i], 1125, 1200);
+    numberBox(f.box, frame, FeedLeft[i], 1380, FeedBoxWidth);
+    unit(f.unit, frame, "mm", FeedLeft[i] + FeedBoxWidth + 45, 1380, f.unitWidth);
   }
 }
 
@@ -141,8 +145,9 @@ void frmTurning::designParameterRows() {
 
   // Highest spindle speed, then the tool life and the passes that the grade's tool life brings.
   captionLabel(lblParam(18), frame, "1202", "Max RPM:", 420, 2865, 1500);
-  numberBox(txtMaxn, frame, 420, 3120, 1095);
-  captionLabel(lblParam(20), frame, "1052", "rpm", 1560, 3165, 480);
+  numberBox(txtMaxn, frame, 420, 3120, 900);
+  // Up to the line before the tool life: "omw/min".
+  captionLabel(lblParam(20), frame, "1052", "rpm", 1365, 3165, 690);
   captionLabel(lblParam(6), frame, "1129", "Toollife:", 2220, 2865, 1500);
   numberBox(txtt, frame, 2220, 3120, 900);
   unit(lblParam(7), frame, "min", 3180, 3120);
@@ -160,8 +165,8 @@ void frmTurning::designParameterRows() {
 
 void frmTurning::designResultFrames() {
   captionLabel(lblRes(0), fraFrame(0), "1047", "Cutting speed (Vc): ", 120, 765, 2400);
-  resultValue(lblVc, fraFrame(0), 2640, 720, 1815);
-  unit(lblRes(1), fraFrame(0), "m/min", 4560, 720);
+  resultValue(lblVc, fraFrame(0), 2640, 720, ResultValueRight - 2640);
+  unit(lblRes(1), fraFrame(0), "m/min", ResultUnitLeft, 720, ResultUnitWidth);
 
   const struct {
     int caption;
@@ -183,8 +188,9 @@ void frmTurning::designResultFrames() {
   int top = 360;
   for (const auto& r : rows) {
     captionLabel(lblRes(r.caption), fraFrame(4), r.textId, r.text, 120, top + 45, 2400);
-    resultValue(r.value, fraFrame(4), r.wide ? 2640 : 3120, top, r.wide ? 1815 : 1335);
-    unit(lblRes(r.caption + 1), fraFrame(4), r.unitText, 4560, top);
+    const int valueLeft = r.wide ? 2640 : 3120;
+    resultValue(r.value, fraFrame(4), valueLeft, top, ResultValueRight - valueLeft);
+    unit(lblRes(r.caption + 1), fraFrame(4), r.unitText, ResultUnitLeft, top, ResultUnitWidth);
     top += 375;
   }
   lblRes(3).setTag("1052");

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/calculators/partgroov/frmPartGroov.h"
 #include "app/calculators/turning/frmTurning.h"
 #include "app/core/modQuorix.h"
 #include "platform/automation/CreateObject.h"
@@ -51,6 +52,7 @@ const struct BuiltWindow {
   std::function<std::shared_ptr<forms::Form>(forms::Application&)> create;
 } BuiltWindows[] = {
     {"frmTurning", [](forms::Application& app) { return app.create<frmTurning>(); }},
+    {"frmPartGroov", [](forms::Application& app) { return app.create<frmPartGroov>(); }},
 };
 
 struct Keyword {

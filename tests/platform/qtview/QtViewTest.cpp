@@ -92,6 +92,19 @@ TEST_F(QtViewTest, RuntimeChangesAreMirrored) {
   EXPECT_EQ(window->windowTitle(), "Berechnen");
 }
 
+TEST_F(QtViewTest, ALabelShowsAnAmpersandPairAsOneAndNoAccessKeyMark) {
+  const struct {
+    const char* caption;
+    const char* shown;
+  } cases[] = {{"Parting && Grooving", "Parting & Grooving"}, {"&Hardness", "Hardness"}, {"a &", "a &"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    form->lblVc.setCaption(c.caption);
+    EXPECT_EQ(widget<QLabel>(form->lblVc)->text(), c.shown);
+    EXPECT_EQ(widget<QLabel>(form->lblVc)->accessibleName(), c.shown);
+  }
+}
+
 TEST_F(QtViewTest, EveryWidgetCarriesItsNameAndVisibleText) {
   EXPECT_EQ(window->widgetOf(&form->txtfn)->accessibleDescription(), "txtfn");
   EXPECT_EQ(window->widgetOf(&form->lblRes(0))->accessibleDescription(), "lblRes(0)");
@@ -196,6 +209,37 @@ TEST_F(QtViewTest, AfterAModalWindowClosesClicksReachTheOtherWindowsAgain) {
     EXPECT_NE(std::find(form->events.begin(), form->events.end(), "cmdCalc_Click"), form->events.end());
     intro->unload();
   }
+}
+
+// A picture button whose caption is a disabled, borderless text box laid over it, as the main window has.
+class CaptionedButtonForm : public forms::Form {
+ public:
+  CaptionedButtonForm() : Form("frmCaptioned") {
+    move(0, 0, 6000, 3000);
+    cmdTurning.move(300, 300, 4500, 975);
+    txtCaption.setText("Turning");
+    txtCaption.setEnabled(false);
+    txtCaption.move(2400, 600, 1800, 285);
+    cmdTurning.Click = [this] { ++clicks; };
+  }
+  int clicks = 0;
+  forms::CommandButton cmdTurning{*this, "cmdTurning"};
+  forms::TextBox txtCaption{*this, "txtCaption"};
+};
+
+TEST_F(QtViewTest, AClickOnADisabledCaptionPressesTheButtonBeneath) {
+  form->unload();
+  auto captioned = app.create<CaptionedButtonForm>();
+  captioned->show();
+  qtview::FormWindow* captionedWindow = view.windowOf(*captioned);
+  ASSERT_NE(captionedWindow, nullptr);
+  clickThroughTheWindowSystem(*captionedWindow->widgetOf(&captioned->txtCaption));
+  EXPECT_EQ(captioned->clicks, 1);
+
+  captioned->txtCaption.setEnabled(true);  // an enabled box keeps its own clicks
+  clickThroughTheWindowSystem(*captionedWindow->widgetOf(&captioned->txtCaption));
+  EXPECT_EQ(captioned->clicks, 1);
+  captioned->unload();
 }
 
 TEST_F(QtViewTest, UnloadRemovesTheWindowAndTheNextShowBuildsAFreshOne) {
