@@ -18,14 +18,15 @@ using namespace menudesign;
 
 namespace {
 
-constexpr int ClientWidth = 8730;
+constexpr int ClientWidth = 9000;  // the banner's width
+constexpr int PanelWidth = 4230;
 constexpr int ClientHeight = 6840;
 constexpr const char* MillingArea = "'ZQ'";
 
 void designHelpIcon(forms::Image& icon, forms::Frame& frame, int top) {
   icon.setContainer(frame);
   icon.setStretch(true);
-  icon.move(3720, top, 210, 225);
+  icon.move(PanelWidth - 330, top, 210, 225);
 }
 
 // The index of the first selected option of the three, or -1.
@@ -50,8 +51,8 @@ frmMain2::frmMain2() : MenuWindow("frmMain2", ClientWidth, ClientHeight) {
 
 void frmMain2::designTypes() {
   forms::Frame& panel = Frame2(0);
-  designPanel(panel, {240, 1800, 4095, 3735});
-  designBand(Label1(0), panel, "Choose type of milling", "1050", 4080);
+  designPanel(panel, {240, 1800, PanelWidth, 3735});
+  designBand(Label1(0), panel, "Choose type of milling", "1050", PanelWidth - 15);
   const struct {
     const char* caption;
     const char* textId;
@@ -60,7 +61,8 @@ void frmMain2::designTypes() {
                {"Circular interpolation -  internal", "1023", 1680},
                {"Circular interpolation - external", "1024", 2880}};
   for (int i = 0; i <= 2; ++i) {
-    designOption(optMilling(i), panel, types[i].caption, types[i].textId, {1320, types[i].top, 2655, 495});
+    designOption(optMilling(i), panel, types[i].caption, types[i].textId,
+                 {1230, types[i].top, PanelWidth - 60 - 1230, 495});
     designPicture(Image4(i), panel, "frmMain2_Image4_" + std::to_string(i) + ".png", 120,
                   240 + 1080 * i + 120 * (i / 2));
   }
@@ -69,8 +71,8 @@ void frmMain2::designTypes() {
 
 void frmMain2::designInserts() {
   forms::Frame& panel = Frame2(1);
-  designPanel(panel, {4440, 1800, 4095, 3735});
-  designBand(Label1(1), panel, "Choose type of insert", "1059", 4080);
+  designPanel(panel, {PanelWidth + 345, 1800, PanelWidth, 3735});
+  designBand(Label1(1), panel, "Choose type of insert", "1059", PanelWidth - 15);
   const struct {
     const char* caption;
     const char* textId;
@@ -80,19 +82,19 @@ void frmMain2::designInserts() {
                  {"Ballnose milling cutter", "1049", 2760}};
   for (int i = 0; i <= 2; ++i) {
     designOption(optInsert(i), panel, inserts[i].caption, inserts[i].textId,
-                 {1440, inserts[i].top, 2535, 495});
+                 {1260, inserts[i].top, PanelWidth - 60 - 1260, 495});
     designPicture(Image4(3 + i), panel, "frmMain2_Image4_" + std::to_string(3 + i) + ".png", 120,
                   inserts[i].top - 240);
   }
   // The option texts end before the help icons beside the two insert kinds that have a picture.
-  optInsert(0).setWidth(2220);
-  optInsert(1).setWidth(2220);
+  optInsert(0).setWidth(PanelWidth - 330 - 45 - 1260);
+  optInsert(1).setWidth(PanelWidth - 330 - 45 - 1260);
   optInsert(0).setValue(true);
   designHelpIcon(imgHelpStraight, panel, 600);
   designHelpIcon(imgHelpRound, panel, 1680);
   // Four small insert shapes between the banner and the panels.
   for (int i = 0; i <= 3; ++i) {
-    Image3(i).move(6600 + 480 * i, 1335, 375, 375);
+    Image3(i).move(6870 + 480 * i, 1335, 375, 375);
     Image3(i).setPicture(MenuPicture("frmMain2_Image3_" + std::to_string(i) + ".png"));
   }
 }
@@ -115,7 +117,7 @@ void frmMain2::designButtons() {
   cmdCalc.setTag("1085");
   cmdCalc.setDefault(true);
   cmdCalc.move(3120, 6240, 2775, 495);
-  cmdBack.move(7080, 6240, 1455, 495);
+  cmdBack.move(7350, 6240, 1455, 495);
 }
 
 void frmMain2::wireEvents() {

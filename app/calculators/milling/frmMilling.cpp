@@ -4,6 +4,7 @@
 // and its choice menu.
 #include "app/calculators/milling/frmMilling.h"
 
+#include "app/calculators/milling/frmCalculations.h"
 #include "app/calculators/skeleton/UnitConversions.h"
 #include "app/core/Language.h"
 #include "app/core/SharedHelpers.h"
@@ -47,6 +48,18 @@ constexpr ExampleValues Examples[] = {
 
 void frmMilling::Register() {
   RegisterWindow("frmMilling", [] { return forms::Application::current().create<frmMilling>(); });
+  RegisterWindow("frmCalculations", [] { return forms::Application::current().create<frmCalculations>(); });
+}
+
+std::vector<DesignKind> frmMilling::Kinds() const {
+  const char* const milling[] = {"general milling", "circular interpolation internal",
+                                 "circular interpolation external"};
+  const char* const tools[] = {"straight inserts", "round inserts", "ball-nose cutter"};
+  std::vector<DesignKind> kinds;
+  for (int type = 1; type <= 3; ++type)
+    for (int tool = 1; tool <= 3; ++tool)
+      kinds.push_back({std::string(milling[type - 1]) + ", " + tools[tool - 1], 10 * type + tool, "'ZQ'"});
+  return kinds;
 }
 
 forms::TextBox& frmMilling::inputBox(MillingBox box) {

@@ -23,7 +23,8 @@ class frmMilling : public ComponentCalculator<Rennick::MillingComponent>,
  public:
   frmMilling();
 
-  // Makes the window the program's milling calculator: "frmMilling" by name.
+  // Makes the window the program's milling calculator, "frmMilling" by name, and its calculation-formulas
+  // window "frmCalculations".
   static void Register();
 
   // The exact inch values behind the rounded inch texts of txtd, txtKriCD3 (round and ball-nose),
@@ -86,6 +87,9 @@ class frmMilling : public ComponentCalculator<Rennick::MillingComponent>,
   ExactInch exactInchLengths() const override { return {inch_ap, inch_Dc, inch_iC}; }
   void setExactInchAei(double inches) override { inch_aei = inches; }
   forms::TextBox& engagementBox(Box box) override;
+
+  // ---- Its looks: each of the nine applications shows other rows, captions and units ----
+  std::vector<DesignKind> Kinds() const override;
 
  protected:
   // ---- Life and defaults (frmMilling.cpp) ----

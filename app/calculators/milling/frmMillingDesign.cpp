@@ -117,11 +117,13 @@ void frmMilling::designResultFrame() {
       {lblQ, "1064", "Q", "cm3"},
       {lblTorque, "1188", "Torque", "Nm"},
   };
+  // The unit column reaches the frame's right edge ("Polegada³/min"); the values end before it.
+  constexpr int UnitColumn = 4395;
   int top = 480;
   for (int i = 0; i < 7; ++i) {
     captionLabel(lblRes(2 * i), frame, rows[i].textId, rows[i].text, 120, top + 45, 2400);
-    resultValue(rows[i].value, frame, 2640, top, 1815);
-    unitLabel(lblRes(2 * i + 1), frame, rows[i].unitText, 4560, top);
+    resultValue(rows[i].value, frame, 2640, top, UnitColumn - 60 - 2640);
+    unitLabel(lblRes(2 * i + 1), frame, rows[i].unitText, UnitColumn, top, 1095);
     top += 480;
   }
   lblRes(3).setTag("1052");
