@@ -3,6 +3,7 @@
 
 #include "app/calculators/milling/frmMilling.h"
 #include "app/calculators/partgroov/frmPartGroov.h"
+#include "app/calculators/threading/frmThreading.h"
 #include "app/calculators/turning/frmTurning.h"
 #include "app/core/windows/AuxiliaryWindows.h"
 #include "app/menus/StartMenus.h"
@@ -13,5 +14,6 @@ void RegisterProgramWindows() {
   // The calculators the choice menus open.
   frmTurning::Register();
   frmPartGroov::Register();
+  frmThreading::Register();
   frmMilling::Register();
 }

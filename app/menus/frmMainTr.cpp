@@ -125,10 +125,35 @@ void frmMainTr::designApplications() {
   designOption(optPG(1), panel, "Turning, Profiling", "1164", {1320, 2160, 2775, 255});
 }
 
+// The profile grid over the pitch row and the two directions.
 void frmMainTr::designThreads() {
   forms::Frame& panel = Frame2(3);
   designPanel(panel, ChoicePanel, false);
   designBand(Label6, panel, "Choose thread type", "1217");
+  fgType.setContainer(panel);
+  fgType.move(120, 420, 4215, 2775);
+  fgType.setCols(2);
+  fgType.setRows(1);
+  fgType.setFixedRows(1);
+  fgType.setFixedCols(0);
+  fgType.setColWidth(0, 2000);
+  fgType.setColWidth(1, 1300);
+  Label7.setContainer(panel);
+  Label7.setCaption("Pitch:");
+  Label7.setTag("1220");
+  Label7.setBackStyle(forms::BackStyle::Transparent);
+  Label7.move(120, 3345, 1095, 255);
+  cboPitch.setContainer(panel);
+  cboPitch.setStyle(forms::ComboStyle::DropDownList);
+  cboPitch.setEnabled(false);
+  cboPitch.move(1260, 3300, 1215, 315);
+  Label12.setContainer(panel);
+  Label12.setBackStyle(forms::BackStyle::Transparent);
+  Label12.move(2580, 3345, 1755, 255);
+  designOption(optIntExt(0), panel, "External", "1222", {120, 3735, 2040, 255});
+  designOption(optIntExt(1), panel, "Internal", "1221", {2280, 3735, 2040, 255});
+  optIntExt(0).setEnabled(false);
+  optIntExt(1).setEnabled(false);
 }
 
 void frmMainTr::designButtons() {
@@ -153,6 +178,8 @@ void frmMainTr::wireEvents() {
   optGT.Click = [this](int index) { ShowTurningAreas(index); };
   optPG1.Click = [this] { ShowApplications(); };
   optThreading.Click = [this] { LoadThreadProfiles(); };
+  fgType.Click = [this] { ChooseThreadProfile(); };
+  cboPitch.Click = [this] { LoadThreadDirections(); };
   optMetric.Click = [this](int index) { SetTurningUnitLabels(index); };
   cmdFormelC.Click = [this] { OpenTurningCalculator(); };
   Image4.Click = [this](int index) { PickOptionImage4(index); };
@@ -247,13 +274,6 @@ void frmMainTr::ShowTurningAreas(int index) {
 void frmMainTr::ShowApplications() {
   cmdFormelC.setEnabled(true);
   ShowChoiceFrame(2);
-}
-
-// The thread choice shows its panel; Recommended turning data waits for a profile and a pitch.
-void frmMainTr::LoadThreadProfiles() {
-  Hourglass hourglass;
-  cmdFormelC.setEnabled(false);
-  ShowChoiceFrame(3);
 }
 
 void frmMainTr::SetTurningUnitLabels(int index) {
@@ -415,6 +435,7 @@ void frmMainTr::OpenTurningCalculator() {
     calculator.setInch(optMetric(1).value());
     calculator.setFormel(code);
     if (*kind == Kind::Round) FamilyPart<TurningHandOver>(calculator, "turning").setRound(true);
+    if (*kind == Kind::Threading) HandOverThread(calculator);
     HandOverHeader(calculator, *kind);
     if ((*kind == Kind::Shapes || *kind == Kind::Round) && SelectedArea() > 0) {
       code += SelectedArea();
@@ -435,7 +456,7 @@ void frmMainTr::OpenTurningCalculator() {
 }
 
 void frmMainTr::HandOverHeader(CalculatorHandOver& calculator, Kind kind) {
-  const Header header = HeaderOf(kind).value_or(Header{});
+  const Header header = kind == Kind::Threading ? ThreadHeader() : HeaderOf(kind).value_or(Header{});
   calculator.headerLabel().setCaption(LineBreaksToCommas(header.caption));
   calculator.setHeaderText(LineBreaksToCommas(header.tokens));
 }

@@ -36,6 +36,7 @@
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
 #include "platform/qtview/FrameWidget.h"
+#include "platform/qtview/GridWidget.h"
 #include "platform/qtview/LineWidget.h"
 #include "platform/qtview/Look.h"
 #include "platform/qtview/StatusBarWidget.h"
@@ -218,6 +219,7 @@ void applyGrid(forms::Grid& g, QTableWidget& w, const Scale& scale) {
   w.verticalHeader()->setDefaultSectionSize(scale.px(240));
   for (int r = 0; r < g.rows(); ++r) w.setRowHeight(r, scale.px(240));
   for (int c = 0; c < g.cols(); ++c) w.setColumnWidth(c, scale.px(g.colWidth(c) < 0 ? 960 : g.colWidth(c)));
+  if (auto* grid = dynamic_cast<GridWidget*>(&w)) grid->setFixedRows(g.fixedRows());
   if (g.rows() > 0) w.setCurrentCell(g.row(), g.col());
   setColors(g, w, false);
 }
@@ -380,15 +382,8 @@ QWidget* createWidget(forms::Control& control, QWidget* parent) {
       return new LineWidget(parent);
     case ControlKind::StatusBar:
       return new StatusBarWidget(parent);
-    case ControlKind::Grid: {
-      auto* table = new QTableWidget(parent);
-      table->horizontalHeader()->hide();
-      table->verticalHeader()->hide();
-      table->setSelectionMode(QAbstractItemView::SingleSelection);
-      table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-      table->setWordWrap(false);
-      return table;
-    }
+    case ControlKind::Grid:
+      return new GridWidget(parent);
     case ControlKind::Slider:
       return new QSlider(Qt::Horizontal, parent);
     case ControlKind::ScrollBar:

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The milling window's design: its frames, controls, places in twips and events.
 #include "app/calculators/milling/frmMilling.h"
-#include "app/calculators/skeleton/DesignSteps.h"
+#include "app/calculators/skeleton/WindowDesign.h"
 
-using namespace design;
+using namespace windowdesign;
 
 namespace {
 
@@ -26,14 +26,9 @@ frmMilling::frmMilling() : ComponentCalculator("frmMilling") {
 }
 
 void frmMilling::designWindow() {
+  designCalculatorWindow("Calculate data for Milling");
   setTag("1018");
-  setCaption("Calculate data for Milling");
-  setBackColor(forms::colors::White);
-  setBorderStyle(forms::FormBorderStyle::FixedSingle);
-  setMaxButton(false);
-  setStartUpPosition(forms::StartUpPosition::CenterScreen);
-  // The controls need 11355 by 7650 twips inside the frame, title and menu bar, the status bar below.
-  setWidth(11355 + 2 * 45);
+  // The controls need 7650 twips of height inside the frame, title and menu bar, the status bar below.
   setHeight(7650 + 315 + 345 + 45 + 300);
   // The buttons stand level with the foot of the parameter frame.
   cmdCalc.move(5760, 7155, 1335, 375);
@@ -41,28 +36,17 @@ void frmMilling::designWindow() {
 }
 
 void frmMilling::designFrames() {
-  const struct {
-    int frame, title;
-    const char* textId;
-    const char* designText;
-    forms::Rect place;
-  } frames[] = {
-      {0, 2, "1031", " Result", {5760, 1320, 5535, 3900}},
-      {1, 0, "1078", "Workpiece  Material", {120, 1320, 5535, 1695}},
-      {2, 1, "1153", " Parameters", {120, 3840, 5535, 3690}},
-      {3, 3, "1189", "Insert Grade", {120, 3120, 5535, 615}},
-  };
-  for (const auto& f : frames)
-    titledFrame(fraFrame(f.frame), Label1(f.title), f.textId, f.designText, f.place);
-  place(Label1(4), fraFrame(1), 0, 240, 5535, 225);
-  Label1(4).setTag("1076");
-  Label1(4).setCaption("(choose)");
-  Label1(4).setForeColor(forms::colors::White);
-  Label1(4).setBackColor(TitleGrey);
+  titledFrames(fraFrame, Label1,
+               {
+                   {0, 2, "1031", " Result", {5760, 1320, 5535, 3900}},
+                   {1, 0, "1078", "Workpiece  Material", {120, 1320, 5535, 1695}},
+                   {2, 1, "1153", " Parameters", {120, 3840, 5535, 3690}},
+                   {3, 3, "1189", "Insert Grade", {120, 3120, 5535, 615}},
+               });
 }
 
 void frmMilling::designMaterialFrame() {
-  PlaceMaterialFrame(fraFrame(1), Line1(0), Line1(1), Line1(2));
+  CalculatorForm::designMaterialFrame(fraFrame(1), Label1(4), Line1);
   place(cboGrade, fraFrame(3), 240, 285, 2535, RowHeight);
 }
 

@@ -30,16 +30,13 @@
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Frame.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Label.h"
+#include "platform/forms/Line.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
-
-namespace forms {
-class Frame;
-class Line;
-}  // namespace forms
 
 class frmPrint;
 class frmUtskr;
@@ -169,10 +166,14 @@ class CalculatorForm : public forms::Form,
   void Form_MouseUp(int button, int, double, double) override { ShowPopUpMenu(button, nullptr); }
 
   // ==== Design (CalculatorDesign.cpp) ====
-  // The material frame's lists, labels and help icons at their places in `frame`, the bracket of
-  // lines joining the standard and its material list at the left.
-  void PlaceMaterialFrame(forms::Frame& frame, forms::Line& bracketTop, forms::Line& bracketSide,
-                          forms::Line& bracketBottom);
+  // The window every calculator is: 11355 by 7830 twips inside, white, a fixed border, centred, its
+  // caption text 1020, the banner across the top with the header on it.
+  void designCalculatorWindow(const char* designCaption);
+  // The workpiece-material frame every window has: the "(choose)" bar under its title, standard over
+  // material joined by the bracket `bracket` (0 to 2), group and hardness beside them with their help
+  // icons.
+  void designMaterialFrame(forms::Frame& frame, forms::Label& chooseBar,
+                           forms::ControlArray<forms::Line>& bracket);
 
   // ==== Life, defaults, choice window, components (CalculatorForm.cpp) ====
   void LoadCalculator();
@@ -381,6 +382,8 @@ class CalculatorForm : public forms::Form,
   virtual void LayOutPrintSheet(PrintSheet& sheet) = 0;
   // Date, title (the text id in capitals), header line and the host's products, in the rows given.
   void WriteSheetHead(PrintSheet& sheet, int16_t titleId, SheetHeadRows rows = {});
+  // The same with a title of the window's own making.
+  void WriteSheetHead(PrintSheet& sheet, const std::string& title, SheetHeadRows rows);
   // The material heading (`heading` in capitals), the standard, material and group or the group
   // alone, with the group's description (GroupDescription), and the hardness.
   void WriteSheetMaterial(PrintSheet& sheet, const forms::Label& heading,

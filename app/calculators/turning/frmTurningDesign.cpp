@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The turning window's design: its frames, controls, places in twips and events.
-#include "app/calculators/skeleton/DesignSteps.h"
+#include "app/calculators/skeleton/WindowDesign.h"
 #include "app/calculators/turning/frmTurning.h"
 
-using namespace design;
+using namespace windowdesign;
 
 namespace {
 
@@ -15,12 +15,6 @@ constexpr int FeedBoxWidth = 780;
 constexpr int ResultUnitLeft = 4395;
 constexpr int ResultUnitWidth = 1095;
 constexpr int ResultValueRight = ResultUnitLeft - 60;
-
-// The unit beside a box of the parameter rows.
-void unit(forms::Label& label, forms::Control& frame, const char* designText, int left, int top,
-          int width = 900) {
-  unitLabel(label, frame, designText, left, top, width);
-}
 
 }  // namespace
 
@@ -38,41 +32,22 @@ frmTurning::frmTurning() : ComponentCalculator("frmTurning") {
 }
 
 void frmTurning::designWindow() {
-  setTag("1020");
-  setCaption("Calculate data for Turning");
-  setBackColor(forms::colors::White);
-  setBorderStyle(forms::FormBorderStyle::FixedSingle);
-  setMaxButton(false);
-  setStartUpPosition(forms::StartUpPosition::CenterScreen);
-  // The controls need 11355 by 7830 twips inside the frame, title and menu bar.
-  setWidth(11355 + 2 * 45);
-  setHeight(7830 + 345 + 45 + 300);
+  designCalculatorWindow("Calculate data for Turning");
 }
 
 void frmTurning::designFrames() {
-  const struct {
-    int frame, title;
-    const char* textId;
-    const char* designText;
-    forms::Rect place;
-  } frames[] = {
-      {0, 2, "1031", " Result", {5760, 1320, 5535, 1695}},
-      {1, 0, "1078", "Workpiece  Material", {120, 1320, 5535, 1695}},
-      {2, 1, "1153", " Parameters", {120, 3840, 5535, 3615}},
-      {3, 3, "1162", "Insert Grade", {120, 3120, 5535, 615}},
-      {4, 5, "1169", "Estimated Result", {5760, 3120, 5535, 3495}},
-  };
-  for (const auto& f : frames)
-    titledFrame(fraFrame(f.frame), Label1(f.title), f.textId, f.designText, f.place);
-  place(Label1(4), fraFrame(1), 0, 240, 5535, 225);
-  Label1(4).setTag("1076");
-  Label1(4).setCaption("(choose)");
-  Label1(4).setForeColor(forms::colors::White);
-  Label1(4).setBackColor(TitleGrey);
+  titledFrames(fraFrame, Label1,
+               {
+                   {0, 2, "1031", " Result", {5760, 1320, 5535, 1695}},
+                   {1, 0, "1078", "Workpiece  Material", {120, 1320, 5535, 1695}},
+                   {2, 1, "1153", " Parameters", {120, 3840, 5535, 3615}},
+                   {3, 3, "1162", "Insert Grade", {120, 3120, 5535, 615}},
+                   {4, 5, "1169", "Estimated Result", {5760, 3120, 5535, 3495}},
+               });
 }
 
 void frmTurning::designMaterialFrame() {
-  PlaceMaterialFrame(fraFrame(1), Line1(0), Line1(1), Line1(2));
+  CalculatorForm::designMaterialFrame(fraFrame(1), Label1(4), Line1);
 }
 
 void frmTurning::designGradeFrame() {
@@ -98,13 +73,13 @@ void frmTurning::designParameterFrame() {
   place(Image3, frame, 1500, 390, 240, 240);
   Image3.setVisible(false);
   numberBox(txtKriC, frame, 2160, 360, 1095);
-  unit(lblParam(9), frame, "", 3360, 360);
+  unitLabel(lblParam(9), frame, "", 3360, 360);
   lblParam(9).setFontSize(12);
   lblParam(9).move(3360, 360, 900, RowHeight);
 
   captionLabel(lblParam(10), frame, "1124", "re:", 420, 765, 1650);
   numberBox(txtre, frame, 2160, 720, 1095);
-  unit(lblParam(11), frame, "mm", 3360, 720);
+  unitLabel(lblParam(11), frame, "mm", 3360, 720);
 
   // The three coupled feed boxes side by side, their captions above them. The feed's unit is the
   // longest (inches per revolution in the language's words: "Tomme/omdr").
@@ -124,7 +99,7 @@ void frmTurning::designParameterFrame() {
     const auto& f = feeds[i];
     captionLabel(f.caption, frame, f.textId, f.text, FeedLeft[i], 1125, 1200);
     numberBox(f.box, frame, FeedLeft[i], 1380, FeedBoxWidth);
-    unit(f.unit, frame, "mm", FeedLeft[i] + FeedBoxWidth + 45, 1380, f.unitWidth);
+    unitLabel(f.unit, frame, "mm", FeedLeft[i] + FeedBoxWidth + 45, 1380, f.unitWidth);
   }
 }
 
@@ -132,16 +107,16 @@ void frmTurning::designParameterRows() {
   forms::Frame& frame = fraFrame(2);
   captionLabel(lblParam(12), frame, "1041", "ap: ", 420, 1785, 1650);
   numberBox(txtap, frame, 2160, 1740, 1095);
-  unit(lblParam(13), frame, "mm", 3360, 1740);
+  unitLabel(lblParam(13), frame, "mm", 3360, 1740);
 
   captionLabel(lblParam(14), frame, "1160", "Dm: ", 420, 2145, 1650);
   numberBox(txtd(0), frame, 2160, 2100, 1095);
   numberBox(txtd(1), frame, 3360, 2100, 1095);
-  unit(lblParam(15), frame, "mm", 4560, 2100);
+  unitLabel(lblParam(15), frame, "mm", 4560, 2100);
 
   captionLabel(lblParam(16), frame, "1154", "lz:", 420, 2505, 1650);
   numberBox(txtlz, frame, 2160, 2460, 1095);
-  unit(lblParam(17), frame, "mm", 3360, 2460);
+  unitLabel(lblParam(17), frame, "mm", 3360, 2460);
 
   // Highest spindle speed, then the tool life and the passes that the grade's tool life brings.
   captionLabel(lblParam(18), frame, "1202", "Max RPM:", 420, 2865, 1500);
@@ -150,7 +125,7 @@ void frmTurning::designParameterRows() {
   captionLabel(lblParam(20), frame, "1052", "rpm", 1365, 3165, 690);
   captionLabel(lblParam(6), frame, "1129", "Toollife:", 2220, 2865, 1500);
   numberBox(txtt, frame, 2220, 3120, 900);
-  unit(lblParam(7), frame, "min", 3180, 3120);
+  unitLabel(lblParam(7), frame, "min", 3180, 3120);
   lblParam(7).setWidth(480);
   captionLabel(lblParam(19), frame, "1073", "Number of passes:", 3780, 2865, 1700);
   numberBox(txtnap, frame, 3780, 3120, 900);
@@ -166,7 +141,7 @@ void frmTurning::designParameterRows() {
 void frmTurning::designResultFrames() {
   captionLabel(lblRes(0), fraFrame(0), "1047", "Cutting speed (Vc): ", 120, 765, 2400);
   resultValue(lblVc, fraFrame(0), 2640, 720, ResultValueRight - 2640);
-  unit(lblRes(1), fraFrame(0), "m/min", ResultUnitLeft, 720, ResultUnitWidth);
+  unitLabel(lblRes(1), fraFrame(0), "m/min", ResultUnitLeft, 720, ResultUnitWidth);
 
   const struct {
     int caption;
@@ -190,7 +165,7 @@ void frmTurning::designResultFrames() {
     captionLabel(lblRes(r.caption), fraFrame(4), r.textId, r.text, 120, top + 45, 2400);
     const int valueLeft = r.wide ? 2640 : 3120;
     resultValue(r.value, fraFrame(4), valueLeft, top, ResultValueRight - valueLeft);
-    unit(lblRes(r.caption + 1), fraFrame(4), r.unitText, ResultUnitLeft, top, ResultUnitWidth);
+    unitLabel(lblRes(r.caption + 1), fraFrame(4), r.unitText, ResultUnitLeft, top, ResultUnitWidth);
     top += 375;
   }
   lblRes(3).setTag("1052");

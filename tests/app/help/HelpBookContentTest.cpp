@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/calculators/partgroov/frmPartGroov.h"
+#include "app/calculators/threading/frmThreading.h"
 #include "app/calculators/turning/frmTurning.h"
 #include "app/core/modQuorix.h"
 #include "platform/automation/CreateObject.h"
@@ -53,6 +54,7 @@ const struct BuiltWindow {
 } BuiltWindows[] = {
     {"frmTurning", [](forms::Application& app) { return app.create<frmTurning>(); }},
     {"frmPartGroov", [](forms::Application& app) { return app.create<frmPartGroov>(); }},
+    {"frmThreading", [](forms::Application& app) { return app.create<frmThreading>(); }},
 };
 
 struct Keyword {

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -314,6 +316,34 @@ int inkOf(const QImage& image, const QRect& cell) {
   for (int y = cell.top(); y <= cell.bottom(); ++y)
     for (int x = cell.left(); x <= cell.right(); ++x) ink += image.pixelColor(x, y).lightness() < 128 ? 1 : 0;
   return ink;
+}
+
+// The headings of a long table stay in view while its rows scroll, and a row scrolled to comes out
+// below them.
+TEST_F(QtViewTest, TheFixedRowsOfAGridStayInViewWhileItsRowsScroll) {
+  forms::Grid& g = form->fgap;
+  g.setRows(0);
+  g.addItem("Pass\tInfeed\tTotal");
+  g.addItem("\tmm\tmm");
+  for (int pass = 1; pass <= 30; ++pass) g.addItem(std::to_string(pass) + "\t0.1\t0.1");
+  g.setFixedRows(2);
+  auto* table = widget<QTableWidget>(g);
+  ASSERT_NE(table, nullptr);
+  const QList<QTableView*> overlays = table->findChildren<QTableView*>();
+  ASSERT_EQ(overlays.size(), 1);
+  QTableView* headings = overlays[0];
+  EXPECT_FALSE(headings->isHidden());
+  EXPECT_EQ(headings->height(), table->rowHeight(0) + table->rowHeight(1));
+  EXPECT_FALSE(headings->isRowHidden(1));
+  EXPECT_TRUE(headings->isRowHidden(2));
+  g.setRow(31);
+  EXPECT_GT(table->verticalScrollBar()->value(), 0);
+  g.setRow(5);
+  EXPECT_EQ(table->verticalScrollBar()->value(), 3) << "pass 4 shows right below the headings";
+  g.setRow(2);
+  EXPECT_EQ(table->verticalScrollBar()->value(), 0);
+  g.setFixedRows(0);
+  EXPECT_TRUE(headings->isHidden());
 }
 
 TEST_F(QtViewTest, ABoldCurrentCellIsDrawnBold) {

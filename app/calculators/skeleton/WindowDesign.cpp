@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "app/calculators/skeleton/DesignSteps.h"
+#include "app/calculators/skeleton/WindowDesign.h"
 
-#include "platform/forms/Frame.h"
-#include "platform/forms/Label.h"
-#include "platform/forms/TextBox.h"
-
-namespace design {
+namespace windowdesign {
 
 void place(forms::Control& control, forms::Control& container, int left, int top, int width, int height) {
   control.setContainer(container);
   control.move(left, top, width, height);
 }
 
-void titledFrame(forms::Frame& frame, forms::Label& title, const char* textId, const char* designText,
-                 forms::Rect where) {
+void titledFrame(forms::Frame& frame, forms::Rect where, forms::Label& title, const char* textId,
+                 const char* designText) {
   frame.move(where.left, where.top, where.width, where.height);
   frame.setBackColor(FrameGrey);
   place(title, frame, 0, 0, where.width, 240);
@@ -27,7 +23,7 @@ void titledFrame(forms::Frame& frame, forms::Label& title, const char* textId, c
 void captionLabel(forms::Label& label, forms::Control& frame, const char* textId, const char* designText,
                   int left, int top, int width) {
   place(label, frame, left, top, width, 255);
-  if (*textId) label.setTag(textId);
+  label.setTag(textId);
   label.setCaption(designText);
   label.setBackStyle(forms::BackStyle::Transparent);
 }
@@ -52,4 +48,4 @@ void resultValue(forms::Label& value, forms::Control& frame, int left, int top, 
   value.setBackColor(forms::colors::HighlightText);
 }
 
-}  // namespace design
+}  // namespace windowdesign
