@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/ProgramWindows.h"
 
+#include "app/calculators/milling/frmMilling.h"
 #include "app/calculators/partgroov/frmPartGroov.h"
 #include "app/calculators/threading/frmThreading.h"
 #include "app/calculators/turning/frmTurning.h"
@@ -14,4 +15,5 @@ void RegisterProgramWindows() {
   frmTurning::Register();
   frmPartGroov::Register();
   frmThreading::Register();
+  frmMilling::Register();
 }

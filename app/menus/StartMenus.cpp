@@ -4,6 +4,7 @@
 #include "app/core/ProgramLife.h"
 #include "app/core/WindowRegistry.h"
 #include "app/menus/frmMain.h"
+#include "app/menus/frmMain2.h"
 #include "app/menus/frmMainTr.h"
 #include "platform/forms/Application.h"
 
@@ -13,5 +14,6 @@ void InstallStartMenus() {
   };
   modQuorix::SetMainFormFactory(createMain);
   modQuorix::RegisterWindow("frmMain", createMain);
+  frmMain2::Register();
   frmMainTr::Register();
 }
