@@ -39,12 +39,16 @@ void RaiseNoFamilyPart(CalculatorHandOver& calculator, const std::string& family
 }
 
 void WriteHostValue(CalculatorHandOver& calculator, forms::TextBox* box, const automation::Variant& value) {
-  if (value.toDouble() <= 0) return;
-  calculator.presetBox(existing(calculator, box), value.toString());
+  if (value.toDouble() > 0) WriteHostValueAlways(calculator, box, value);
 }
 
 void ClearHostBox(CalculatorHandOver& calculator, forms::TextBox* box) {
   calculator.presetBox(existing(calculator, box), "");
+}
+
+void WriteHostValueAlways(CalculatorHandOver& calculator, forms::TextBox* box,
+                          const automation::Variant& value) {
+  calculator.presetBox(existing(calculator, box), value.toString());
 }
 
 void UnloadAfterFailedHandOver(const std::shared_ptr<forms::Form>& window) {

@@ -37,6 +37,10 @@ Part& FamilyPart(CalculatorHandOver& calculator, const std::string& family) {
 void WriteHostValue(CalculatorHandOver& calculator, forms::TextBox* box, const automation::Variant& value);
 // The box emptied as a host value; 438 for a box the window lacks.
 void ClearHostBox(CalculatorHandOver& calculator, forms::TextBox* box);
+// A host value into the box whatever its sign (as text, like WriteHostValue); 438 for a box the window
+// lacks. For the openers that write a value without the test for > 0.
+void WriteHostValueAlways(CalculatorHandOver& calculator, forms::TextBox* box,
+                          const automation::Variant& value);
 
 // A window that a failed hand-over or host entry created goes again: both navigation flags cleared
 // first, so that its unload neither ends the program nor shows another window; unloaded (its own

@@ -16,6 +16,9 @@ namespace modQuorix {
 
 namespace {
 
+// What a host sees of a server that went away during its call: the remote procedure call failed.
+constexpr int32_t CallFailed = static_cast<int32_t>(0x800706BEu);
+
 std::string trimmedBlanks(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
@@ -43,6 +46,10 @@ bool HostEntry::Run(const Body& body, int32_t silentError) {
       gbFromHost = wasFromHost;
     }
   });
+  // A window that ended the program inside the call (a host grade without any group): the process is
+  // going, so the host's call fails rather than answering as if the program lived on.
+  if (forms::Application::current().ended())
+    automation::raise(CallFailed, "COMQuorix", "The calculator ended during the call.");
   return result;
 }
 
@@ -58,6 +65,10 @@ forms::Form& HostEntry::Create(std::string_view name, std::shared_ptr<forms::For
   reference = CreateWindow(name);
   created_.push_back(reference);
   return *reference;
+}
+
+void HostEntry::HostGrade(const std::string& grade) {
+  gsGrade = trimmedBlanks(grade);
 }
 
 void HostEntry::ProductNames(forms::Form& window, const std::string& product1, const std::string& product2) {

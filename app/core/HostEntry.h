@@ -28,7 +28,8 @@ class HostEntry {
   // end. An error of the body (but 383 inside a Step) shows the error box, unloads every window the
   // entry created (both navigation flags cleared first, their references emptied), gives gbFromHost its
   // former value back and answers False. An error numbered `silentError` (not 0) does the same
-  // without the error box.
+  // without the error box. When the program ended inside the call (End), the call fails with the
+  // error of a server gone during a call (0x800706BE).
   static bool Run(const Body& body, int32_t silentError = 0);
 
   // A step whose error 383 (a property that cannot be set) is skipped: the entry goes on with the next.
@@ -36,6 +37,9 @@ class HostEntry {
 
   // A new window of that name into the module reference, remembered as created by this entry.
   forms::Form& Create(std::string_view name, std::shared_ptr<forms::Form>& reference);
+
+  // gsGrade := the host's grade without blanks at either end (before a calculator's load reads it).
+  static void HostGrade(const std::string& grade);
 
   // The host's product names on the window it opened: two blanks and Product1 (untrimmed), then ", "
   // and Product2 when Product1 has text; gsProduct1 and gsProduct2 := the trimmed names, both empty when

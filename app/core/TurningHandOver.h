@@ -4,8 +4,9 @@
 #pragma once
 
 namespace forms {
+class Menu;
 class TextBox;
-}
+}  // namespace forms
 
 // The input boxes an opener writes host values into; a calculator answers nullptr for a box it has not.
 enum class TurningBox {
@@ -32,4 +33,15 @@ class TurningHandOver {
   virtual ~TurningHandOver() = default;
   virtual forms::TextBox* inputBox(TurningBox box) = 0;
   virtual void setRound(bool bRound) = 0;  // round inserts (the turning calculator only)
+};
+
+// What the turning host entry sets on the turning choice window it opens, beside its Back button
+// (ChoiceWindow).
+class TurningChoice {
+ public:
+  virtual ~TurningChoice() = default;
+  // optGT(index) := True, with its Click: 0 the inserts C, D, S, T, V, W, 1 round inserts.
+  virtual void selectInsertFamily(int index) = 0;
+  // The pop-up menu's Close, which a host's window cannot go back with.
+  virtual forms::Menu& popUpCloseItem() = 0;
 };

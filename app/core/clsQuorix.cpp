@@ -90,10 +90,6 @@ bool clsQuorix::hostEntry(const char* windows) {
   });
 }
 
-bool clsQuorix::ShowFormTurning() {
-  return hostEntry("turning");
-}
-
 bool clsQuorix::ShowFormHolemaking() {
   return hostEntry("holemaking");
 }

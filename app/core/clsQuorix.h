@@ -9,6 +9,7 @@
 
 #include "platform/automation/Object.h"
 
+class CalculatorHandOver;
 namespace modQuorix {
 class HostEntry;
 }
@@ -80,9 +81,12 @@ class clsQuorix : public automation::Object {
 
   // Host entries, in the frame they share (HostEntry). Milling (MillingHostEntry.cpp): a Formula below
   // 10 opens the milling choice window with the host's values in a bag, from 10 on the milling
-  // calculator of that code with its boxes filled. The turning and holemaking windows are not part of
-  // this program yet: their entries run the common first steps (settings, databases), then report the
-  // missing windows in the error box and return False, leaving host mode as it was.
+  // calculator of that code with its boxes filled. Turning (TurningHostEntry.cpp): Formula 0, 10 and 20
+  // open the turning choice window with the host's values in a bag (10 and 20 choose the insert
+  // family), 30 the parting and grooving calculator, 50 the threading calculator, 40 and every other
+  // code the turning calculator, with the host's values in its boxes. The holemaking windows are not
+  // part of this program yet: its entry runs the common first steps (settings, databases), then reports
+  // the missing windows in the error box and returns False, leaving host mode as it was.
   bool ShowFormMilling();
   bool ShowFormTurning();
   bool ShowFormHolemaking();
@@ -94,6 +98,10 @@ class clsQuorix : public automation::Object {
   bool hostEntry(const char* windows);
   void MillingMenuPath(modQuorix::HostEntry& entry);
   void MillingDirectPath(modQuorix::HostEntry& entry);
+  void TurningMenuPath(modQuorix::HostEntry& entry);
+  void TurningDirectPath(modQuorix::HostEntry& entry);
+  void TurningPresets(modQuorix::HostEntry& entry, CalculatorHandOver& calculator);
+  void ThreadingPresets(modQuorix::HostEntry& entry, CalculatorHandOver& calculator);
 
   std::string Language_;
 };

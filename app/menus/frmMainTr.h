@@ -12,12 +12,13 @@
 
 #include "app/core/CalculatorHandOver.h"
 #include "app/core/ThreadingHandOver.h"
+#include "app/core/TurningHandOver.h"
 #include "app/menus/MenuWindow.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
 
-class frmMainTr : public MenuWindow, public ThreadChoice {
+class frmMainTr : public MenuWindow, public ThreadChoice, public TurningChoice {
  public:
   frmMainTr();
 
@@ -67,6 +68,10 @@ class frmMainTr : public MenuWindow, public ThreadChoice {
   // The thread choice's header rule, for a host-started threading calculator (frmMainTrThreadChoice.cpp).
   std::string ThreadHeaderTokens(const std::string& threadType, bool internal, double pitch,
                                  bool tpi) override;
+
+  // ---- What the host entry sets (TurningChoice) ----
+  void selectInsertFamily(int index) override { optGT(index).setValue(true); }
+  forms::Menu& popUpCloseItem() override { return mnuPopUpClose; }
 
   // Each kind of work shows its own panel of choices; the code is the Kind.
   std::vector<DesignKind> Kinds() const override;

@@ -307,7 +307,6 @@ TEST_F(AutomationClassTest, HostEntriesRunTheirFirstStepsAndReportTheMissingWind
     const char* name;
     std::string prompt;
   } cases[] = {
-      {"ShowFormTurning", "429\r\nThe turning windows are not part of this version of the program."},
       {"ShowFormHolemaking", "429\r\nThe holemaking windows are not part of this version of the program."},
       // The milling entry opens its windows by name: here nobody registered them.
       {"ShowFormMilling", "429\r\nThe calculator window frmMain2 is not part of this program"},

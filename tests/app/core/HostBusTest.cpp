@@ -25,6 +25,7 @@ using namespace bustest;
 
 const fs::path BuiltPrograms = PROGRAM_FOLDER_FOR_TESTS;
 const fs::path HostExample = fs::path(SOURCE_FOLDER) / "docs/host-example.py";
+const fs::path TurningHostExample = fs::path(SOURCE_FOLDER) / "docs/host-turning.py";
 const fs::path MillingHostExample = fs::path(SOURCE_FOLDER) / "docs/host-milling.py";
 constexpr const char* CalculatorName = "COMQuorix.clsQuorix";
 constexpr const char* BagName = "COMQuorix.clsPropertys";
@@ -74,6 +75,15 @@ class HostBusTest : public ::testing::Test {
   // is there to close it in these runs.
   void turnIntroductionOff() const {
     std::ofstream(program_ / "COMQuorix.ini") << "[Settings]\nShowIntro=False\n";
+  }
+
+  // The calculator windows need the program's own texts, material data, pictures and icons: a missing
+  // one would stop the calculator in a message box, which nobody is there to close in these runs.
+  void useProgramData() const {
+    for (const char* file : {"Lang.db", "Calculate.db", "InfoIcon.ico", "KappaR.ico", "Yr.ico"})
+      fs::copy_file(BuiltPrograms / file, program_ / file, fs::copy_options::overwrite_existing);
+    for (const char* folder : {"menus", "Help"})
+      fs::create_directory_symlink(BuiltPrograms / folder, program_ / folder);
   }
 
   std::string settings() const {
@@ -268,12 +278,58 @@ TEST_F(HostBusTest, TheHostExampleDrivesTheCalculatorTheBusStarts) {
   EXPECT_TRUE(nameOwned(CalculatorName)) << "the main window keeps the calculator after the host";
 }
 
+// A host opens the parting and grooving calculator and then the threading calculator with its values,
+// lets go of its instance, and the windows keep the calculator running.
+TEST_F(HostBusTest, AHostOpensTheTurningFamilysCalculators) {
+  useProgramData();
+  startCalculator();
+  {
+    bus::AutomationClient host(CalculatorName, bus_.address());
+    bus::RemoteObject calculator = host.createInstance();
+    const std::pair<const char*, Variant> grooving[] = {{"Formula", 30},
+                                                        {"Metric", true},
+                                                        {"Grade", "GC20"},
+                                                        {"fn", 0.15},
+                                                        {"d", 80.0},
+                                                        {"D2", 40.0},
+                                                        {"a", 5.0},
+                                                        {"re", 0.4},
+                                                        {"re2", 0.2},
+                                                        {"la", 3.0},
+                                                        {"n_max", 2500.5},
+                                                        {"TLife", 20.0},
+                                                        {"Product1", "Insert A"}};
+    for (const auto& [name, value] : grooving) calculator.let(name, value);
+    EXPECT_EQ(calculator.call("ShowFormTurning"), Variant(true));
+    const std::pair<const char*, Variant> threading[] = {{"Formula", 50},      {"Grade", "XC20"},
+                                                         {"ThreadType", "MM"}, {"Pitch", 1.5},
+                                                         {"NoOfPoints", 1},    {"d", 20.0}};
+    for (const auto& [name, value] : threading) calculator.let(name, value);
+    EXPECT_EQ(calculator.call("ShowFormTurning"), Variant(true));
+    calculator.release();
+  }
+  EXPECT_FALSE(calculator_.waitForFinished(1500)) << "the calculators keep the program after the host";
+  EXPECT_TRUE(nameOwned(CalculatorName)) << calculator_.readAllStandardError().toStdString();
+  bus_.stop();
+  EXPECT_TRUE(calculator_.waitForFinished(10000)) << "no process outlives its bus";
+}
+
+TEST_F(HostBusTest, TheTurningHostExampleOpensBothCalculators) {
+  useProgramData();
+  ASSERT_EQ(runProgram(program_ / "COMQuorix", {"--regserver"}, environment()).exitCode, 0);
+  ProgramRun run =
+      runProgram("/usr/bin/python3", {QString::fromStdString(TurningHostExample.string())}, environment());
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_NE(run.output.find("ShowFormTurning parting and grooving -> True"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("ShowFormTurning threading -> True"), std::string::npos) << run.output;
+  EXPECT_TRUE(nameOwned(CalculatorName)) << "the calculator windows keep the calculator after the host";
+}
+
 // The milling entry needs the program's own texts, material data and icons: the host's grade MP25 of several
 // groups, and every text the milling windows show (a missing one would stop the calculator in a
 // message box).
 TEST_F(HostBusTest, AHostOpensTheMillingCalculatorAndItsChoiceWindow) {
-  for (const char* file : {"Lang.db", "Calculate.db", "InfoIcon.ico", "KappaR.ico", "Yr.ico"})
-    fs::copy_file(BuiltPrograms / file, program_ / file, fs::copy_options::overwrite_existing);
+  useProgramData();
   turnIntroductionOff();
   ASSERT_EQ(runProgram(program_ / "COMQuorix", {"--regserver"}, environment()).exitCode, 0);
   ProgramRun run =
