@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/calculators/holemaking/frmDrilling.h"
 #include "app/calculators/turning/frmTurning.h"
 #include "app/core/ProgramLifetime.h"
 #include "app/core/ProgramServices.h"
@@ -86,8 +87,9 @@ int main(int argc, char** argv) {
   app.setServices(services);
   InstallStartMenus();
 
-  // The calculators the turning choice menu opens.
+  // The calculators the choice menus open.
   frmTurning::Register();
+  frmDrilling::Register();
 
   modQuorix::ProgramLifetime lifetime(app, [] { QCoreApplication::exit(0); });
   auto calculators = publish<clsQuorix>(lifetime);
