@@ -225,4 +225,5 @@ class frmDrilling : public ComponentCalculator<Rennick::DrillingComponent>, publ
   std::string VfText(double vf) const;
 
   bool coolantCalculated_ = false;
+  bool inDiameterStep_ = false;
 };

@@ -225,7 +225,11 @@ void frmDrilling::wireSliders() {
 
 // A new diameter: n and vf follow the cutting speed, the start feed of the diameter comes into fn, and
 // with a feed the window calculates. Only once a grade and a group (or material) are chosen.
+// The step's own focus move (no feed range: the focus goes to fn) leaves Dc again; that leaving does
+// not run it a second time.
 void frmDrilling::DiameterStep() {
+  if (inDiameterStep_) return;
+  LinkedWrite running(inDiameterStep_);
   try {
     if (!cmdCalc.enabled()) return;
     const double dc = ValueOf(txtd);
