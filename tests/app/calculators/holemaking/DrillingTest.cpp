@@ -56,7 +56,11 @@ const automation::MemberTable& RecordingDrilling::memberTable() const {
   return table;
 }
 
-DrillingTest::DrillingTest(const std::string& area) : CalculatorTest(area) {}
+// A host-opened window reads its header from the holemaking choice window; a stand-in serves unless a
+// test registers the real one.
+DrillingTest::DrillingTest(const std::string& area) : CalculatorTest(area) {
+  registerChoiceWindow("frmMainDr");
+}
 
 void DrillingTest::useFixtureDatabase() {
   useDatabase(FixtureContent);

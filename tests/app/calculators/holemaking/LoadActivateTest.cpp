@@ -62,7 +62,7 @@ TEST_F(LoadActivateTest, TheLoadGivesTheAdviceItsDegreeSignAndTheHelpFile) {
 }
 
 TEST_F(LoadActivateTest, AHostOpenedWindowTakesItsHeaderFromTheHolemakingChoiceWindow) {
-  frmMainDr::Register();
+  frmMainDr::Register();  // in place of the fixture's stand-in, which the fixture unregisters
   gbFromHost = true;
   writeSetting("Settings", "DrType", "0");
   struct Case {
