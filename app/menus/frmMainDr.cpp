@@ -17,10 +17,13 @@ using namespace menudesign;
 
 namespace {
 
-constexpr int ClientWidth = 8925;
+constexpr int ClientWidth = 9780;
 constexpr int ClientHeight = 6840;
 constexpr forms::Rect PictureSize{0, 0, 1050, 1005};
 constexpr int OptionHeight = 255;
+// The tools and their sub-headings, right of the tool pictures.
+constexpr int ToolColumn = 1320;
+constexpr int ToolWidth = 3480;
 
 constexpr int ShortHole = 0;
 constexpr int DeepHole = 1;
@@ -60,7 +63,7 @@ void designSubHeading(forms::Label& label, forms::Frame& frame, const char* capt
   label.setCaption(caption);
   label.setBackStyle(forms::BackStyle::Transparent);
   label.setFontBold(true);
-  label.move(1440, top, 2655, 240);
+  label.move(ToolColumn, top, ToolWidth + 60, 240);
   label.setVisible(visible);
 }
 
@@ -91,14 +94,16 @@ const forms::Picture& frmMainDr::ToolPicture(int position) const {
 }
 
 void frmMainDr::designFrames() {
-  designPanel(Frame1(0), {120, 1680, 4215, 3975});
-  designPanel(Frame1(1), {4560, 1680, 4215, 3975});
-  designPanel(Frame1(2), {120, 6120, 2655, 615});
+  // The tool frame is wider than the tool type frame: its tools' names are the longer ones.
+  designPanel(Frame1(0), {120, 1680, 4200, 3975});
+  designPanel(Frame1(1), {4440, 1680, 5220, 3975});
+  designPanel(Frame1(2), {120, 6000, 2655, 735});
   designBand(Label1(0), Frame1(0), "Choose tool", "1094");
   designBand(Label1(1), Frame1(1), "Choose drill", "");
-  // The decoration at the right end of the banner, beyond the calculators' header.
+  // The banner across the window; the decoration at its right end, beyond the calculators' header.
+  Image1.move(0, 0, ClientWidth, 1200);
   for (int k = 0; k < 4; ++k) {
-    Image3(k).move(7140 + k * 450, 330, 420, 420);
+    Image3(k).move(ClientWidth - 1920 + k * 450, 330, 420, 420);
     Image3(k).setPicture(MenuPicture("frmMainDr_Image3_" + std::to_string(k) + ".png"));
   }
 }
@@ -113,7 +118,7 @@ void frmMainDr::designToolTypes() {
       {"Short Hole drills", "1099", 600}, {"Deep Hole drills", "1100", 1800}, {"Boring tools", "1101", 3120}};
   for (int k = 0; k < 3; ++k) {
     designOption(optType(k), frame, types[k].caption, types[k].textId,
-                 {1560, types[k].top, 2535, OptionHeight});
+                 {1320, types[k].top, 2760, OptionHeight});
     designPicture(Image4(k), frame, 120, types[k].top - 240);
     Image4(k).setPicture(MenuPicture("frmMainDr_Image4_" + std::to_string(k) + ".png"));
   }
@@ -121,10 +126,11 @@ void frmMainDr::designToolTypes() {
 
 void frmMainDr::designTools() {
   forms::Frame& frame = Frame1(1);
-  designOption(optDrilling(0), frame, "Kestra-V int cooling", "", {1440, 600, 2460, OptionHeight});
-  designOption(optDrilling(1), frame, "Kestra", "", {1440, 1920, 2460, OptionHeight});
-  designOption(optDrilling(2), frame, "Tamber-drill", "", {1440, 3120, 2460, OptionHeight});
-  designOption(optDrilling(3), frame, "Kestra-V external coolant", "1184", {1440, 1080, 2460, OptionHeight});
+  designOption(optDrilling(0), frame, "Kestra-V int cooling", "", {ToolColumn, 600, ToolWidth, OptionHeight});
+  designOption(optDrilling(1), frame, "Kestra", "", {ToolColumn, 1920, ToolWidth, OptionHeight});
+  designOption(optDrilling(2), frame, "Tamber-drill", "", {ToolColumn, 3120, ToolWidth, OptionHeight});
+  designOption(optDrilling(3), frame, "Kestra-V external coolant", "1184",
+               {ToolColumn, 1080, ToolWidth, OptionHeight});
   designSubHeading(lblKestraV, frame, "Solid carbide: Kestra-V drill", 360, true);
   lblKestraV.setTag("1206");
   designSubHeading(Label4, frame, "Indexable insert drill:", 1680, false);
@@ -136,7 +142,7 @@ void frmMainDr::designTools() {
   const int iconTops[] = {600, 1200, 1920, 3120};
   for (int k = 0; k < 4; ++k) {
     imgHelp(k).setContainer(frame);
-    imgHelp(k).move(3960, iconTops[k] + 8, 240, 240);
+    imgHelp(k).move(ToolColumn + ToolWidth + 60, iconTops[k] + 8, 240, 240);
   }
   // The short-hole tools at design; the load selects the stored tool type.
   for (int k = 0; k < 3; ++k) Image5(k).setPicture(ToolPicture(ToolTypes[ShortHole].pictures[k]));
@@ -148,14 +154,14 @@ void frmMainDr::designUnitsAndButtons() {
   Label2(1).setCaption("Metric/Inch ");
   Label2(1).setTag("1044");
   Label2(1).setBackStyle(forms::BackStyle::Transparent);
-  Label2(1).move(120, 45, 2400, 225);
-  designOption(optMetric(0), units, "Metric", "1045", {120, 300, 1200, OptionHeight});
-  designOption(optMetric(1), units, "Inch", "1046", {1440, 300, 1095, OptionHeight});
+  Label2(1).move(120, 90, 2400, 225);
+  designOption(optMetric(0), units, "Metric", "1045", {120, 375, 1200, OptionHeight});
+  designOption(optMetric(1), units, "Inch", "1046", {1440, 375, 1095, OptionHeight});
   cmdCalc.setCaption("Recommended drilling data");
   cmdCalc.setTag("1098");
   cmdCalc.setDefault(true);
-  cmdCalc.move(3120, 6240, 2775, 495);
-  cmdBack.move(7440, 6240, 1335, 495);
+  cmdCalc.move(3120, 6120, 3015, 495);
+  cmdBack.move(ClientWidth - 1455, 6120, 1335, 495);
 }
 
 void frmMainDr::wireEvents() {

@@ -172,6 +172,7 @@ class frmDrilling : public ComponentCalculator<Rennick::DrillingComponent>, publ
   // The slider at `value` (clamped, the percentage then empty), its percentage shown.
   void SyncSlider(forms::Slider& slider, forms::Label& percent, double value);
   static std::string Percentage(const forms::Slider& slider);
+  static void SpreadTicks(forms::Slider& slider);
   void SpeedSliderStep(bool dragging);
   void FeedSliderStep(bool dragging);
   // fn in slider units: x 100 (mm/rev) or x 10000 (in/rev).

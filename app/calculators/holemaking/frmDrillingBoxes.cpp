@@ -3,6 +3,8 @@
 // through Dc, the feed and the feed speed through n, each derived when its box is left (or Enter is
 // pressed) by a calculation object of its own; the two sliders over the recommended ranges; the
 // diameter step (start values for a new Dc) and the hardness step (a new speed range).
+#include <algorithm>
+
 #include "app/calculators/holemaking/LinkedWrite.h"
 #include "app/calculators/holemaking/frmDrilling.h"
 #include "app/calculators/skeleton/UnitConversions.h"
@@ -166,6 +168,11 @@ std::string frmDrilling::Percentage(const forms::Slider& slider) {
   const int sum = slider.max() + slider.min();
   if (sum == 0) return "";
   return whole(slider.value() / (sum / 2.0) * 100) + "%";
+}
+
+// About ten ticks over whatever range the slider spans.
+void frmDrilling::SpreadTicks(forms::Slider& slider) {
+  slider.setTickFrequency(std::max(1, (slider.max() - slider.min()) / 10));
 }
 
 // A value beyond the range puts the slider at its end and leaves the percentage empty.

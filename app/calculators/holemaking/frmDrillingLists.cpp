@@ -165,5 +165,6 @@ void frmDrilling::SetSpeedSlider(const Rennick::DrillingComponent& c) {
   }
   unlessRefused([&] { slVc.setMin(runtime::toLong(c.VcMin * k)); });
   unlessRefused([&] { slVc.setValue(runtime::toLong(c.vc * k)); });
+  SpreadTicks(slVc);
   if (bInch) txtVc.setText(std::to_string(slVc.value()));
 }

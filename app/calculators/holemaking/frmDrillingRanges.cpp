@@ -86,6 +86,7 @@ double frmDrilling::GetStartFeed(const std::string& area, int32_t groupId, doubl
       slfn.setMin(runtime::toLong(slfn.min() / 100.0 / units::MmPerInch * 10000));
       slfn.setValue(runtime::toLong(units::MmToInch(fn) * 10000));
     }
+    SpreadTicks(slfn);
   } catch (const std::exception& e) {
     ShowError(e);
   }

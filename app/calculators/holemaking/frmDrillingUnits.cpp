@@ -78,8 +78,10 @@ void frmDrilling::ConvertUnits(bool toInch) {
   ConvertBox(txtVc, speed, Whole);
   txtVc.setToolTipText("");
   rescale(slVc, toInch, speed);
+  SpreadTicks(slVc);
   ConvertBox(txtfn, length, toInch ? "0.000" : "0.00");
   rescale(slfn, toInch, toInch ? feedStepsToInch : feedStepsToMetric);
+  SpreadTicks(slfn);
   ConvertBox(txtVf, length, Whole);
   // Thumb, box and percentage agree again: each slider takes its box's converted value.
   SyncSlider(slVc, lblPr(0), ValueOf(txtVc));

@@ -256,7 +256,7 @@ void drawBadgeCoolant(QPainter& p, QRectF r) {
 std::vector<DrawnPicture> holemakingMenuPictures() {
   using Draw = std::function<void(QPainter&, QSize)>;
   std::vector<DrawnPicture> drawn = {
-      {"frmMainDr_Image1.png", 600, 80, drawBanner},
+      {"frmMainDr_Image1.png", 652, 80, drawBanner},
       {"frmMainDr_Image4_0.png", 70, 67,
        [](QPainter& p, QSize s) { drawShortHole(p, s, Drill::SolidCarbide, true); }},
       {"frmMainDr_Image4_1.png", 70, 67, [](QPainter& p, QSize s) { drawDeepHole(p, s, Head::Brazed); }},
