@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -98,8 +101,17 @@ void setColors(forms::Control& c, QWidget& w, bool fill) {
   w.setAutoFillBackground(fill);
 }
 
+// Pictures are decoded once: the view applies a control's look again after every input.
 QPixmap pixmapOf(const forms::Picture& picture) {
-  return picture.empty() ? QPixmap() : QPixmap(q(picture.file));
+  if (picture.empty()) return {};
+  const QFileInfo file(q(picture.file));
+  const QString key = file.absoluteFilePath() + '@' +
+                      QString::number(file.lastModified().toMSecsSinceEpoch()) + '#' +
+                      QString::number(file.size());
+  QPixmap pixmap;
+  if (!QPixmapCache::find(key, &pixmap) && pixmap.load(file.absoluteFilePath()))
+    QPixmapCache::insert(key, pixmap);
+  return pixmap;
 }
 
 // A button's picture keeps its own size, scaled as the twips are: Qt would draw it at 16 pixels and
@@ -171,6 +183,8 @@ void applyGrid(forms::Grid& g, QTableWidget& w, const Scale& scale) {
   // every role.
   const QPalette desktop = QApplication::palette(&w);
   const QColor fixedBack = desktop.color(QPalette::Button);
+  QFont boldFont = w.font();
+  boldFont.setBold(true);
   for (int r = 0; r < g.rows(); ++r) {
     for (int c = 0; c < g.cols(); ++c) {
       QTableWidgetItem* item = w.item(r, c);
@@ -184,6 +198,7 @@ void applyGrid(forms::Grid& g, QTableWidget& w, const Scale& scale) {
       const forms::Color own = g.cellBackColor(r, c);
       const bool fixed = r < g.fixedRows() || c < g.fixedCols();
       item->setBackground(own != 0 ? QBrush(mapColor(own, desktop)) : fixed ? QBrush(fixedBack) : QBrush());
+      item->setData(Qt::FontRole, g.cellFontBold(r, c) ? QVariant(boldFont) : QVariant());
     }
   }
   // The grid's default sizes: rows of 240 twips, columns of 960.

@@ -29,6 +29,7 @@ class RenderServices : public forms::TestServices {
 }  // namespace
 
 QImage renderImage(QtView& view, forms::Form& form) {
+  view.applyPendingLists();
   FormWindow& window = view.windowFor(form);
   QtView::Applying applying(view);
   bool wasVisible = window.isVisible();

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -14,12 +16,14 @@
 #include <algorithm>
 
 #include "DemoForm.h"
+#include "LayeredMenuForm.h"
 #include "QtTest.h"
 #include "platform/forms/Picture.h"
 #include "platform/qtview/FormWindow.h"
 #include "platform/qtview/Look.h"
 #include "platform/qtview/QtServices.h"
 #include "platform/qtview/RenderWindow.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -258,6 +262,123 @@ TEST_F(QtViewTest, GridCellColoursAreShownAndTheFixedCellsKeepTheirOwn) {
   const QImage image = qtview::renderImage(view, *form);
   const QPoint cell = table->viewport()->mapTo(window, table->visualItemRect(table->item(1, 1)).center());
   EXPECT_EQ(image.pixelColor(cell + QPoint(0, -5)), yellow);
+}
+
+// Dark pixels of a cell: text drawn in bold has more of them than the same text drawn plain.
+int inkOf(const QImage& image, const QRect& cell) {
+  int ink = 0;
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int x = cell.left(); x <= cell.right(); ++x) ink += image.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+  return ink;
+}
+
+TEST_F(QtViewTest, ABoldCurrentCellIsDrawnBold) {
+  forms::Grid& g = form->fgap;
+  g.setRows(0);
+  for (const char* row : {"Profile\tId", "ISO metric\tM", "ISO metric\tM", "UN\tUN"}) g.addItem(row);
+  g.setFixedRows(1);
+  g.setFixedCols(0);
+  g.setRow(1);
+  for (int col : {0, 1}) {
+    g.setCol(col);
+    g.setCellFontBold(true);
+  }
+  g.setRow(3);  // the current cell is drawn highlighted: away from the rows compared
+  auto* table = widget<QTableWidget>(g);
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->item(1, 0)->font().bold());
+  EXPECT_FALSE(table->item(2, 0)->font().bold());
+  testsupport::TemporaryFolder folder("qtview-grid");
+  const QString file = QString::fromStdString((folder / "bold-cell.png").string());
+  ASSERT_TRUE(qtview::renderToPng(view, *form, file));
+  const QImage image(file);
+  auto cellRect = [&](int row) {
+    const QRect r = table->visualItemRect(table->item(row, 0));
+    return QRect(table->viewport()->mapTo(window, r.topLeft()), r.size()).adjusted(2, 2, -2, -2);
+  };
+  EXPECT_GT(inkOf(image, cellRect(1)), inkOf(image, cellRect(2)) * 11 / 10);
+  g.setRow(1);
+  g.setCol(0);
+  g.setCellFontBold(false);
+  EXPECT_FALSE(table->item(1, 0)->font().bold());
+}
+
+TEST_F(QtViewTest, AClickOnTheHeadingRowOrBelowTheRowsLeavesTheCurrentRow) {
+  forms::Grid& g = form->fgap;
+  std::vector<int> clickedRows;
+  g.Click = [&] { clickedRows.push_back(g.row()); };
+  g.setRows(0);
+  for (const char* row : {"Pass\tap", "1\t0.25", "2\t0.20"}) g.addItem(row);
+  g.setFixedRows(1);
+  g.setFixedCols(0);
+  auto* table = widget<QTableWidget>(g);
+  auto centreOf = [&](int row) { return table->visualItemRect(table->item(row, 1)).center(); };
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centreOf(2));
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centreOf(0));
+  const QPoint below(centreOf(2).x(), table->viewport()->height() - 3);
+  ASSERT_EQ(table->itemAt(below), nullptr);
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, below);
+  EXPECT_EQ(clickedRows, (std::vector<int>{2, 2, 2}));
+  EXPECT_EQ(table->currentRow(), 2);  // the view shows the runtime's current cell again
+}
+
+class QtMenuTest : public QtTest {
+ protected:
+  void SetUp() override {
+    form = app.create<LayeredMenuForm>();
+    form->show();
+    window = view.windowOf(*form);
+    ASSERT_NE(window, nullptr);
+  }
+  QAction* barItem(const char* name) {
+    for (QAction* action : window->menuBar()->actions())
+      if (action->objectName() == name || (action->menu() && action->menu()->objectName() == name))
+        return action;
+    return nullptr;
+  }
+  std::shared_ptr<LayeredMenuForm> form;
+  qtview::FormWindow* window = nullptr;
+};
+
+TEST_F(QtMenuTest, TheWindowsOwnMenusStandBetweenFileAndOptions) {
+  QStringList captions;
+  for (QAction* action : window->menuBar()->actions()) captions << action->text();
+  EXPECT_EQ(captions, (QStringList{"&File", "&Values", "F&ormula", "&Options", "&Help"}));
+}
+
+TEST_F(QtMenuTest, AMenuWithoutItemsIsACommandOfOneClickPerClickAndNoneOnHover) {
+  QAction* formula = barItem("mnuFormula");
+  ASSERT_NE(formula, nullptr);
+  EXPECT_EQ(formula->menu(), nullptr);  // no empty drop-down
+  QMenuBar* bar = window->menuBar();
+  const QPoint centre = bar->actionGeometry(formula).center();
+  QTest::mouseMove(bar, centre);
+  QTest::mouseMove(bar, bar->actionGeometry(barItem("mnuHelp")).center());
+  QTest::mouseMove(bar, centre);
+  EXPECT_TRUE(form->clicks.empty());
+  QTest::mouseClick(bar, Qt::LeftButton, {}, centre);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, centre);
+  EXPECT_EQ(form->clicks, (std::vector<std::string>{"mnuFormula_Click", "mnuFormula_Click"}));
+  form->mnuFormula.setEnabled(false);
+  QCoreApplication::processEvents();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(barItem("mnuFormula")).center());
+  EXPECT_EQ(form->clicks.size(), 2u);
+}
+
+TEST_F(QtMenuTest, ManyMenuChangesLeaveAsManyMenusAsBefore) {
+  auto settle = [] {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  settle();
+  const auto before = window->findChildren<QMenu*>().size();
+  for (int i = 0; i < 200; ++i) {
+    form->mnuOptionsInch.click();
+    settle();
+  }
+  EXPECT_TRUE(!form->mnuOptionsInch.checked());
+  EXPECT_EQ(window->findChildren<QMenu*>().size(), before);
+  EXPECT_EQ(barItem("mnuOptions")->menu()->actions().front()->isChecked(), false);
 }
 
 TEST_F(QtViewTest, AnAutoSizedLabelOfSeveralLinesShowsEveryLine) {
