@@ -211,6 +211,7 @@ class frmDrilling : public ComponentCalculator<Rennick::DrillingComponent>, publ
   drillcapacity::Lookup LookupOf(const std::string& area, int32_t groupId,
                                  const std::string& groupCode) const;
   void ShowDrillingResults(Rennick::DrillingComponent& c);
+  void WriteMaterialLines(ReportText& text, const std::optional<std::string>& description);
   void ShowResultTips(const Rennick::DrillingComponent& c);
   void MarkResult(bool inRange);
   bool ResultInRange() const;
