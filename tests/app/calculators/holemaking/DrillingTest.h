@@ -64,6 +64,7 @@ class TestDrilling : public frmDrilling {
  public:
   std::shared_ptr<RecordingDrilling> recorder;
 
+  using CalculatorForm::WriteReportText;
   using frmDrilling::bGeometryChanged;
   using frmDrilling::dKr;
   using frmDrilling::GetStartFeed;
