@@ -15,14 +15,12 @@
 #include <optional>
 #include <thread>
 
-#include "app/calculators/holemaking/frmDrilling.h"
-#include "app/calculators/turning/frmTurning.h"
+#include "app/ProgramWindows.h"
 #include "app/core/ProgramLifetime.h"
 #include "app/core/ProgramServices.h"
 #include "app/core/clsPropertys.h"
 #include "app/core/clsQuorix.h"
 #include "app/core/modQuorix.h"
-#include "app/menus/StartMenus.h"
 #include "platform/bus/AutomationServer.h"
 #include "platform/bus/ServiceFile.h"
 #include "platform/forms/Application.h"
@@ -91,11 +89,7 @@ int main(int argc, char** argv) {
   qtview::QtServices desktop(view);
   modQuorix::ProgramServices services(desktop);
   app.setServices(services);
-  InstallStartMenus();
-
-  // The calculators the choice menus open.
-  frmTurning::Register();
-  frmDrilling::Register();
+  RegisterProgramWindows();
 
   modQuorix::ProgramLifetime lifetime(app, [] { QCoreApplication::exit(0); });
   auto calculators = publish<clsQuorix>(lifetime);

@@ -67,6 +67,10 @@ class frmTurning : public ComponentCalculator<Rennick::TurningComponent>, public
   forms::TextBox* inputBox(TurningBox box) override;
   void setRound(bool round) override { bRound = round; }
 
+  // ---- Its looks: one per insert shape (frmTurning.cpp) ----
+  std::vector<DesignKind> Kinds() const override;
+  void ShowKind(const DesignKind& kind, bool inch) override;
+
  protected:
   // ---- Life and defaults (frmTurning.cpp) ----
   std::string HelpFile() const override { return "QuorixT.HLP"; }

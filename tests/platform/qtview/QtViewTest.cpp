@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,6 +92,19 @@ TEST_F(QtViewTest, RuntimeChangesAreMirrored) {
   EXPECT_TRUE(widget<QPushButton>(form->cmdCalc)->isEnabled());
   form->setCaption("Berechnen");
   EXPECT_EQ(window->windowTitle(), "Berechnen");
+}
+
+TEST_F(QtViewTest, ALabelShowsAnAmpersandPairAsOneAndNoAccessKeyMark) {
+  const struct {
+    const char* caption;
+    const char* shown;
+  } cases[] = {{"Parting && Grooving", "Parting & Grooving"}, {"&Hardness", "Hardness"}, {"a &", "a &"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    form->lblVc.setCaption(c.caption);
+    EXPECT_EQ(widget<QLabel>(form->lblVc)->text(), c.shown);
+    EXPECT_EQ(widget<QLabel>(form->lblVc)->accessibleName(), c.shown);
+  }
 }
 
 TEST_F(QtViewTest, EveryWidgetCarriesItsNameAndVisibleText) {
@@ -198,6 +213,37 @@ TEST_F(QtViewTest, AfterAModalWindowClosesClicksReachTheOtherWindowsAgain) {
   }
 }
 
+// A picture button whose caption is a disabled, borderless text box laid over it, as the main window has.
+class CaptionedButtonForm : public forms::Form {
+ public:
+  CaptionedButtonForm() : Form("frmCaptioned") {
+    move(0, 0, 6000, 3000);
+    cmdTurning.move(300, 300, 4500, 975);
+    txtCaption.setText("Turning");
+    txtCaption.setEnabled(false);
+    txtCaption.move(2400, 600, 1800, 285);
+    cmdTurning.Click = [this] { ++clicks; };
+  }
+  int clicks = 0;
+  forms::CommandButton cmdTurning{*this, "cmdTurning"};
+  forms::TextBox txtCaption{*this, "txtCaption"};
+};
+
+TEST_F(QtViewTest, AClickOnADisabledCaptionPressesTheButtonBeneath) {
+  form->unload();
+  auto captioned = app.create<CaptionedButtonForm>();
+  captioned->show();
+  qtview::FormWindow* captionedWindow = view.windowOf(*captioned);
+  ASSERT_NE(captionedWindow, nullptr);
+  clickThroughTheWindowSystem(*captionedWindow->widgetOf(&captioned->txtCaption));
+  EXPECT_EQ(captioned->clicks, 1);
+
+  captioned->txtCaption.setEnabled(true);  // an enabled box keeps its own clicks
+  clickThroughTheWindowSystem(*captionedWindow->widgetOf(&captioned->txtCaption));
+  EXPECT_EQ(captioned->clicks, 1);
+  captioned->unload();
+}
+
 TEST_F(QtViewTest, UnloadRemovesTheWindowAndTheNextShowBuildsAFreshOne) {
   form->unload();
   EXPECT_EQ(view.windowOf(*form), nullptr);
@@ -270,6 +316,34 @@ int inkOf(const QImage& image, const QRect& cell) {
   for (int y = cell.top(); y <= cell.bottom(); ++y)
     for (int x = cell.left(); x <= cell.right(); ++x) ink += image.pixelColor(x, y).lightness() < 128 ? 1 : 0;
   return ink;
+}
+
+// The headings of a long table stay in view while its rows scroll, and a row scrolled to comes out
+// below them.
+TEST_F(QtViewTest, TheFixedRowsOfAGridStayInViewWhileItsRowsScroll) {
+  forms::Grid& g = form->fgap;
+  g.setRows(0);
+  g.addItem("Pass\tInfeed\tTotal");
+  g.addItem("\tmm\tmm");
+  for (int pass = 1; pass <= 30; ++pass) g.addItem(std::to_string(pass) + "\t0.1\t0.1");
+  g.setFixedRows(2);
+  auto* table = widget<QTableWidget>(g);
+  ASSERT_NE(table, nullptr);
+  const QList<QTableView*> overlays = table->findChildren<QTableView*>();
+  ASSERT_EQ(overlays.size(), 1);
+  QTableView* headings = overlays[0];
+  EXPECT_FALSE(headings->isHidden());
+  EXPECT_EQ(headings->height(), table->rowHeight(0) + table->rowHeight(1));
+  EXPECT_FALSE(headings->isRowHidden(1));
+  EXPECT_TRUE(headings->isRowHidden(2));
+  g.setRow(31);
+  EXPECT_GT(table->verticalScrollBar()->value(), 0);
+  g.setRow(5);
+  EXPECT_EQ(table->verticalScrollBar()->value(), 3) << "pass 4 shows right below the headings";
+  g.setRow(2);
+  EXPECT_EQ(table->verticalScrollBar()->value(), 0);
+  g.setFixedRows(0);
+  EXPECT_TRUE(headings->isHidden());
 }
 
 TEST_F(QtViewTest, ABoldCurrentCellIsDrawnBold) {
