@@ -3,15 +3,11 @@
 // then the layouts of the host's products, a standard and material, the indexable insert drill's
 // geometry and the deep-hole drills' coolant system, with their runs, fonts and escaped signs.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include <ctime>
 #include <functional>
-#include <stdexcept>
 
 #include "DrillingTest.h"
 #include "app/core/modQuorix.h"
-#include "app/core/windows/frmUtskr.h"
 #include "platform/richtext/RichTextBox.h"
 
 namespace drillingtest {
@@ -52,36 +48,10 @@ bool isBoldSegment(const richtext::CharFormat& f) {
   return f.bold && f.size != 12 && f.size != 16;
 }
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> all;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    all.push_back(text.substr(start, end - start));
-  all.push_back(text.substr(start));
-  return all;
-}
-
-std::string today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char date[16];
-  std::strftime(date, sizeof date, "%Y-%m-%d", &local);
-  return date;
-}
-
 class ReportsTest : public DrillingTest {
  protected:
   ReportsTest() {
-    useFixtureDatabase();
-    sqlite3* db = nullptr;
-    if (sqlite3_open((folder() / "Calculate.db").c_str(), &db) != SQLITE_OK)
-      throw std::runtime_error("cannot open the fixture");
-    const int code =
-        sqlite3_exec(db, "INSERT INTO rwkl_tblMaterial_Description VALUES (1, 'ENG', 'Unalloyed steel');",
-                     nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    if (code != SQLITE_OK) throw std::runtime_error("cannot add a description");
+    useFixtureDatabase("INSERT INTO rwkl_tblMaterial_Description VALUES (1, 'ENG', 'Unalloyed steel');");
   }
   ~ReportsTest() override {
     gbFromHost = false;
@@ -113,16 +83,6 @@ class ReportsTest : public DrillingTest {
     for (auto [label, text] : results) label->setCaption(text);
     w->mnuFilePrintPreview.setEnabled(true);  // as after a calculation
     return w;
-  }
-
-  richtext::RichTextBox reportBox(TestDrilling& window) {
-    auto holder = app.create<frmUtskr>();
-    holder->load();
-    holder->ParentForm = window;
-    window.WriteReportText(*holder);
-    richtext::RichTextBox box = holder->rtxtPrint;
-    holder->unload();
-    return box;
   }
 };
 
