@@ -27,6 +27,9 @@ class frmDrilling : public ComponentCalculator<Rennick::DrillingComponent>, publ
   // Makes the window the program's holemaking calculator: "frmDrilling" by name.
   static void Register();
 
+  // The seven drill types, each with the area list the holemaking choice window gives it.
+  std::vector<DesignKind> Kinds() const override;
+
   // ---- Frames: (0) material, (1) grade, (2) parameters, (3) results ----
   forms::ControlArray<forms::Frame> fraFrame{*this, "fraFrame", 0, 3};
   // (0) material, (1) parameters, (2) result, (3) grade, (4) "(choose)"

@@ -18,7 +18,7 @@ constexpr int CaptionColumn = 420;
 constexpr int BoxColumn = 2940;
 constexpr int BoxWidth = 1095;
 constexpr int UnitColumn = 4095;
-constexpr int UnitIconColumn = 5160;
+constexpr int UnitIconColumn = 5220;  // room for "Polegada³/min"
 
 void place(forms::Control& control, forms::Control& container, int left, int top, int width, int height) {
   control.setContainer(container);
