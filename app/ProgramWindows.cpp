@@ -2,6 +2,7 @@
 #include "app/ProgramWindows.h"
 
 #include "app/calculators/holemaking/frmDrilling.h"
+#include "app/calculators/milling/frmMilling.h"
 #include "app/calculators/partgroov/frmPartGroov.h"
 #include "app/calculators/threading/frmThreading.h"
 #include "app/calculators/turning/frmTurning.h"
@@ -15,5 +16,6 @@ void RegisterProgramWindows() {
   frmTurning::Register();
   frmPartGroov::Register();
   frmThreading::Register();
+  frmMilling::Register();
   frmDrilling::Register();
 }

@@ -3,6 +3,8 @@
 // down to Dm). These methods raise run-time errors to their caller instead of keeping them.
 #include "calculate/clsMilling.h"
 
+#include <cmath>
+
 namespace Rennick {
 
 bool clsMilling::InternalStraightInsert() {
@@ -54,13 +56,21 @@ bool clsMilling::CompleteCircularFeed(Path path, Insert insert, const Formulas& 
     RadialEngagement(path, insert, eq);
     MeanChipThickness(path, insert, f);
   } else if (hm != 0) {
-    return FeedFromMeanChipThickness(path, insert, f, true);
+    if (!FeedFromMeanChipThickness(path, insert, f, true)) return false;
+    if (!ReachableFeed()) return RefuseFailedFeedSearch();
   } else {
     FeedFromChipThickness(path, insert, eq);
+    if (!ReachableFeed()) return RefuseFailedFeedSearch();
     RadialEngagement(path, insert, eq);
     MeanChipThickness(path, insert, f);
   }
   return true;
+}
+
+// A path the cutter cannot mill (a pre-hole much smaller than the cutter) leaves the arc cosines of the
+// feed formulas out of their range: the formulas then give 0, which is no feed to calculate with.
+bool clsMilling::ReachableFeed() const {
+  return fz != 0 && std::isfinite(fz);
 }
 
 // hex for the given fz: internal round inserts take it straight from the entering angle, the others

@@ -44,6 +44,7 @@ class clsMilling final : public MillingComponent {
   bool CheckMillingInput();
   bool Refuse(int32_t code, const char* text);
   bool RefuseFailedFeedSearch();
+  bool ReachableFeed() const;
 
   // Shared steps of the calculation methods.
   void InsertGeometry(Insert insert, Orvalis::IMillingCuttingEquations& eq);

@@ -24,7 +24,7 @@ std::string trimmedBlanks(const std::string& text) {
 
 }  // namespace
 
-bool HostEntry::Run(const Body& body) {
+bool HostEntry::Run(const Body& body, int32_t silentError) {
   bool result = false;
   forms::Application::current().invoke([&] {
     Hourglass hourglass;
@@ -36,7 +36,9 @@ bool HostEntry::Run(const Body& body) {
       body(entry);
       result = true;
     } catch (const std::exception& error) {
-      ShowError(error);
+      auto* automationError = dynamic_cast<const automation::AutomationError*>(&error);
+      if (!(automationError && silentError != 0 && automationError->number() == silentError))
+        ShowError(error);
       entry.UnloadCreated();
       gbFromHost = wasFromHost;
     }

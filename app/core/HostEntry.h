@@ -4,6 +4,7 @@
 // clean-up the three share.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,8 +27,9 @@ class HostEntry {
   // the hourglass: InitSettings (its False is the entry's), gbFromHost := True, the body; True at its
   // end. An error of the body (but 383 inside a Step) shows the error box, unloads every window the
   // entry created (both navigation flags cleared first, their references emptied), gives gbFromHost its
-  // former value back and answers False.
-  static bool Run(const Body& body);
+  // former value back and answers False. An error numbered `silentError` (not 0) does the same
+  // without the error box.
+  static bool Run(const Body& body, int32_t silentError = 0);
 
   // A step whose error 383 (a property that cannot be set) is skipped: the entry goes on with the next.
   void Step(const std::function<void()>& step);

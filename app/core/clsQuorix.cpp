@@ -90,10 +90,6 @@ bool clsQuorix::hostEntry(const char* windows) {
   });
 }
 
-bool clsQuorix::ShowFormMilling() {
-  return hostEntry("milling");
-}
-
 bool clsQuorix::ShowFormTurning() {
   return hostEntry("turning");
 }

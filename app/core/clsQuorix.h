@@ -9,6 +9,10 @@
 
 #include "platform/automation/Object.h"
 
+namespace modQuorix {
+class HostEntry;
+}
+
 class clsQuorix : public automation::Object {
  public:
   static constexpr const char* ProgId = "COMQuorix.clsQuorix";
@@ -74,9 +78,11 @@ class clsQuorix : public automation::Object {
   // Failures reach the caller.
   void ShowMainForm();
 
-  // Host entries, in the frame they share (HostEntry). The windows they open are not part of this
-  // program yet: each runs the common first steps (settings, databases), then reports the missing
-  // windows in the error box and returns False, leaving host mode as it was.
+  // Host entries, in the frame they share (HostEntry). Milling (MillingHostEntry.cpp): a Formula below
+  // 10 opens the milling choice window with the host's values in a bag, from 10 on the milling
+  // calculator of that code with its boxes filled. The turning and holemaking windows are not part of
+  // this program yet: their entries run the common first steps (settings, databases), then report the
+  // missing windows in the error box and return False, leaving host mode as it was.
   bool ShowFormMilling();
   bool ShowFormTurning();
   bool ShowFormHolemaking();
@@ -86,6 +92,8 @@ class clsQuorix : public automation::Object {
 
  private:
   bool hostEntry(const char* windows);
+  void MillingMenuPath(modQuorix::HostEntry& entry);
+  void MillingDirectPath(modQuorix::HostEntry& entry);
 
   std::string Language_;
 };

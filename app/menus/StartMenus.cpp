@@ -4,6 +4,7 @@
 #include "app/core/ProgramLife.h"
 #include "app/core/WindowRegistry.h"
 #include "app/menus/frmMain.h"
+#include "app/menus/frmMain2.h"
 #include "app/menus/frmMainDr.h"
 #include "app/menus/frmMainTr.h"
 #include "platform/forms/Application.h"
@@ -14,6 +15,7 @@ void InstallStartMenus() {
   };
   modQuorix::SetMainFormFactory(createMain);
   modQuorix::RegisterWindow("frmMain", createMain);
+  frmMain2::Register();
   frmMainTr::Register();
   frmMainDr::Register();
 }

@@ -42,12 +42,6 @@ constexpr int KindRound = 1;
 constexpr int KindPartGroove = 2;
 constexpr int KindThreading = 4;
 
-void designPicture(forms::Image& image, forms::Frame& frame, const char* file, int left, int top) {
-  image.setContainer(frame);
-  image.move(left, top, 1050, 1005);
-  image.setPicture(MenuPicture(file));
-}
-
 }  // namespace
 
 frmMainTr::frmMainTr() : MenuWindow("frmMainTr", ClientWidth, ClientHeight) {

@@ -66,7 +66,7 @@ INSERT INTO grade VALUES
   -- milling
   ('ZQ', 'MC20', 'PK',    NULL, 1.00, NULL,  -0.30, 15, 0.25, NULL),
   ('ZQ', 'MC30', 'PM',    NULL, 0.85, NULL,  -0.30, 15, 0.25, NULL),
-  ('ZQ', 'MP25', 'MSHN',  NULL, 1.00, NULL,  -0.25, 15, 0.25, NULL),
+  ('ZQ', 'MP25', 'PMSHN', NULL, 1.00, NULL,  -0.25, 15, 0.25, NULL),
   ('ZQ', 'MK15', 'K',     NULL, 1.10, NULL,  -0.30, 15, 0.25, NULL),
   ('ZQ', 'MU10', 'N',     NULL, 1.00, NULL,  -0.20, 15, 0.25, NULL),
   ('ZQ', 'MP25', '',      '31.10', 1.00, NULL, -0.25, 15, 0.25, NULL),

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The parting and grooving window's design: its frames, controls, places in twips and events.
 #include "app/calculators/partgroov/frmPartGroov.h"
+#include "app/calculators/skeleton/WindowDesign.h"
 
 #include <algorithm>
 
+using windowdesign::FrameGrey;
+using windowdesign::place;
+using windowdesign::TitleGrey;
+
 namespace {
 
-constexpr forms::Color FrameGrey = forms::rgb(0xE0, 0xE0, 0xE0);
-constexpr forms::Color TitleGrey = forms::rgb(0x80, 0x80, 0x80);
+// This window's rows are lower than the other calculators' (its captions and boxes as designed).
 constexpr int FrameWidth = 5535;
 constexpr int BoxWidth = 735;
 constexpr int BoxHeight = 285;
@@ -18,11 +22,6 @@ constexpr int CaptionHeight = 225;
 constexpr int FirstBoxLeft = 3000;
 constexpr int BoxLeft = 3840;
 constexpr int UnitLeft = 4680;
-
-void place(forms::Control& control, forms::Control& container, int left, int top, int width, int height) {
-  control.setContainer(container);
-  control.move(left, top, width, height);
-}
 
 // A caption on a frame's grey, beside the row whose box stands at `top`, its text id in the tag.
 void captionLabel(forms::Label& label, forms::Control& frame, const char* textId, const char* designText,
@@ -72,15 +71,7 @@ frmPartGroov::frmPartGroov() : ComponentCalculator("frmPartGroov") {
 }
 
 void frmPartGroov::designWindow() {
-  setTag("1020");
-  setCaption("Calculate data for Turning");
-  setBackColor(forms::colors::White);
-  setBorderStyle(forms::FormBorderStyle::FixedSingle);
-  setMaxButton(false);
-  setStartUpPosition(forms::StartUpPosition::CenterScreen);
-  // The controls need 11355 by 7830 twips inside the frame, title and menu bar.
-  setWidth(11355 + 2 * 45);
-  setHeight(7830 + 345 + 45 + 300);
+  designCalculatorWindow("Calculate data for Turning");
 }
 
 void frmPartGroov::designFrames() {

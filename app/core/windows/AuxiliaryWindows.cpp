@@ -2,6 +2,7 @@
 #include "app/core/windows/AuxiliaryWindows.h"
 
 #include "app/core/WindowRegistry.h"
+#include "app/core/windows/frm3Image.h"
 #include "app/core/windows/frmAbout.h"
 #include "app/core/windows/frmHardness.h"
 #include "app/core/windows/frmImage.h"
@@ -30,4 +31,5 @@ void RegisterAuxiliaryWindows() {
   registerByName<frmMadeBy>("frmMadeBy");
   registerByName<frmImage>("frmImage");
   registerByName<frmValues>("frmValues");
+  registerByName<frm3Image>("frm3Image");
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Draws the pictures of the start menus (banners, picture buttons, option pictures) as PNG files.
+// Draws the pictures of the start menus (banners, picture buttons, option pictures) and the picture
+// button of the milling calculation-formulas window as PNG files.
 // Run: draw_menu_pictures <folder>; the committed files in data/pictures/menus/ are its output.
 #include <QGuiApplication>
 #include <QImage>
@@ -269,6 +270,162 @@ void drawShape(QPainter& p, QSize s, double cornerAngle, int corners) {
   p.drawEllipse(c + QPointF(0, corners == 3 ? r * 0.12 : 0), r * 0.22, r * 0.22);
 }
 
+// ---- The milling choice window ----
+
+// A milling cutter seen from the side: its body above `bottom`, centred on `x`, inserts at its edge.
+void drawCutterSide(QPainter& p, double x, double bottom, double width, double height, int insertKind) {
+  const QRectF body(x - width / 2, bottom - height, width, height);
+  QLinearGradient bg(body.topLeft(), body.topRight());
+  bg.setColorAt(0, QColor(60, 64, 72));
+  bg.setColorAt(0.5, QColor(150, 156, 166));
+  bg.setColorAt(1, QColor(52, 56, 62));
+  p.setPen(QPen(QColor(40, 42, 48), 1));
+  p.setBrush(bg);
+  if (insertKind == 2) {
+    // A ball-nose cutter: a shank ending in a half ball.
+    QPainterPath ball;
+    ball.moveTo(body.left(), body.top());
+    ball.lineTo(body.right(), body.top());
+    ball.lineTo(body.right(), bottom - width / 2);
+    ball.arcTo(QRectF(body.left(), bottom - width, width, width), 0, -180);
+    ball.closeSubpath();
+    p.drawPath(ball);
+    QPainterPath edge;
+    edge.addEllipse(QRectF(x - width * 0.18, bottom - width * 0.45, width * 0.36, width * 0.36));
+    drawInsert(p, edge);
+    return;
+  }
+  p.drawRect(body);
+  p.drawRect(QRectF(x - width * 0.18, body.top() - 6, width * 0.36, 6));
+  const double size = height * 0.42;
+  for (double side : {-1.0, 1.0}) {
+    QPainterPath insert;
+    const QRectF seat(side < 0 ? body.left() - 1 : body.right() - size + 1, bottom - size * 0.8, size, size);
+    if (insertKind == 1)
+      insert.addEllipse(seat);
+    else
+      insert.addRect(seat);
+    drawInsert(p, insert);
+  }
+}
+
+// Seen from above: the workpiece, the cutter as a circle and its path with the feed direction.
+void drawCircularPath(QPainter& p, QSize s, bool internal) {
+  optionBackground(p, s);
+  const QPointF c(s.width() / 2.0, s.height() / 2.0);
+  const double outer = s.height() * 0.44, inner = s.height() * 0.26;
+  p.setPen(QPen(QColor(60, 64, 70), 1));
+  if (internal) {
+    p.setBrush(QColor(176, 182, 190));
+    p.drawRect(QRectF(4, 4, s.width() - 8, s.height() - 8));
+    p.setBrush(QColor(246, 249, 252));
+    p.drawEllipse(c, outer, outer);
+  } else {
+    p.setBrush(QColor(176, 182, 190));
+    p.drawEllipse(c, inner + 4, inner + 4);
+  }
+  // The cutter on its way round, and the path of its centre.
+  const double pathRadius = internal ? outer - 9 : inner + 13;
+  p.setPen(QPen(kSteelBlue, 1.2, Qt::DashLine));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(c, pathRadius, pathRadius);
+  const QPointF cutter = c + QPointF(pathRadius * std::cos(0.6), -pathRadius * std::sin(0.6));
+  p.setPen(QPen(QColor(40, 42, 48), 1));
+  QRadialGradient body(cutter, 9);
+  body.setColorAt(0, QColor(170, 176, 186));
+  body.setColorAt(1, QColor(60, 64, 72));
+  p.setBrush(body);
+  p.drawEllipse(cutter, 9, 9);
+  QPainterPath edge;
+  edge.addEllipse(cutter + QPointF(internal ? 6 : -6, internal ? -2 : 2), 3, 3);
+  drawInsert(p, edge);
+  p.setBrush(kSteelBlue);
+  p.setPen(Qt::NoPen);
+  const QPointF arrow = c + QPointF(pathRadius * std::cos(-0.9), -pathRadius * std::sin(-0.9));
+  p.drawPolygon(QPolygonF({arrow + QPointF(-5, -3), arrow + QPointF(3, -4), arrow + QPointF(0, 4)}));
+}
+
+void drawGeneralMilling(QPainter& p, QSize s) {
+  optionBackground(p, s);
+  drawBlock(p, QRectF(4, 44, s.width() - 8, 18));
+  p.setBrush(QColor(236, 238, 242));
+  p.setPen(Qt::NoPen);
+  p.drawRect(QRectF(4, 40, 30, 4));
+  drawCutterSide(p, 40, 44, 30, 22, 0);
+  drawChip(p, QPointF(26, 42), 10);
+}
+
+void drawInternalCircular(QPainter& p, QSize s) {
+  drawCircularPath(p, s, true);
+}
+void drawExternalCircular(QPainter& p, QSize s) {
+  drawCircularPath(p, s, false);
+}
+
+void drawInsertCutter(QPainter& p, QSize s, int insertKind) {
+  optionBackground(p, s);
+  drawBlock(p, QRectF(4, 50, s.width() - 8, 12));
+  drawCutterSide(p, s.width() / 2.0, 50, insertKind == 2 ? 20 : 34, insertKind == 2 ? 40 : 24, insertKind);
+}
+
+// The milling banner: a cutter over a block at the left, under 80 pixels, where no header stands.
+void drawMillingBanner(QPainter& p, QSize s) {
+  bannerBackground(p, s);
+  drawBlock(p, QRectF(4, 54, 72, 14));
+  drawCutterSide(p, 44, 54, 34, 26, 0);
+  drawChip(p, QPointF(28, 52), 12);
+}
+
+// Small insert shapes for milling: square, octagon, round and the ball of a ball-nose cutter.
+void drawMillingShape(QPainter& p, QSize s, int kind) {
+  const QPointF c(s.width() / 2.0, s.height() / 2.0);
+  const double r = s.width() * 0.42;
+  QPainterPath path;
+  if (kind == 2) {
+    path.addEllipse(c, r, r);
+  } else if (kind == 3) {
+    path.moveTo(c + QPointF(-r, -r));
+    path.lineTo(c + QPointF(r, -r));
+    path.lineTo(c + QPointF(r, 0));
+    path.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 0, -180);
+    path.closeSubpath();
+  } else {
+    const int corners = kind == 0 ? 4 : 8;
+    for (int i = 0; i < corners; ++i) {
+      const double a = M_PI / corners + i * 2 * M_PI / corners;
+      const QPointF pt = c + QPointF(std::cos(a) * r, -std::sin(a) * r);
+      i == 0 ? path.moveTo(pt) : path.lineTo(pt);
+    }
+    path.closeSubpath();
+  }
+  drawInsert(p, path);
+  if (kind == 3) return;
+  p.setBrush(QColor(60, 50, 20));
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(c, r * 0.22, r * 0.22);
+}
+
+// The print button of the calculation-formulas window: a printer with a sheet coming out.
+void drawPrinter(QPainter& p, QSize s) {
+  const double w = s.width(), h = s.height();
+  p.setPen(QPen(QColor(40, 42, 48), 1));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(w * 0.28, 1.5, w * 0.44, h * 0.4));  // the paper behind
+  QLinearGradient body(0, h * 0.3, 0, h * 0.8);
+  body.setColorAt(0, QColor(150, 156, 166));
+  body.setColorAt(1, QColor(70, 74, 82));
+  p.setBrush(body);
+  p.drawRoundedRect(QRectF(2.5, h * 0.32, w - 5, h * 0.42), 3, 3);
+  p.setBrush(kCoating);
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(QPointF(w * 0.8, h * 0.45), 1.8, 1.8);
+  p.setPen(QPen(QColor(40, 42, 48), 1));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(w * 0.22, h * 0.62, w * 0.56, h * 0.36));  // the printed sheet
+  p.setPen(QPen(kSteelBlue, 1));
+  for (double y : {0.72, 0.8, 0.88}) p.drawLine(QPointF(w * 0.3, h * y), QPointF(w * 0.7, h * y));
+}
+
 using Picture = DrawnPicture;
 
 }  // namespace
@@ -296,6 +453,18 @@ int main(int argc, char** argv) {
       {"frmMainTr_Image3_1.png", 25, 25, [](QPainter& p, QSize s) { drawShape(p, s, 55, 4); }},
       {"frmMainTr_Image3_2.png", 25, 25, [](QPainter& p, QSize s) { drawShape(p, s, 90, 4); }},
       {"frmMainTr_Image3_3.png", 25, 25, [](QPainter& p, QSize s) { drawShape(p, s, 60, 3); }},
+      {"frmMain2_Image1.png", 600, 80, drawMillingBanner},
+      {"frmMain2_Image4_0.png", 70, 67, drawGeneralMilling},
+      {"frmMain2_Image4_1.png", 70, 67, drawInternalCircular},
+      {"frmMain2_Image4_2.png", 70, 67, drawExternalCircular},
+      {"frmMain2_Image4_3.png", 70, 67, [](QPainter& p, QSize s) { drawInsertCutter(p, s, 0); }},
+      {"frmMain2_Image4_4.png", 70, 67, [](QPainter& p, QSize s) { drawInsertCutter(p, s, 1); }},
+      {"frmMain2_Image4_5.png", 70, 67, [](QPainter& p, QSize s) { drawInsertCutter(p, s, 2); }},
+      {"frmMain2_Image3_0.png", 25, 25, [](QPainter& p, QSize s) { drawMillingShape(p, s, 0); }},
+      {"frmMain2_Image3_1.png", 25, 25, [](QPainter& p, QSize s) { drawMillingShape(p, s, 1); }},
+      {"frmMain2_Image3_2.png", 25, 25, [](QPainter& p, QSize s) { drawMillingShape(p, s, 2); }},
+      {"frmMain2_Image3_3.png", 25, 25, [](QPainter& p, QSize s) { drawMillingShape(p, s, 3); }},
+      {"frmCalculations_cmdPrint.png", 30, 28, drawPrinter},
   };
   for (Picture& pic : holemakingMenuPictures()) pictures.push_back(std::move(pic));
   for (const Picture& pic : pictures) {

@@ -305,17 +305,20 @@ TEST_F(AutomationClassTest, HostEntriesRunTheirFirstStepsAndReportTheMissingWind
   writeSettings("[Settings]\nLang=FRE\n");
   struct Case {
     const char* name;
-    const char* windows;
+    std::string prompt;
   } cases[] = {
-      {"ShowFormMilling", "milling"}, {"ShowFormTurning", "turning"}, {"ShowFormHolemaking", "holemaking"}};
+      {"ShowFormTurning", "429\r\nThe turning windows are not part of this version of the program."},
+      {"ShowFormHolemaking", "429\r\nThe holemaking windows are not part of this version of the program."},
+      // The milling entry opens its windows by name: here nobody registered them.
+      {"ShowFormMilling", "429\r\nThe calculator window frmMain2 is not part of this program"},
+  };
   clsQuorix calculator;
   calculator.let("Language", "GER");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     services.answerMessageBox(MsgResult::OK);
     EXPECT_EQ(calculator.call(c.name), Variant(false));
-    EXPECT_EQ(services.messages().back().prompt, std::string("429\r\nThe ") + c.windows +
-                                                     " windows are not part of this version of the program.");
+    EXPECT_EQ(services.messages().back().prompt.substr(0, c.prompt.size()), c.prompt);
     EXPECT_FALSE(gbFromHost) << "a failed entry leaves host mode as it was";
     EXPECT_TRUE(gdbData);
     EXPECT_TRUE(gdbLang);

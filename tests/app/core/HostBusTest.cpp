@@ -25,6 +25,7 @@ using namespace bustest;
 
 const fs::path BuiltPrograms = PROGRAM_FOLDER_FOR_TESTS;
 const fs::path HostExample = fs::path(SOURCE_FOLDER) / "docs/host-example.py";
+const fs::path MillingHostExample = fs::path(SOURCE_FOLDER) / "docs/host-milling.py";
 constexpr const char* CalculatorName = "COMQuorix.clsQuorix";
 constexpr const char* BagName = "COMQuorix.clsPropertys";
 
@@ -265,6 +266,22 @@ TEST_F(HostBusTest, TheHostExampleDrivesTheCalculatorTheBusStarts) {
     EXPECT_NE(run.output.find(line), std::string::npos) << run.output;
   }
   EXPECT_TRUE(nameOwned(CalculatorName)) << "the main window keeps the calculator after the host";
+}
+
+// The milling entry needs the program's own texts, material data and icons: the host's grade MP25 of several
+// groups, and every text the milling windows show (a missing one would stop the calculator in a
+// message box).
+TEST_F(HostBusTest, AHostOpensTheMillingCalculatorAndItsChoiceWindow) {
+  for (const char* file : {"Lang.db", "Calculate.db", "InfoIcon.ico", "KappaR.ico", "Yr.ico"})
+    fs::copy_file(BuiltPrograms / file, program_ / file, fs::copy_options::overwrite_existing);
+  turnIntroductionOff();
+  ASSERT_EQ(runProgram(program_ / "COMQuorix", {"--regserver"}, environment()).exitCode, 0);
+  ProgramRun run =
+      runProgram("/usr/bin/python3", {QString::fromStdString(MillingHostExample.string())}, environment());
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_NE(run.output.find("ShowFormMilling -> True"), std::string::npos) << run.output << run.errors;
+  EXPECT_NE(run.output.find("ShowFormMilling with the choice window -> True"), std::string::npos) << run.output;
+  EXPECT_TRUE(nameOwned(CalculatorName)) << "the milling windows keep the calculator after the host";
 }
 
 }  // namespace

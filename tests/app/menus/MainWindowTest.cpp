@@ -150,11 +150,16 @@ TEST_F(MainWindowTest, AfterAReturnFromAChoiceWindowClosingTheMainWindowOnlyClos
   EXPECT_TRUE(gdbData);
 }
 
-TEST_F(MainWindowTest, TheMillingButtonOpensNothingYet) {
+TEST_F(MainWindowTest, TheMillingButtonOpensTheMillingChoice) {
+  menustest::fs::copy_file(menustest::fs::path(PROGRAM_FOLDER_FOR_TESTS) / "InfoIcon.ico",
+                           folder() / "InfoIcon.ico");
   frmMain& main = startMainWindow();
   main.cmdMilling.click();
-  EXPECT_TRUE(main.isLoaded());
-  EXPECT_FALSE(gfrmMain2);
+  ASSERT_TRUE(gfrmMain2);
+  EXPECT_EQ(gfrmMain2->name(), "frmMain2");
+  EXPECT_TRUE(gfrmMain2->visible());
+  EXPECT_FALSE(main.isLoaded()) << "the choice window's load unloads the main window";
+  EXPECT_FALSE(programEnded());
 }
 
 }  // namespace

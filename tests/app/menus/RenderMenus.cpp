@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Renders the start menus to PNG files for review, on the offscreen platform, with the program's
 // databases and pictures:  menus_render NAME OUT.png [lang=GER] [kind=round|parting|profiling|threading]
-// [units=inch] [pitch=1.5] | --list;  menus_render frmMainDr OUT.png [type=short|deep|boring] [tool=0..3]
-// [units=inch]
+// [units=inch] [pitch=1.5] [milling=0..2] [insert=0..2] | --list;  menus_render frmMainDr OUT.png
+// [type=short|deep|boring] [tool=0..3] [units=inch]
 #include <QApplication>
 
 #include "app/core/modQuorix.h"
 #include "app/menus/frmMain.h"
+#include "app/menus/frmMain2.h"
 #include "app/menus/frmMainDr.h"
 #include "app/menus/frmMainTr.h"
 #include "platform/automation/CreateObject.h"
@@ -77,11 +78,25 @@ std::shared_ptr<forms::Form> holemakingChoice(forms::Application& app, const Opt
   return window;
 }
 
+std::shared_ptr<forms::Form> millingChoice(forms::Application& app, const Options& options) {
+  openProgramData(options);
+  gsInfoIcon = (fs::path(PROGRAM_FOLDER_FOR_TESTS) / "InfoIcon.ico").string();
+  auto window = app.create<frmMain2>();
+  window->show();
+  window->optMilling(std::stoi(option(options, "milling", "0"))).setValue(true);
+  window->optInsert(std::stoi(option(options, "insert", "0"))).setValue(true);
+  if (option(options, "units", "metric") == "inch") window->optMetric(1).setValue(true);
+  return window;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   std::vector<std::string> args(argv + 1, argv + argc);
   return qtview::renderToolMain(
-      args, {{"frmMain", mainWindow}, {"frmMainTr", turningChoice}, {"frmMainDr", holemakingChoice}});
+      args, {{"frmMain", mainWindow},
+             {"frmMain2", millingChoice},
+             {"frmMainTr", turningChoice},
+             {"frmMainDr", holemakingChoice}});
 }

@@ -60,7 +60,11 @@ TEST_F(CircularMillingTest, InternalDiameterChecksComeInOrder) {
       const bool ok = round ? m->InternalRoundInsert() : m->InternalStraightInsert();
       ASSERT_EQ(m->Dap, 30);
       if (!c.message) {
-        EXPECT_TRUE(ok) << m->ErrMsg;
+        // Past the diameter checks. A straight insert at KappaR = 0 then has no feed to reach.
+        if (round)
+          EXPECT_TRUE(ok) << m->ErrMsg;
+        else
+          EXPECT_EQ(m->ErrMsg, kUnreachableFeed);
         continue;
       }
       EXPECT_FALSE(ok);
@@ -129,6 +133,34 @@ TEST_F(CircularMillingTest, FeedSearchThatCannotSucceedIsRefused) {
   EXPECT_EQ(speedOnly->ErrMsg, kUnreachableFeed);
 }
 
+// The same geometry with a chip thickness given, and a spigot whose radial depth exceeds the cutter: the
+// feed formulas leave their range and give fz = 0, which is refused as in the fz branch instead of
+// reported as a calculation with every result 0.
+TEST_F(CircularMillingTest, ChipThicknessOnAPathThatCannotBeMilledIsRefused) {
+  struct Case {
+    const char* name;
+    bool round, internal;
+    double Dw, hex, hm;
+  } cases[] = {
+      {"internal straight, hex", false, true, 20, 0.2, 0}, {"internal straight, hm", false, true, 20, 0, 0.1},
+      {"internal round, hex", true, true, 20, 0.2, 0},     {"internal round, hm", true, true, 20, 0, 0.1},
+      {"external straight, hm", false, false, 90, 0, 0.1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Both cutters have Dap = 26.
+    auto m = c.round ? RoundInsertCutter(16, 30, c.Dw) : EndMill(26, Radians(90), 30, c.Dw);
+    m->hex = c.hex;
+    m->hm = c.hm;
+    const bool ok = c.internal ? (c.round ? m->InternalRoundInsert() : m->InternalStraightInsert())
+                               : m->ExternalStraightInsert();
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(m->ErrNum, kDiameter);
+    EXPECT_EQ(m->ErrMsg, kUnreachableFeed);
+    EXPECT_EQ(m->Pc, 0);
+  }
+}
+
 // Textbook circular interpolation: ae = (Dm^2 - Dw^2) / (4 (Dm - Dc)), contour feed vf Dm / (Dm - Dc),
 // removal rate = annulus area times ap per path revolution.
 TEST_F(CircularMillingTest, InternalStraightInsertMatchesTextbook) {
@@ -169,7 +201,8 @@ TEST_F(CircularMillingTest, FailedPathTestFallsBackToTheHalfCircle) {
   EXPECT_EQ(fromFz->hex, 0.2) << "internal round inserts take hex = fz sin(90 degrees)";
   ExpectClose(fromFz->hm, 2 / kPi * 0.2);
 
-  auto fromHm = RoundInsertCutter(16, 30, 20);
+  // A cutter between the mean diameter and the radial depth: the half circle, and a feed that exists.
+  auto fromHm = RoundInsertCutter(60, 100, 20);
   fromHm->hm = 0.1;
   ASSERT_TRUE(fromHm->InternalRoundInsert()) << fromHm->ErrMsg;
   EXPECT_EQ(fromHm->hex, kPi / 2 * 0.1);

@@ -13,35 +13,17 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/Application.h"
 #include "platform/qtview/RenderWindow.h"
-#include "support/TemporaryFolder.h"
+#include "tests/app/calculators/support/WindowToolModule.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string option(const std::map<std::string, std::string>& options, const std::string& key,
-                   const std::string& otherwise) {
-  auto it = options.find(key);
-  return it == options.end() ? otherwise : it->second;
-}
-
-void prepareModule(const std::map<std::string, std::string>& options) {
-  const fs::path bin = PROGRAM_FOLDER_FOR_TESTS;
-  automation::setProgramFolderForTests(bin);
-  // The settings the window reads and writes go to a folder of the tool's own, removed at its end.
-  static const testsupport::TemporaryFolder settings("turning-window");
-  modQuorix::gIni.CreateIni(settings.path());
-  modQuorix::gdbLang = dao::openDatabase(bin / "Lang.db");
-  modQuorix::gsLanguage = option(options, "lang", "ENG");
-  modQuorix::gsDataDB = (bin / "Calculate.db").string();
-  modQuorix::gdbData = dao::openDatabase(modQuorix::gsDataDB);
-  modQuorix::gsInfoIcon = (bin / "InfoIcon.ico").string();
-  modQuorix::gbShowDefault = true;
-}
+using windowtool::option;
 
 std::shared_ptr<forms::Form> createTurning(forms::Application& app,
                                            const std::map<std::string, std::string>& options) {
-  prepareModule(options);
+  windowtool::prepareModule(options, PROGRAM_FOLDER_FOR_TESTS);
   const int formel = std::stoi(option(options, "formel", "13"));
   modQuorix::gsArea = formel == 40 ? "'VG'" : "'VN', 'VH'";
   auto window = app.create<frmTurning>();

@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: MIT
+// The calculation-formulas window: its design, the values it takes from the milling window, how it
+// shows them, and its formula objects.
+#include "app/calculators/milling/frmCalculations.h"
+
+#include <cmath>
+#include <optional>
+
+#include "app/calculators/skeleton/UnitConversions.h"
+#include "app/core/Language.h"
+#include "app/core/ProgramLife.h"
+#include "app/core/SharedHelpers.h"
+#include "app/core/windows/WindowDesign.h"
+#include "platform/automation/CreateObject.h"
+#include "platform/forms/Application.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Format.h"
+
+using namespace modQuorix;
+using units::MmPerInch;
+
+namespace {
+
+constexpr forms::Color WindowRed = forms::rgb(0xFF, 0x00, 0x00);
+constexpr forms::Color FrameGrey = forms::rgb(0xE0, 0xE0, 0xE0);
+constexpr forms::Color InputGreen = forms::rgb(0x00, 0x80, 0x00);
+constexpr forms::Color OutputBlue = forms::rgb(0x00, 0x00, 0xFF);
+constexpr int RowTops[] = {360, 840, 1320, 1800, 2280, 2760};
+constexpr double LargestWhole = 2147483647.0;
+
+// A whole number, halves to the even one; a value beyond 32 bits in the pattern "0" instead.
+std::string whole(double value) {
+  if (std::fabs(value) >= LargestWhole) return runtime::formatNumber(value, "0");
+  return std::to_string(runtime::toLong(value));
+}
+
+// "0.0" below 10, a whole number from 10 on.
+std::string displayRule(double value) {
+  return value < 10 ? runtime::formatNumber(value, "0.0") : whole(value);
+}
+
+std::string asText(double value) {
+  return runtime::numberToText(value);
+}
+
+void place(forms::Control& control, forms::Control& frame, int left, int top, int width, int height) {
+  control.setContainer(frame);
+  control.move(left, top, width, height);
+}
+
+}  // namespace
+
+frmCalculations::frmCalculations() : Form("frmCalculations") {
+  designWindow();
+  designFrames();
+  designButtons();
+  wireBoxes();
+}
+
+void frmCalculations::designWindow() {
+  setCaption("Calculation formulas");
+  designAuxWindow(*this, 7410, 4215, forms::FormBorderStyle::FixedSingle);
+  setBackColor(WindowRed);
+}
+
+void frmCalculations::designFrames() {
+  const struct {
+    const char* caption;
+    int left, width;
+    std::optional<forms::Color> captionColor;
+  } frames[] = {{"Input", 120, 2295, InputGreen},
+                {"Input/Output", 2640, 2175, std::nullopt},
+                {"Output", 5040, 2295, OutputBlue}};
+  for (int i = 0; i <= 2; ++i) {
+    forms::Frame& frame = Frame1(i);
+    frame.setCaption(frames[i].caption);
+    frame.move(frames[i].left, 120, frames[i].width, 3375);
+    frame.setBackColor(FrameGrey);
+    if (frames[i].captionColor) frame.setForeColor(*frames[i].captionColor);
+  }
+  auto row = [this](forms::Label& label, const char* caption, forms::Control* value, int frame, int top) {
+    place(label, Frame1(frame), 120, top + 45, 615, 195);
+    label.setCaption(caption);
+    label.setBackStyle(forms::BackStyle::Transparent);
+    if (auto* box = dynamic_cast<forms::TextBox*>(value)) {
+      place(*box, Frame1(frame), 840, top, 975, 285);
+      box->setAlignment(forms::Alignment::Right);
+    }
+  };
+  const std::pair<const char*, forms::TextBox*> inputs[] = {
+      {"Dc:", &txtDc}, {"Zc:", &txtZc}, {"iC:", &txtKr}, {"ap:", &txtap}, {"ae:", &txtae}, {"aei:", &txtaei}};
+  for (int i = 0; i < 6; ++i) row(Label1(i), inputs[i].first, inputs[i].second, 0, RowTops[i]);
+  Label1(2).setVisible(false);
+  place(Image3, Frame1(0), 60, RowTops[2] - 90, 480, 480);
+  Image3.setStretch(true);
+  const std::pair<const char*, forms::TextBox*> both[] = {
+      {"fz:", &txtfz}, {"vc:", &txtVc}, {"vf:", &txtVf}, {"Pc:", &txtPc}, {"n:", &txtn}};
+  for (int i = 0; i < 5; ++i) row(Label2(i), both[i].first, both[i].second, 1, RowTops[i]);
+  const std::pair<const char*, forms::Label*> outputs[] = {{"Q:", &lblQ}, {"Mc:", &lblMc}};
+  for (int i = 0; i < 2; ++i) {
+    row(Label3(i), outputs[i].first, nullptr, 2, RowTops[i]);
+    forms::Label& value = *outputs[i].second;
+    place(value, Frame1(2), 840, RowTops[i], 975, 255);
+    value.setAlignment(forms::Alignment::Right);
+    value.setBorderStyle(forms::BorderStyle::FixedSingle);
+    value.setBackColor(forms::colors::HighlightText);
+  }
+}
+
+void frmCalculations::designButtons() {
+  cmdPrint.move(120, 3600, 1215, 495);
+  // A printer drawn for the button; without the picture the button says what it does.
+  try {
+    cmdPrint.setPicture(
+        forms::loadPicture(automation::programFolder() / "menus" / "frmCalculations_cmdPrint.png"));
+  } catch (const std::exception&) {
+    cmdPrint.setCaption("Print");
+    cmdPrint.setTag("1004");
+  }
+  designButton(cmdCalc, "Calculate", "1032", {3120, 3600, 1215, 495});
+  cmdCalc.setDefault(true);
+  designButton(cmdClose, "Close", "1014", {6120, 3600, 1215, 495});
+  cmdPrint.Click = [this] { PrintCalculations(); };
+  cmdCalc.Click = [this] { Calculate(); };
+  cmdClose.Click = [this] { unload(); };
+}
+
+// A formula class that cannot be created ends the program, as every missing component does.
+void frmCalculations::Form_Load() {
+  LocalizeForm(*this);
+  sLastField = "Dc";
+  const char* creating = Orvalis::IMillingCuttingEquations::ProgId;
+  try {
+    oEquations = automation::createTyped<Orvalis::IMillingCuttingEquations>(creating);
+    creating = Orvalis::IUtil::ProgId;
+    oUtil = automation::createTyped<Orvalis::IUtil>(creating);
+    creating = Orvalis::IMillingEqCalculator::ProgId;
+    oEqCalculator = automation::createTyped<Orvalis::IMillingEqCalculator>(creating);
+  } catch (const automation::AutomationError& e) {
+    if (e.number() != automation::err::CannotCreateObject) throw;
+    app().msgBox(std::to_string(e.number()) + "\r\nComponent " + creating + " is missing on this computer!",
+                 forms::msgbox::Critical);
+    QuitProgram(*this);
+  }
+}
+
+void frmCalculations::Form_Unload(bool&) {
+  oUtil.reset();
+  oEqCalculator.reset();
+  oEquations.reset();
+  ParentForm.setNoDefault();
+}
+
+bool frmCalculations::IniValues(double Dc, double zc, double Kr, double ap, double ae, double aei, double fz,
+                                double vc, double vf, double Pc, double n, double Q, double Mc, double Dap,
+                                double hm, double Kc, double Kc1, double Alfas, double Vc0, double Avc,
+                                double Bvc, double Cvc, int32_t HB, double Aks, double Bks) {
+  try {
+    v_.zc = zc, v_.n = n, v_.Dap = Dap, v_.Kc = Kc, v_.Alfas = Alfas, v_.Vc0 = Vc0, v_.Avc = Avc,
+    v_.Bvc = Bvc;
+    v_.Aks = Aks, v_.Bks = Bks, v_.Cvc = Cvc, v_.HB = HB;
+    v_.hm = bInch ? hm * MmPerInch : hm;
+    v_.Kc1 = oEquations->HBCorrection_Kc1(Aks, v_.HB, Bks) * Kc1;
+    const std::pair<forms::TextBox*, double> inputs[] = {{&txtDc, Dc}, {&txtZc, zc}, {&txtKr, Kr},
+                                                         {&txtap, ap}, {&txtae, ae}, {&txtaei, aei}};
+    for (auto [box, value] : inputs) box->setText(asText(value));
+    const double length = bInch ? MmPerInch : 1;
+    v_.Dc = Dc * length, v_.ap = ap * length, v_.ae = ae * length, v_.aei = aei * length;
+    v_.fz = fz * length, v_.vf = vf * length;
+    if (bInch) {
+      // Shown as received until the first recomputation.
+      txtfz.setText(runtime::formatNumber(fz, "0.000"));
+      for (auto [box, value] : {std::pair{&txtVc, vc}, {&txtVf, vf}, {&txtPc, Pc}, {&txtn, n}})
+        box->setText(asText(value));
+      lblQ.setCaption(asText(Q));
+      lblMc.setCaption(asText(Mc));
+      v_.vc = vc / units::FeetPerMetre;
+      v_.Pc = units::HpToKw(Pc);
+      v_.Q = units::In3ToCm3(Q);
+      v_.Mc = Mc / units::LbfFtPerNm;
+    } else {
+      v_.vc = vc, v_.Pc = Pc, v_.Q = Q, v_.Mc = Mc;
+    }
+    if (bRound) {
+      ShowDiameterRow();
+      v_.iC = Kr * length;
+      v_.Kr = oEquations->Kr(v_.ap, v_.iC);
+    } else {
+      // In inch units the milling window's box holds the lead angle.
+      v_.Kr = oUtil->Radians(bInch ? 90 - Kr : Kr).toDouble();
+      ShowAngleSymbol(bInch ? "Yr.ico" : "KappaR2.ico");
+    }
+    if (!bInch) ShowResults();
+    return true;
+  } catch (const std::exception& e) {
+    ShowError(e);
+    return false;
+  }
+}
+
+void frmCalculations::ShowAngleSymbol(const char* icon) {
+  Image3.setPicture(forms::loadPicture(automation::programFolder() / icon));
+}
+
+// Round inserts and ball-nose cutters: the row holds the insert's or ball's diameter; a ball-nose
+// cutter has no body diameter to show (it stays in the computations).
+void frmCalculations::ShowDiameterRow() {
+  Image3.setVisible(false);
+  Label1(2).setVisible(true);
+  if (!bBallnose) return;
+  Label1(2).setCaption("D3");
+  Label1(0).setVisible(false);
+  txtDc.setVisible(false);
+}
+
+void frmCalculations::ShowResults() {
+  const double length = bInch ? MmPerInch : 1;
+  auto show = [](forms::Control& control, const std::string& text, double tip) {
+    if (auto* box = dynamic_cast<forms::TextBox*>(&control))
+      box->setText(text);
+    else
+      dynamic_cast<forms::Label&>(control).setCaption(text);
+    control.setToolTipText(asText(tip));
+  };
+  show(txtn, whole(v_.n), v_.n);
+  show(txtfz, runtime::formatNumber(v_.fz / length, bInch ? "0.0000" : "0.00"), v_.fz / length);
+  if (bInch) {
+    const double feet = v_.vc * units::FeetPerMetre;
+    show(txtVc, std::fabs(feet) < LargestWhole ? std::to_string(RoundToTen(feet)) : whole(feet), feet);
+  } else {
+    show(txtVc, whole(v_.vc), v_.vc);
+  }
+  show(txtVf, whole(v_.vf / length), v_.vf / length);
+  const double power = bInch ? v_.Pc * units::HpPerKw : v_.Pc;
+  show(txtPc, displayRule(power), power);
+  if (bInch)
+    show(lblQ, runtime::formatNumber(units::Cm3ToIn3(v_.Q), "0.0"), units::Cm3ToIn3(v_.Q));
+  else
+    show(lblQ, whole(v_.Q), v_.Q);
+  const double torque = bInch ? v_.Mc * units::LbfFtPerNm : v_.Mc;
+  show(lblMc, displayRule(torque), torque);
+  Frame1(2).setToolTipText("Dap = " + asText(v_.Dap) + "; hm = " + asText(v_.hm) + "; kc = " + asText(v_.Kc));
+}
+
+// ae + aei up to the effective diameter passes.
+bool frmCalculations::CheckEngagement() {
+  if (v_.aei + v_.ae <= v_.Dap) return true;
+  app().msgBox(GetText(1060), forms::msgbox::Exclamation);
+  return false;
+}

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// The milling window's part of the unit switch: its filled boxes and shown results converted from the
+// texts they show, with the exact inch lengths kept beside the rounded texts.
+#include "app/calculators/milling/frmMilling.h"
+#include "app/calculators/skeleton/UnitConversions.h"
+#include "platform/runtime/Conversions.h"
+
+using namespace units;
+
+namespace {
+
+// The milling window's speeds go by 3.28 feet per metre, its torque by 0.7376 lbf ft per Nm.
+double MetresToFeetMilling(double m) {
+  return m * FeetPerMetre;
+}
+double FeetToMetresMilling(double ft) {
+  return ft / FeetPerMetre;
+}
+double NmToLbfFt(double nm) {
+  return nm * LbfFtPerNm;
+}
+double LbfFtToNm(double lbfFt) {
+  return lbfFt / LbfFtPerNm;
+}
+
+}  // namespace
+
+void frmMilling::ConvertUnits(bool toInch) {
+  const Conversion length = toInch ? MmToInch : InchToMm;
+  // The other boxes' changes empty the aei or Dw box: its value is read first.
+  const double aei = ValueOf(txtaeiDw);
+  for (forms::TextBox* feed : {&txtfz, &txtHex, &txthm}) {
+    ConvertBox(*feed, length, toInch ? "0.000" : "0.00", EmptyBox::Stays);
+    feed->setToolTipText("");
+  }
+  if (toInch && !txtd.text().empty()) inch_Dc = MmToInch(ValueOf(txtd));
+  ConvertBox(txtd, length, toInch ? "0.0" : Whole, EmptyBox::Stays);
+  if (StraightInsert()) {
+    // Entering angle and lead angle are each other's complement.
+    if (!txtKriCD3.text().empty()) txtKriCD3.setText(runtime::numberToText(90 - ValueOf(txtKriCD3)));
+    ShowAngleIcon(toInch);
+  } else {
+    if (toInch && !txtKriCD3.text().empty()) inch_iC = MmToInch(ValueOf(txtKriCD3));
+    ConvertBox(txtKriCD3, length, toInch ? "0.000" : Whole, EmptyBox::Stays);
+  }
+  ConvertBox(txtap, length, toInch ? "0.000" : "0.0", EmptyBox::Stays);
+  ConvertBox(txtaeDm, length, toInch ? "0.0" : Whole, EmptyBox::Stays);
+  if (aei > 0) txtaeiDw.setText(ShownNumber(length(aei), toInch ? NumberFormat("0.0") : Whole));
+
+  ConvertResult(lblVc, toInch ? MetresToFeetMilling : FeetToMetresMilling, Whole);
+  ConvertResult(lblVf, length, Whole);
+  ConvertResult(lblVfm, length, Whole);
+  ConvertResult(lblQ, toInch ? Cm3ToIn3 : In3ToCm3, Whole);
+  ConvertResult(lblPc, toInch ? KwToHp : HpToKw, Whole);
+  ConvertResult(lblTorque, toInch ? NmToLbfFt : LbfFtToNm, "0.0");
+}
