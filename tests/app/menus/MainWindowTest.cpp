@@ -150,9 +150,8 @@ TEST_F(MainWindowTest, AfterAReturnFromAChoiceWindowClosingTheMainWindowOnlyClos
   EXPECT_TRUE(gdbData);
 }
 
+// The fixture's program folder holds the info icon that the choice window shows.
 TEST_F(MainWindowTest, TheMillingButtonOpensTheMillingChoice) {
-  menustest::fs::copy_file(menustest::fs::path(PROGRAM_FOLDER_FOR_TESTS) / "InfoIcon.ico",
-                           folder() / "InfoIcon.ico");
   frmMain& main = startMainWindow();
   main.cmdMilling.click();
   ASSERT_TRUE(gfrmMain2);
