@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/ProgramWindows.h"
 
+#include "app/calculators/holemaking/frmDrilling.h"
 #include "app/calculators/milling/frmMilling.h"
 #include "app/calculators/partgroov/frmPartGroov.h"
 #include "app/calculators/threading/frmThreading.h"
@@ -16,4 +17,5 @@ void RegisterProgramWindows() {
   frmPartGroov::Register();
   frmThreading::Register();
   frmMilling::Register();
+  frmDrilling::Register();
 }

@@ -5,6 +5,7 @@
 #include "app/core/WindowRegistry.h"
 #include "app/menus/frmMain.h"
 #include "app/menus/frmMain2.h"
+#include "app/menus/frmMainDr.h"
 #include "app/menus/frmMainTr.h"
 #include "platform/forms/Application.h"
 
@@ -16,4 +17,5 @@ void InstallStartMenus() {
   modQuorix::RegisterWindow("frmMain", createMain);
   frmMain2::Register();
   frmMainTr::Register();
+  frmMainDr::Register();
 }

@@ -79,9 +79,8 @@ void frmMain::designButtons() {
 }
 
 void frmMain::wireEvents() {
-  // The holemaking choice window is not part of the program yet: its button opens nothing.
   cmdMilling.Click = [this] { OpenChoiceMenu(gfrmMain2, [] { return CreateWindow("frmMain2"); }); };
-  cmdDrilling.Click = [this] { OpenChoiceMenu(gfrmMainDr, nullptr); };
+  cmdDrilling.Click = [this] { OpenChoiceMenu(gfrmMainDr, [] { return CreateWindow("frmMainDr"); }); };
   cmdTurning.Click = [this] { OpenChoiceMenu(gfrmMainTr, [] { return CreateWindow("frmMainTr"); }); };
   auto popUp = [this](int button, int, double, double) { ShowPopUpMenu(button); };
   Image1.MouseUp = popUp;

@@ -13,25 +13,12 @@
 #include <functional>
 #include <vector>
 
+#include "HolemakingMenuPictures.h"
 #include "PictureStyle.h"
 
 namespace {
 
 using namespace pictures;
-
-void bannerBackground(QPainter& p, QSize s) {
-  QLinearGradient g(0, 0, s.width(), 0);
-  g.setColorAt(0.0, kNavy);
-  g.setColorAt(0.65, kSteelBlue);
-  g.setColorAt(1.0, kSky);
-  p.fillRect(QRect(QPoint(0, 0), s), g);
-  p.setPen(QPen(QColor(255, 255, 255, 22), 10));
-  for (int x = -80; x < s.width(); x += 46) p.drawLine(x, s.height() + 10, x + 70, -10);
-  p.setPen(QPen(QColor(255, 255, 255, 90), 1));
-  p.drawLine(0, s.height() - 2, s.width(), s.height() - 2);
-  p.setPen(QPen(kCoating, 2));
-  p.drawLine(0, s.height() - 1, s.width(), s.height() - 1);
-}
 
 // A tool along `direction` (degrees, y up) from the insert's tip: the holder behind the insert.
 void drawTool(QPainter& p, QPointF tip, double directionDeg, double insertLength, double holderLength) {
@@ -176,17 +163,6 @@ void drawHolemakingButton(QPainter& p, QSize s) {
 void drawTurningButton(QPainter& p, QSize s) {
   buttonBackground(p, s);
   drawTurningScene(p, QRectF(16, 4, 128, 52));
-}
-
-// Pictures beside the options of the turning choice window.
-void optionBackground(QPainter& p, QSize s) {
-  QRadialGradient g(s.width() / 2.0, s.height() / 2.0, s.width() * 0.7);
-  g.setColorAt(0, Qt::white);
-  g.setColorAt(1, kPanel);
-  p.fillRect(QRect(QPoint(0, 0), s), g);
-  p.setPen(QPen(QColor(186, 198, 214), 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(0.5, 0.5, s.width() - 1, s.height() - 1));
 }
 
 void drawGeneralTurning(QPainter& p, QSize s) {
@@ -450,12 +426,7 @@ void drawPrinter(QPainter& p, QSize s) {
   for (double y : {0.72, 0.8, 0.88}) p.drawLine(QPointF(w * 0.3, h * y), QPointF(w * 0.7, h * y));
 }
 
-struct Picture {
-  const char* file;
-  int width;
-  int height;
-  std::function<void(QPainter&, QSize)> draw;
-};
+using Picture = DrawnPicture;
 
 }  // namespace
 
@@ -466,7 +437,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: draw_menu_pictures <folder>\n");
     return 2;
   }
-  const std::vector<Picture> pictures = {
+  std::vector<Picture> pictures = {
       {"frmMain_Image1.png", 600, 80, drawMainBanner},
       {"frmMain_Image3.png", 199, 161, drawMainIllustration},
       {"frmMain_cmdMilling.png", 325, 61, drawMillingButton},
@@ -495,6 +466,7 @@ int main(int argc, char** argv) {
       {"frmMain2_Image3_3.png", 25, 25, [](QPainter& p, QSize s) { drawMillingShape(p, s, 3); }},
       {"frmCalculations_cmdPrint.png", 30, 28, drawPrinter},
   };
+  for (Picture& pic : holemakingMenuPictures()) pictures.push_back(std::move(pic));
   for (const Picture& pic : pictures) {
     QImage image(pic.width, pic.height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -150,13 +150,9 @@ TEST_F(MainWindowTest, AfterAReturnFromAChoiceWindowClosingTheMainWindowOnlyClos
   EXPECT_TRUE(gdbData);
 }
 
-TEST_F(MainWindowTest, TheMillingButtonOpensTheMillingChoiceAndHolemakingNothingYet) {
-  menustest::fs::copy_file(menustest::fs::path(PROGRAM_FOLDER_FOR_TESTS) / "InfoIcon.ico",
-                           folder() / "InfoIcon.ico");
+// The fixture's program folder holds the info icon that the choice window shows.
+TEST_F(MainWindowTest, TheMillingButtonOpensTheMillingChoice) {
   frmMain& main = startMainWindow();
-  main.cmdDrilling.click();
-  EXPECT_TRUE(main.isLoaded());
-  EXPECT_FALSE(gfrmMainDr);
   main.cmdMilling.click();
   ASSERT_TRUE(gfrmMain2);
   EXPECT_EQ(gfrmMain2->name(), "frmMain2");

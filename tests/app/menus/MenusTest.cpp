@@ -21,6 +21,7 @@ MenusTest::MenusTest() {
   fs::copy_file(program / "Lang.db", folder_ / "Lang.db");
   fs::copy_file(program / "Calculate.db", folder_ / "Calculate.db");
   fs::copy(program / "menus", folder_ / "menus");
+  fs::copy_file(program / "InfoIcon.ico", folder_ / "InfoIcon.ico");
   modQuorix::ResetModuleState();
   automation::setProgramFolderForTests(folder_);
   app.setTitle(modQuorix::ProgramTitle);
@@ -32,6 +33,14 @@ MenusTest::MenusTest() {
       return window;
     });
   }
+  for (HolemakingWindow kind :
+       {HolemakingWindow::Drilling, HolemakingWindow::BoringFine, HolemakingWindow::BoringRough}) {
+    modQuorix::RegisterWindow(HolemakingWindowName(kind), [this, kind] {
+      auto window = forms::Application::current().create<FakeHolemakingCalculator>(kind);
+      createdHolemaking.push_back(window);
+      return window;
+    });
+  }
   modQuorix::RegisterWindow(windowName(TurningCalculator::Threading), [this] {
     auto window = forms::Application::current().create<FakeThreadingCalculator>();
     created.push_back(window);
@@ -40,7 +49,8 @@ MenusTest::MenusTest() {
 }
 
 MenusTest::~MenusTest() {
-  for (const char* name : {"frmTurning", "frmPartGroov", "frmThreading", "frmMainTr"})
+  for (const char* name : {"frmTurning", "frmPartGroov", "frmThreading", "frmMainTr", "frmMainDr", "frmDrilling",
+                           "frmBoringFine", "frmBoringRough"})
     modQuorix::RegisterWindow(name, nullptr);
   modQuorix::SetMainFormFactory(nullptr);
   modQuorix::ResetModuleState();
@@ -87,6 +97,11 @@ frmMain& MenusTest::startMainWindow(bool intro) {
   modQuorix::gbQuitOnUnload = true;
   modQuorix::StartMainMenu();
   return dynamic_cast<frmMain&>(*modQuorix::gfrmMain);
+}
+
+frmMainDr& MenusTest::openHolemakingChoice() {
+  dynamic_cast<frmMain&>(*modQuorix::gfrmMain).cmdDrilling.click();
+  return dynamic_cast<frmMainDr&>(*modQuorix::gfrmMainDr);
 }
 
 frmMainTr& MenusTest::openTurningChoice() {
