@@ -2,6 +2,17 @@
 // The design values every calculator window shares: its common controls, menus and their events.
 #include "app/calculators/skeleton/CalculatorForm.h"
 
+namespace {
+
+constexpr int ListHeight = 315;
+
+void place(forms::Control& control, forms::Control& container, int left, int top, int width, int height) {
+  control.setContainer(container);
+  control.move(left, top, width, height);
+}
+
+}  // namespace
+
 CalculatorForm::CalculatorForm(std::string name) : Form(std::move(name)) {
   designCommonControls();
   designMenus();
@@ -89,4 +100,26 @@ void CalculatorForm::wireCommonEvents() {
   cboGrade.Click = [this] { SelectGrade(); };
   WireBox(txtHB, {});
   cmdCalc.Click = [this] { cmdCalc_Click(); };
+}
+
+void CalculatorForm::LayOutMaterialFrame(forms::Control& frame,
+                                         const forms::ControlArray<forms::Line>& bracket) {
+  place(lblLabel(4), frame, 240, 525, 2295, 255);
+  place(imgHelpQRG, frame, 2880, 510, 240, 240);
+  place(lblLabel(1), frame, 3180, 525, 2235, 255);
+  place(cboMtrlstnd, frame, 240, 765, 2535, ListHeight);
+  place(cboQRG, frame, 2880, 765, 2535, ListHeight);
+  place(lblLabel(3), frame, 240, 1110, 2295, 255);
+  place(imgHelpHB, frame, 2880, 1095, 240, 240);
+  place(lblLabel(2), frame, 3180, 1110, 2235, 255);
+  place(cboMaterial, frame, 240, 1335, 2535, ListHeight);
+  place(txtHB, frame, 2880, 1335, 1215, ListHeight);
+  place(lblLabel(5), frame, 4200, 1380, 1215, 255);
+  lblLabel.forEach([](forms::Label& label) { label.setBackStyle(forms::BackStyle::Transparent); });
+  const int top = 765 + ListHeight / 2, bottom = 1335 + ListHeight / 2;
+  const int points[3][4] = {{90, top, 240, top}, {90, top, 90, bottom}, {90, bottom, 240, bottom}};
+  for (int i = 0; i < 3; ++i) {
+    bracket(i).setContainer(frame);
+    bracket(i).setPoints(points[i][0], points[i][1], points[i][2], points[i][3]);
+  }
 }

@@ -31,6 +31,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Label.h"
+#include "platform/forms/Line.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
@@ -150,6 +151,12 @@ class CalculatorForm : public forms::Form, public CalculatorWindow, public Calcu
   void Form_Unload(bool& cancel) override;
   void Form_KeyDown(int& keyCode, int shift) override { ToggleHiddenValues(keyCode, shift); }
   void Form_MouseUp(int button, int, double, double) override { ShowPopUpMenu(button, nullptr); }
+
+  // ==== Design (CalculatorDesign.cpp) ====
+  // The material frame every window has, laid out inside `frame`: the standard and material lists
+  // joined at the left by the three lines of `bracket`, the group list and the hardness box with
+  // their captions and icons.
+  void LayOutMaterialFrame(forms::Control& frame, const forms::ControlArray<forms::Line>& bracket);
 
   // ==== Life, defaults, choice window, components (CalculatorForm.cpp) ====
   void LoadCalculator();

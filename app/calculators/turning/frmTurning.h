@@ -105,7 +105,6 @@ class frmTurning : public ComponentCalculator<Rennick::TurningComponent>, public
   // Design steps of the constructor (frmTurningDesign.cpp).
   void designWindow();
   void designFrames();
-  void designMaterialFrame();
   void designGradeFrame();
   void designParameterFrame();
   void designParameterRows();

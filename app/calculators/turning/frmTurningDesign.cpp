@@ -46,7 +46,7 @@ void resultValue(forms::Label& value, forms::Control& frame, int left, int top, 
 frmTurning::frmTurning() : ComponentCalculator("frmTurning") {
   designWindow();
   designFrames();
-  designMaterialFrame();
+  LayOutMaterialFrame(fraFrame(1), Line1);
   designGradeFrame();
   designParameterFrame();
   designParameterRows();
@@ -105,30 +105,6 @@ void frmTurning::designFrames() {
   Label1(4).setCaption("(choose)");
   Label1(4).setForeColor(forms::colors::White);
   Label1(4).setBackColor(TitleGrey);
-}
-
-void frmTurning::designMaterialFrame() {
-  forms::Frame& frame = fraFrame(1);
-  place(lblLabel(4), frame, 240, 525, 2295, 255);
-  place(imgHelpQRG, frame, 2880, 510, 240, 240);
-  place(lblLabel(1), frame, 3180, 525, 2235, 255);
-  place(cboMtrlstnd, frame, 240, 765, 2535, RowHeight);
-  place(cboQRG, frame, 2880, 765, 2535, RowHeight);
-  place(lblLabel(3), frame, 240, 1110, 2295, 255);
-  place(imgHelpHB, frame, 2880, 1095, 240, 240);
-  place(lblLabel(2), frame, 3180, 1110, 2235, 255);
-  place(cboMaterial, frame, 240, 1335, 2535, RowHeight);
-  place(txtHB, frame, 2880, 1335, 1215, RowHeight);
-  place(lblLabel(5), frame, 4200, 1380, 1215, 255);
-  lblLabel.forEach([](forms::Label& label) { label.setBackStyle(forms::BackStyle::Transparent); });
-  // The bracket at the left joins the standard list and its material list.
-  const int top = 765 + RowHeight / 2, bottom = 1335 + RowHeight / 2;
-  Line1(0).setContainer(frame);
-  Line1(0).setPoints(90, top, 240, top);
-  Line1(1).setContainer(frame);
-  Line1(1).setPoints(90, top, 90, bottom);
-  Line1(2).setContainer(frame);
-  Line1(2).setPoints(90, bottom, 240, bottom);
 }
 
 void frmTurning::designGradeFrame() {
