@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/calculators/boringfine/frmBoringFine.h"
+#include "app/calculators/boringrough/frmBoringRough.h"
 #include "app/calculators/turning/frmTurning.h"
 #include "app/core/ProgramLifetime.h"
 #include "app/core/ProgramServices.h"
@@ -88,6 +90,9 @@ int main(int argc, char** argv) {
 
   // The calculators the turning choice menu opens.
   frmTurning::Register();
+  // The boring calculators the holemaking choice menu opens.
+  frmBoringRough::Register();
+  frmBoringFine::Register();
 
   modQuorix::ProgramLifetime lifetime(app, [] { QCoreApplication::exit(0); });
   auto calculators = publish<clsQuorix>(lifetime);

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+// The boring windows' shared part of the calculator life: their choice window and their results.
+#include "app/calculators/boring/BoringWindow.h"
+
+#include "app/core/modQuorix.h"
+
+using namespace modQuorix;
+
+BoringWindow::BoringWindow(std::string name, int lastResultLabel)
+    : ComponentCalculator(std::move(name)), lblRes(*this, "lblRes", 0, lastResultLabel) {}
+
+BoringWindow::ChoiceMenuRef BoringWindow::OwnChoiceMenu() const {
+  return {"frmMainDr", gfrmMainDr};
+}
+
+void BoringWindow::ClearResults() {
+  for (forms::Label* result : {&lblVc, &lbln, &lblvf, &lblQ, &lblTc, &lblPc, &lblRt, &lblRa, &lblRMS}) {
+    result->setCaption("");
+    result->setToolTipText("");
+  }
+  ClearOwnResults();
+}

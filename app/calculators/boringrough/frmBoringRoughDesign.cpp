@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+// The rough boring window's design: its frames, parameter rows, the diameter list, places in twips and
+// events.
+#include "app/calculators/boringrough/frmBoringRough.h"
+
+frmBoringRough::frmBoringRough() : BoringWindow("frmBoringRough", 21) {
+  designWindow();
+  designParameterFrame();
+  designDiameterRows();
+  wireEvents();
+  wireCommandEvents();
+}
+
+void frmBoringRough::designWindow() {
+  designBoringWindow("Calculate data for Boring Rough");
+  // The controls need 11355 by 7830 twips inside the frame, title and menu bar.
+  setWidth(11355 + 2 * 45);
+  setHeight(7830 + 345 + 45 + 300);
+  Image1.move(120, 0, 9225, 1200);
+  designFrames({{{5760, 1320, 5535, 1335},
+                 {120, 1320, 5535, 1695},
+                 {120, 3840, 5535, 3615},
+                 {120, 3120, 5535, 615},
+                 {5760, 2760, 5535, 3735}}},
+               nullptr);
+  LayOutMaterialFrame(fraFrame(1), Line1);
+  Place(cboGrade, fraFrame(3), 240, 285, 2535, RowHeight);
+  designResultFrames({
+      {2, "1048", "Spindle speed (n):", &lbln, ""},
+      {18, "1068", "vf:", &lblvf, "mm/min"},
+      {4, "1064", "Q", &lblQ, "cm3/min"},
+      {20, "1041", "ap:", nullptr, "mm"},
+      {6, "1122", "Tc:", &lblTc, "sec"},
+      {8, "1069", "Net power (Pc):", &lblPc, "kW"},
+      {12, "1156", "Rt:", &lblRt, "um"},
+      {14, "1158", "Ra :", &lblRa, "um"},
+      {16, "1159", "RMS :", &lblRMS, "um"},
+  });
+  // The ap list stands in the ap row, in the blue of the results.
+  Place(cboap, fraFrame(4), 3120, lblRes(20).top() - 45, 1335, RowHeight);
+  cboap.setStyle(forms::ComboStyle::DropDownList);
+  cboap.setForeColor(forms::colors::Blue);
+  cmdCalc.move(5760, 6960, 1335, 495);
+  cmdBack.move(9960, 6960, 1335, 495);
+  // Enter in the diameter box adds the diameter; it does not calculate.
+  cmdCalc.setDefault(false);
+}
+
+// Rows of the parameter frame: help icon, caption, box, unit.
+void frmBoringRough::designParameterFrame() {
+  forms::Frame& frame = fraFrame(2);
+  const int iconTop[] = {360, 720, 1680, 2160};
+  for (int i = 0; i <= 3; ++i) Place(imgHelp(i), frame, 120, iconTop[i] + 30, 240, 240);
+
+  Place(lblParam(8), frame, 420, 405, 1500, 255);
+  lblParam(8).setTag("1115");
+  lblParam(8).setCaption("Kr");
+  lblParam(8).setBackStyle(forms::BackStyle::Transparent);
+  lblParam(8).setAutoSize(true);
+  Place(Image3, frame, 1500, 390, 240, 240);
+  NumberBox(txtKr, frame, 2160, 360, 1095);
+  UnitLabel(lblParam(9), frame, "", 3360, 360);
+
+  CaptionLabel(lblParam(10), frame, "1124", "re:", 420, 765, 1650);
+  NumberBox(txtre, frame, 2160, 720, 1095);
+  UnitLabel(lblParam(11), frame, "mm", 3360, 720);
+
+  CaptionLabel(lblParam(12), frame, "1203", "zn: ", 420, 1125, 1650);
+  NumberBox(txtzn, frame, 2160, 1080, 1095);
+  UnitLabel(lblParam(13), frame, "pcs", 3360, 1080);
+
+  // The three coupled feed boxes side by side, their captions above them.
+  const struct {
+    int caption;
+    const char* textId;
+    const char* text;
+    forms::TextBox& box;
+    const char* unit;
+    int left;
+  } feeds[] = {
+      {0, "1035", "fz : ", txtfz, "mm/rev", 420},
+      {2, "1034", "hex : ", txtHex, "mm", 2220},
+      {4, "1036", "hm : ", txthm, "mm", 3960},
+  };
+  for (const auto& f : feeds) {
+    CaptionLabel(lblParam(f.caption), frame, f.textId, f.text, f.left, 1485, 1200);
+    NumberBox(f.box, frame, f.left, 1680, 900);
+    UnitLabel(lblParam(f.caption + 1), frame, f.unit, f.left + 960, 1680);
+    lblParam(f.caption + 1).setWidth(780);
+  }
+}
+
+void frmBoringRough::designDiameterRows() {
+  forms::Frame& frame = fraFrame(2);
+  CaptionLabel(lblParam(14), frame, "1204", "Dm: ", 420, 2205, 1650);
+  Place(lstDc, frame, 2160, 2160, 1095, 645);
+  NumberBox(txtDc, frame, 3360, 2160, 1095);
+  UnitLabel(lblParam(15), frame, "mm", 4560, 2160);
+
+  CaptionLabel(lblParam(16), frame, "1074", "L:", 420, 2925, 1650);
+  NumberBox(txtL, frame, 2160, 2880, 1095);
+  UnitLabel(lblParam(17), frame, "mm", 3360, 2880);
+
+  CaptionLabel(lblParam(18), frame, "1202", "Max RPM:", 420, 3285, 1650);
+  NumberBox(txtMaxn, frame, 2160, 3240, 1095);
+  txtMaxn.setText("10000");
+  CaptionLabel(lblParam(20), frame, "1052", "rpm", 3360, 3285, 900);
+
+  SetTabOrder({&cboMtrlstnd, &cboMaterial, &cboQRG, &txtHB, &cboGrade, &txtKr, &txtre, &txtzn, &txtfz,
+               &txtHex, &txthm, &txtDc, &lstDc, &txtL, &txtMaxn, &cmdCalc, &cmdBack, &cboap});
+}
+
+void frmBoringRough::wireEvents() {
+  const BoxHandlers geometry{.change = OnChange::ClearsResults, .leave = OnLeave::RecalcFeed};
+  WireBox(txtKr, geometry);
+  WireBox(txtre, geometry);
+  WireBox(txtzn, {.change = OnChange::ClearsResults});
+  WireBox(txtfz, {.feedCode = 1, .leave = OnLeave::FeedBox});
+  WireBox(txtHex, {.feedCode = 2, .leave = OnLeave::FeedBox});
+  WireBox(txthm, {.feedCode = 3, .leave = OnLeave::FeedBox});
+  WireBox(txtDc, {.change = OnChange::ClearsResults, .validateNumber = false});
+  txtDc.KeyDown = [this](int& keyCode, int shift) { txtDc_KeyDown(keyCode, shift); };
+  txtDc.Validate = [this](bool& cancel) { txtDc_Validate(cancel); };
+  txtDc.LostFocus = [this] { txtDc_LostFocus(); };
+  lstDc.KeyDown = [this](int& keyCode, int shift) { lstDc_KeyDown(keyCode, shift); };
+  WireBox(txtL, {.change = OnChange::ClearsResults});
+  WireBox(txtMaxn, {.change = OnChange::AlwaysClearsResults});
+  cboap.Click = [this] { cboap_Click(); };
+}

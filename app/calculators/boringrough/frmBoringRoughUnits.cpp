@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// The rough boring window's part of the unit switch: its boxes, the diameter list, a diameter not yet
+// added, and the results with the ap list, converted from the texts they show; empty boxes stay empty.
+#include "app/calculators/boringrough/frmBoringRough.h"
+#include "app/calculators/skeleton/UnitConversions.h"
+
+using namespace units;
+
+void frmBoringRough::ConvertUnits(bool toInch) {
+  const Conversion length = toInch ? MmToInch : InchToMm;
+  const NumberFormat diameter = toInch ? NumberFormat("0.000") : Whole;
+  ConvertCommonBoxes(toInch);
+  // Entries keep their places, so the list stays in order and keeps its selection.
+  for (int i = 0; i < lstDc.listCount(); ++i)
+    lstDc.setList(i, ShownNumber(length(ValueOfText(lstDc.list(i))), diameter));
+  ConvertBox(txtDc, length, diameter, EmptyBox::Stays);
+  ConvertCommonResults(toInch, Whole);
+  for (int i = 0; i < cboap.listCount(); ++i)
+    cboap.setList(i, ShownNumber(length(ValueOfText(cboap.list(i))), toInch ? "0.000" : "0.0"));
+}
