@@ -16,6 +16,8 @@
 #include "DemoForm.h"
 #include "QtTest.h"
 #include "platform/forms/Picture.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/StatusBar.h"
 #include "platform/qtview/FormWindow.h"
 #include "platform/qtview/Look.h"
 #include "platform/qtview/QtServices.h"
@@ -274,6 +276,30 @@ TEST_F(QtViewTest, AnAutoSizedLabelOfSeveralLinesShowsEveryLine) {
   EXPECT_LE(label->heightForWidth(label->width()), label->height());  // no line wraps, none is cut
   EXPECT_GT(label->height(), 3 * label->fontMetrics().height());
   app.setServices(services);
+}
+
+// A picture box that reaches over the status bar, created after it.
+class CoveredBarForm : public forms::Form {
+ public:
+  CoveredBarForm() : Form("frmCoveredBar") {
+    setWidth(6000);
+    setHeight(4000);
+    sbBar.addPanel(3000, "Ready");
+    picBox.move(0, 0, 6000, 6000);
+  }
+  forms::StatusBar sbBar{*this, "sbBar"};
+  forms::PictureBox picBox{*this, "picBox"};
+};
+
+TEST_F(QtTest, TheStatusBarStaysAboveAContainerThatReachesIntoIt) {
+  auto covered = app.create<CoveredBarForm>();
+  covered->show();
+  qtview::FormWindow* window = view.windowOf(*covered);
+  ASSERT_NE(window, nullptr);
+  QWidget* bar = window->widgetOf(&covered->sbBar);
+  ASSERT_NE(bar, nullptr);
+  QWidget* shown = window->client()->childAt(bar->geometry().center());
+  EXPECT_TRUE(shown == bar || bar->isAncestorOf(shown));
 }
 
 // A picture of one colour, as a PNG file.
