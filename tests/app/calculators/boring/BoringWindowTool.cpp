@@ -51,8 +51,13 @@ std::shared_ptr<Window> open(forms::Application& app, const Options& options, in
   window->load();
   window->iFormel = formel;
   window->bInch = option(options, "inch", "0") == "1";
-  const fs::path banner = fs::path(PROGRAM_FOLDER_FOR_TESTS) / "menus" / "frmMainDr_Image1.png";
-  if (fs::exists(banner)) window->Image1.setPicture(forms::loadPicture(banner));
+  // The holemaking choice window's banner, or the turning one's where the folder has none of it.
+  const fs::path menus = fs::path(PROGRAM_FOLDER_FOR_TESTS) / "menus";
+  for (const char* banner : {"frmMainDr_Image1.png", "frmMainTr_Image1.png"})
+    if (fs::exists(menus / banner)) {
+      window->Image1.setPicture(forms::loadPicture(menus / banner));
+      break;
+    }
   window->sHeaderText = header;
   modQuorix::SetHeaderCaption(window->lblHeader, window->sHeaderText);
   window->show();
