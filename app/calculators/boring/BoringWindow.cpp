@@ -20,3 +20,24 @@ void BoringWindow::ClearResults() {
   }
   ClearOwnResults();
 }
+
+forms::TextBox* BoringWindow::inputBox(HolemakingBox box) {
+  switch (box) {
+    case HolemakingBox::txtKr:
+      return &txtKr;
+    case HolemakingBox::txtre:
+      return &txtre;
+    case HolemakingBox::txtfz:
+      return &txtfz;
+    case HolemakingBox::txtHex:
+      return &txtHex;
+    case HolemakingBox::txthm:
+      return &txthm;
+    case HolemakingBox::txtL:
+      return &txtL;
+    case HolemakingBox::txtMaxn:
+      return &txtMaxn;
+    default:
+      return nullptr;
+  }
+}

@@ -12,10 +12,13 @@
 
 #include "Rennick/clsTurning.h"
 #include "app/calculators/skeleton/ComponentCalculator.h"
+#include "app/core/HolemakingHandOver.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Line.h"
 
-class BoringWindow : public ComponentCalculator<Rennick::TurningComponent> {
+// The holemaking choice window and the host entry open both windows as calculators of the holemaking
+// family.
+class BoringWindow : public ComponentCalculator<Rennick::TurningComponent>, public HolemakingHandOver {
  public:
   // ---- Frames: (0) result, (1) material, (2) parameters, (3) insert grade, (4) estimated result ----
   forms::ControlArray<forms::Frame> fraFrame{*this, "fraFrame", 0, 4};
@@ -43,6 +46,15 @@ class BoringWindow : public ComponentCalculator<Rennick::TurningComponent> {
   forms::Label lblRt{*this, "lblRt"};
   forms::Label lblRa{*this, "lblRa"};
   forms::Label lblRMS{*this, "lblRMS"};
+
+  // ---- The holemaking family's part of the hand-over (BoringWindow.cpp) ----
+  // The boxes both windows have; each window adds its own.
+  forms::TextBox* inputBox(HolemakingBox box) override;
+  forms::ListBox* diameterList() override { return nullptr; }
+  forms::OptionButton* carbideShankOption() override { return nullptr; }
+  forms::OptionButton* ejectorOption() override { return nullptr; }
+  int32_t groupListIndex() override { return cboQRG.listIndex(); }
+  int32_t gradeListIndex() override { return cboGrade.listIndex(); }
 
  protected:
   // lblRes holds the captions 0 to lastResultLabel.

@@ -25,6 +25,30 @@ void frmBoringFine::Register() {
   RegisterWindow("frmBoringFine", [] { return forms::Application::current().create<frmBoringFine>(); });
 }
 
+forms::TextBox* frmBoringFine::inputBox(HolemakingBox box) {
+  switch (box) {
+    case HolemakingBox::txtap:
+      return &txtap;
+    case HolemakingBox::txtd:
+      return &txtd;
+    case HolemakingBox::txtL3:
+      return &txtL3;
+    case HolemakingBox::txtD21:
+      return &txtD21;
+    default:
+      return BoringWindow::inputBox(box);
+  }
+}
+
+void frmBoringFine::presetBox(forms::TextBox& box, const std::string& text) {
+  const bool feedGiven = HostPreset(txtfz) || HostPreset(txtHex) || HostPreset(txthm);
+  BoringWindow::presetBox(box, text);
+  if (feedGiven || text.empty()) return;
+  const std::array<forms::TextBox*, 3> feeds = FeedBoxes();
+  for (int code = 1; code <= 3; ++code)
+    if (feeds[static_cast<size_t>(code - 1)] == &box) setFeedInput(code);
+}
+
 void frmBoringFine::BeforeLists() {
   lblParam(1).setCaption("\u00B0");
 }

@@ -33,6 +33,13 @@ class frmBoringFine : public BoringWindow {
   forms::TextBox txtL3{*this, "txtL3"};                                      // overhang of the boring bar
   forms::TextBox txtD21{*this, "txtD21"};                                    // bar diameter (steel shank)
 
+  // ---- The holemaking family's part of the hand-over (frmBoringFine.cpp) ----
+  forms::TextBox* inputBox(HolemakingBox box) override;
+  forms::OptionButton* carbideShankOption() override { return &optType(1); }
+  // A host value into a box; the first feed box a host fills is the feed the calculation keeps, so
+  // that the design's fz does not take the place of the host's hex or hm.
+  void presetBox(forms::TextBox& box, const std::string& text) override;
+
   // The unit captions of the current system (the unit switch and the language items run them too).
   void SetInch() override;
   void SetMetric() override;

@@ -14,6 +14,10 @@ void frmBoringRough::Register() {
   RegisterWindow("frmBoringRough", [] { return forms::Application::current().create<frmBoringRough>(); });
 }
 
+forms::TextBox* frmBoringRough::inputBox(HolemakingBox box) {
+  return box == HolemakingBox::txtzn ? &txtzn : BoringWindow::inputBox(box);
+}
+
 std::vector<forms::Image*> frmBoringRough::HelpIcons() {
   std::vector<forms::Image*> icons;
   imgHelp.forEach([&](forms::Image& icon) { icons.push_back(&icon); });

@@ -2,6 +2,7 @@
 // The rough boring calculator window: multi-edge step boring, its step diameters in a list.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,31 @@ class frmBoringRough : public BoringWindow {
   forms::ControlArray<forms::Label> lblParam{
       *this, "lblParam", {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20}};
   forms::ControlArray<forms::Image> imgHelp{*this, "imgHelp", 0, 3};
-  forms::TextBox txtzn{*this, "txtzn"};   // number of cutting edges
-  forms::ListBox lstDc{*this, "lstDc"};   // the step diameters, smallest first
+  forms::TextBox txtzn{*this, "txtzn"};  // number of cutting edges
+  // A list box that keeps its diameters in ascending order of their value, whoever adds them (the
+  // window, or a host's values through the hand-over); entries of one value keep the order they came
+  // in, and the selected entry stays selected.
+  class DiameterList : public forms::ListBox {
+   public:
+    DiameterList(forms::Form& form, std::string name, std::function<double(const std::string&)> value)
+        : ListBox(form, std::move(name)), value_(std::move(value)) {}
+    // Every entry rewritten in place, then the list put in order once.
+    void rewrite(const std::function<std::string(const std::string&)>& convert);
+
+   protected:
+    void changed(forms::Property property) override;
+
+   private:
+    std::function<double(const std::string&)> value_;
+    bool ordering_ = false;
+  };
+  DiameterList lstDc{*this, "lstDc", [this](const std::string& text) { return DiameterValue(text); }};
   forms::TextBox txtDc{*this, "txtDc"};   // a diameter being entered for the list
   forms::ComboBox cboap{*this, "cboap"};  // ap of each step, then their total
+
+  // ---- The holemaking family's part of the hand-over (frmBoringRough.cpp) ----
+  forms::TextBox* inputBox(HolemakingBox box) override;
+  forms::ListBox* diameterList() override { return &lstDc; }
 
   // The unit captions of the current system (the unit switch and the language items run them too).
   void SetInch() override;
@@ -70,8 +92,9 @@ class frmBoringRough : public BoringWindow {
   void txtDc_Validate(bool& cancel);
   void txtDc_LostFocus();
   void lstDc_KeyDown(int keyCode, int shift);
-  // The value of a diameter as typed.
-  double DiameterValue(int entry) const;
+  // The value of a diameter as typed; 0 while the window has no Util object.
+  double DiameterValue(const std::string& text) const;
+  double DiameterValue(int entry) const { return DiameterValue(lstDc.list(entry)); }
   // The smallest and the largest diameter of the list, in the window's unit.
   double SmallestDiameter() const { return DiameterValue(0); }
   double LargestDiameter() const { return DiameterValue(lstDc.listCount() - 1); }

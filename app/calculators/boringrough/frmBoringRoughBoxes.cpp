@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The rough boring window's own input behaviour: the diameter entry and its list, and the completion of
 // the three feed boxes from the one entered last.
+#include <algorithm>
+
 #include "app/calculators/boringrough/frmBoringRough.h"
 #include "app/calculators/skeleton/UnitConversions.h"
 #include "app/core/SharedHelpers.h"
@@ -9,8 +11,37 @@
 
 using namespace modQuorix;
 
-double frmBoringRough::DiameterValue(int entry) const {
-  return ValueOfText(lstDc.list(entry));
+double frmBoringRough::DiameterValue(const std::string& text) const {
+  return oUtil ? ValueOfText(text) : 0;
+}
+
+void frmBoringRough::DiameterList::changed(forms::Property property) {
+  if (property != forms::Property::List || ordering_) return;
+  std::vector<std::pair<double, std::size_t>> order;  // value and former place
+  for (std::size_t i = 0; i < s_.entries.size(); ++i) order.emplace_back(value_(s_.entries[i].text), i);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<forms::ListEntry> entries;
+  std::vector<int> placeOf(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    entries.push_back(s_.entries[order[i].second]);
+    placeOf[order[i].second] = static_cast<int>(i);
+  }
+  if (entries == s_.entries) return;
+  s_.entries = std::move(entries);
+  if (s_.listIndex >= 0) s_.listIndex = placeOf[static_cast<std::size_t>(s_.listIndex)];
+  if (s_.newIndex >= 0) s_.newIndex = placeOf[static_cast<std::size_t>(s_.newIndex)];
+  ordering_ = true;
+  notify(forms::Property::List);
+  notify(forms::Property::ListIndex);
+  ordering_ = false;
+}
+
+void frmBoringRough::DiameterList::rewrite(const std::function<std::string(const std::string&)>& convert) {
+  ordering_ = true;
+  for (int i = 0; i < listCount(); ++i) setList(i, convert(list(i)));
+  ordering_ = false;
+  changed(forms::Property::List);
 }
 
 // The number is checked when the diameter is added (Enter) or the box is left, not at every key: a
@@ -47,10 +78,7 @@ bool frmBoringRough::AddDiameter() {
   }
   for (int i = 0; i < lstDc.listCount(); ++i)
     if (lstDc.list(i) == text) return true;
-  // After the entries of the same value, so that the first entry stays the smallest.
-  int at = 0;
-  while (at < lstDc.listCount() && DiameterValue(at) <= value) ++at;
-  lstDc.addItem(text, at);
+  lstDc.addItem(text);  // the list puts it in its place
   txtDc.setText("");
   return true;
 }

@@ -11,8 +11,7 @@ void frmBoringRough::ConvertUnits(bool toInch) {
   const NumberFormat diameter = toInch ? NumberFormat("0.000") : Whole;
   ConvertCommonBoxes(toInch);
   // Entries keep their places, so the list stays in order and keeps its selection.
-  for (int i = 0; i < lstDc.listCount(); ++i)
-    lstDc.setList(i, ShownNumber(length(ValueOfText(lstDc.list(i))), diameter));
+  lstDc.rewrite([&](const std::string& entry) { return ShownNumber(length(ValueOfText(entry)), diameter); });
   ConvertBox(txtDc, length, diameter, EmptyBox::Stays);
   ConvertCommonResults(toInch, Whole);
   for (int i = 0; i < cboap.listCount(); ++i)

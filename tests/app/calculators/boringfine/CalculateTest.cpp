@@ -5,6 +5,7 @@
 
 #include "FineTest.h"
 #include "Orvalis/IUtil.h"
+#include "app/core/HolemakingHandOver.h"
 #include "app/core/modQuorix.h"
 #include "platform/automation/CreateObject.h"
 
@@ -194,42 +195,36 @@ TEST_F(CalculateTest, TheComponentGetsMetricInputsFromEitherUnitSystem) {
   }
 }
 
-// The opener marks the feed box it filled; Calculate keeps that feed and empties the others.
+// The host's values through the family's hand-over: the first feed a host gives is the one the
+// calculation keeps, also against the design's fz.
 TEST_F(CalculateTest, AHostsFeedIsTheOneCalculatedFrom) {
   struct Case {
     const char* name;
-    const char *fz, *hex, *hm;
-    int feedInput;
+    HolemakingHostValues values;
     const char *keptFz, *keptHex, *keptHm;
     double givenFz, givenHex, givenHm;
   } cases[] = {
-      {"fz only", "0.12", "", "", 1, "0.12", "0.19", "0.17", 0.12, 0, 0},
-      {"hex only", "", "0.08", "", 2, "0.20", "0.08", "0.17", 0, 0.08, 0},
-      {"hm only", "", "", "0.06", 3, "0.20", "0.19", "0.06", 0, 0, 0.06},
-      {"none: the design's fz", "", "", "", 1, "0.1", "0.19", "0.17", 0.1, 0, 0},
+      {"fz only", {.fz = 0.12}, "0.12", "0.19", "0.17", 0.12, 0, 0},
+      {"hex only", {.hex = 0.08}, "0.20", "0.08", "0.17", 0, 0.08, 0},
+      {"hm only", {.hm = 0.06}, "0.20", "0.19", "0.06", 0, 0, 0.06},
+      {"hex and hm: the first", {.hex = 0.08, .hm = 0.06}, "0.20", "0.08", "0.17", 0, 0.08, 0},
+      {"none: the design's fz", {}, "0.1", "0.19", "0.17", 0.1, 0, 0},
   };
   installChoiceMenu();
   gbFromHost = true;
-  for (const Case& c : cases) {
+  for (Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto w = loadWindow<TestBoringFine>();
     w->iFormel = 31;
     w->show();
+    c.values.KappaR = 84, c.values.re = 0.4, c.values.ap = 0.2, c.values.Dc = 80, c.values.L3 = 180;
+    c.values.D21 = 40;
     w->bClear = false;
-    for (auto [box, value] : {std::pair{&w->txtfz, c.fz}, {&w->txtHex, c.hex}, {&w->txthm, c.hm}})
-      if (*value) w->presetBox(*box, value);
-    w->setFeedInput(c.feedInput);
+    WriteHolemakingPresets(*w, HolemakingWindow::BoringFine, c.values);
     w->bClear = true;
     w->cboQRG.choose("P1");
     w->cboWiper.choose("PF");
     w->cboGrade.choose("TC10");
-    for (auto [box, value] : {std::pair{&w->txtKr, "84"},
-                              {&w->txtre, "0.4"},
-                              {&w->txtap, "0.2"},
-                              {&w->txtd, "80"},
-                              {&w->txtL3, "180"},
-                              {&w->txtD21, "40"}})
-      box->setText(value);
     double fz = -1, hex = -1, hm = -1;
     w->results = [&](Rennick::TurningComponent& k) {
       fz = k.fz, hex = k.hex, hm = k.hm;
@@ -244,6 +239,36 @@ TEST_F(CalculateTest, AHostsFeedIsTheOneCalculatedFrom) {
     EXPECT_EQ(w->txthm.text(), c.keptHm);
     dismiss(*w);
   }
+}
+
+TEST_F(CalculateTest, AHostsCarbideShankHidesTheBarDiameterWhichIsNotAskedFor) {
+  installChoiceMenu();
+  gbFromHost = true;
+  auto w = loadWindow<TestBoringFine>();
+  w->iFormel = 31;
+  w->show();
+  w->bClear = false;
+  WriteHolemakingPresets(*w, HolemakingWindow::BoringFine,
+                         {.KappaR = 84,
+                          .re = 0.4,
+                          .fz = 0.1,
+                          .ap = 0.2,
+                          .Dc = 80,
+                          .L = 50,
+                          .n_max = 4000,
+                          .L3 = 30,
+                          .ShankCarbide = true});
+  w->bClear = true;
+  EXPECT_FALSE(w->txtD21.visible());
+  EXPECT_EQ(w->txtMaxn.text(), "4000");
+  EXPECT_EQ(w->txtL3.text(), "30");
+  w->cboQRG.choose("P1");
+  w->cboWiper.choose("PF");
+  w->cboGrade.choose("TC10");
+  w->results = Giving({});
+  w->cmdCalc.click();
+  EXPECT_EQ(w->calls, 1);
+  EXPECT_TRUE(services.messages().empty());
 }
 
 TEST_F(CalculateTest, AnEmptyHardnessBoxIsAConversionErrorAndTheResultsStay) {

@@ -97,6 +97,24 @@ TEST_F(DiameterEntryTest, LeavingTheBoxAddsItsDiameterOrKeepsTheFocus) {
   EXPECT_TRUE(w->txtL.setFocus());
 }
 
+// Whoever adds to the list, and whatever the unit switch rewrites, it stays in order of value with its
+// selection.
+TEST_F(DiameterEntryTest, TheListKeepsItsOrderAndItsSelection) {
+  auto w = openRough();
+  w->lstDc.addItem("100");
+  w->lstDc.addItem("90");
+  w->lstDc.setListIndex(0);  // "90"
+  w->lstDc.addItem("95");
+  EXPECT_EQ(entries(w->lstDc), (Texts{"90", "95", "100"}));
+  EXPECT_EQ(w->lstDc.text(), "90");
+  w->mnuInch.click();
+  EXPECT_EQ(entries(w->lstDc), (Texts{"3.543", "3.740", "3.937"}));
+  EXPECT_EQ(w->lstDc.listIndex(), 0);
+  w->mnuMetric.click();
+  EXPECT_EQ(entries(w->lstDc), (Texts{"90", "95", "100"}));
+  EXPECT_EQ(w->lstDc.text(), "90");
+}
+
 TEST_F(DiameterEntryTest, DeleteRemovesTheSelectedDiameterAndClearsTheResults) {
   auto w = readyWindow({"80", "90", "95"});
   w->results = Giving({});

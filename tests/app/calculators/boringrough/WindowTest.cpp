@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RoughTest.h"
+#include "app/core/HolemakingHandOver.h"
 #include "app/core/WindowRegistry.h"
 #include "app/core/modQuorix.h"
 
@@ -80,6 +81,28 @@ TEST_F(WindowTest, AHostOpenedWindowTakesItsHeaderFromTheHiddenChoiceMenuAndKeep
   EXPECT_EQ(w->txtMaxn.text(), "4000");
   EXPECT_TRUE(gbQuitOnUnload);
   EXPECT_FALSE(gbBackToMenu);
+}
+
+// Through the family's hand-over: every box the host's value or empty, the diameters in order.
+TEST_F(WindowTest, AHostsValuesFillTheBoxesAndTheDiameterList) {
+  gbShowDefault = true;
+  gbFromHost = true;
+  installChoiceMenu();
+  auto w = loadWindow<TestBoringRough>();
+  w->iFormel = 33;
+  w->show();
+  w->bClear = false;
+  WriteHolemakingPresets(*w, HolemakingWindow::BoringRough,
+                         {.KappaR = 75, .zn = 3, .hex = 0.12, .Dc = 100, .Dc2 = 80, .L = 40});
+  w->bClear = true;
+  EXPECT_EQ(w->txtKr.text(), "75");
+  EXPECT_EQ(w->txtre.text(), "") << "the example value goes too";
+  EXPECT_EQ(w->txtzn.text(), "3");
+  EXPECT_EQ(w->txtfz.text(), "");
+  EXPECT_EQ(w->txtHex.text(), "0.12");
+  EXPECT_EQ(entries(w->lstDc), (std::vector<std::string>{"80", "100"}));
+  EXPECT_EQ(w->txtL.text(), "40");
+  EXPECT_EQ(w->txtMaxn.text(), "");
 }
 
 TEST_F(WindowTest, EachHelpIconHasItsPicture) {
