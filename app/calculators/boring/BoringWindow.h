@@ -77,8 +77,8 @@ class BoringWindow : public ComponentCalculator<Rennick::TurningComponent>, publ
   // A caption with its text id in the tag, on the frame's grey.
   static void CaptionLabel(forms::Label& label, forms::Control& frame, const char* textId,
                            const char* designText, int left, int top, int width);
-  static void UnitLabel(forms::Label& label, forms::Control& frame, const char* designText, int left,
-                        int top);
+  static void UnitLabel(forms::Label& label, forms::Control& frame, const char* designText, int left, int top,
+                        int width = 900);
   static void NumberBox(forms::TextBox& box, forms::Control& frame, int left, int top, int width);
   // A result value: right-aligned blue on the highlight-text colour, in a single border.
   static void ResultValue(forms::Label& value, forms::Control& frame, int left, int top, int width);
@@ -98,6 +98,18 @@ class BoringWindow : public ComponentCalculator<Rennick::TurningComponent>, publ
     const char* unitText;
   };
   void designResultFrames(std::initializer_list<ResultRow> estimated);
+  // The place of the result values, up to the unit column, which reaches the frame's right edge.
+  static constexpr int ResultValueLeft = 3120;
+  static constexpr int ResultValueWidth = 1215;
+  // The three coupled feed boxes fz, hex and hm side by side, their captions above them and their units
+  // after them. `captions` holds each one's caption index in `parameters`, its unit the next index.
+  struct FeedColumn {
+    int caption;
+    int left;
+    int unitWidth;
+  };
+  void designFeedBoxes(const forms::ControlArray<forms::Label>& parameters, forms::Control& frame,
+                       const std::array<FeedColumn, 3>& columns, int captionTop, int boxTop, int boxWidth);
   // The right button opens the pop-up menu over the frames and the result captions.
   void wirePopUpMenus();
   // Tab goes through the controls in this order.

@@ -9,6 +9,12 @@ constexpr forms::Color FrameGrey = forms::rgb(0xE0, 0xE0, 0xE0);
 constexpr forms::Color TitleGrey = forms::rgb(0x80, 0x80, 0x80);
 constexpr int TitleHeight = 240;
 constexpr int ResultRowStep = 375;
+// The unit column of the results, up to the frames' right edge: room for the longest inch units
+// ("Polegada³/min").
+constexpr int ResultUnitLeft = 4395;
+constexpr int ResultUnitWidth = 1095;
+// A feed unit stands 45 twips after its box.
+constexpr int UnitGap = 45;
 
 }  // namespace
 
@@ -27,8 +33,8 @@ void BoringWindow::CaptionLabel(forms::Label& label, forms::Control& frame, cons
 }
 
 void BoringWindow::UnitLabel(forms::Label& label, forms::Control& frame, const char* designText, int left,
-                             int top) {
-  Place(label, frame, left, top + 45, 900, 255);
+                             int top, int width) {
+  Place(label, frame, left, top + 45, width, 255);
   label.setCaption(designText);
   label.setBackStyle(forms::BackStyle::Transparent);
 }
@@ -98,8 +104,9 @@ void BoringWindow::designResultFrames(std::initializer_list<ResultRow> estimated
   const int firstRow = 360;
   auto row = [this](forms::Frame& frame, const ResultRow& r, int top) {
     CaptionLabel(lblRes(r.caption), frame, r.textId, r.designText, 120, top + 45, 2880);
-    if (auto* value = dynamic_cast<forms::Label*>(r.value)) ResultValue(*value, frame, 3120, top, 1335);
-    UnitLabel(lblRes(r.caption + 1), frame, r.unitText, 4560, top);
+    if (auto* value = dynamic_cast<forms::Label*>(r.value))
+      ResultValue(*value, frame, ResultValueLeft, top, ResultValueWidth);
+    UnitLabel(lblRes(r.caption + 1), frame, r.unitText, ResultUnitLeft, top, ResultUnitWidth);
   };
   // The cutting speed in the middle of its own frame.
   const int speedTop = (fraFrame(0).height() + TitleHeight - RowHeight) / 2;
@@ -111,6 +118,26 @@ void BoringWindow::designResultFrames(std::initializer_list<ResultRow> estimated
   }
   lblRes(3).setTag("1052");
   lblRes(3).setCaption("RPM");
+}
+
+void BoringWindow::designFeedBoxes(const forms::ControlArray<forms::Label>& parameters, forms::Control& frame,
+                                   const std::array<FeedColumn, 3>& columns, int captionTop, int boxTop,
+                                   int boxWidth) {
+  const struct {
+    const char* textId;
+    const char* designText;
+    forms::TextBox& box;
+    const char* unit;
+  } feeds[] = {
+      {"1035", "fz : ", txtfz, "mm/rev"}, {"1034", "hex : ", txtHex, "mm"}, {"1036", "hm : ", txthm, "mm"}};
+  for (int i = 0; i < 3; ++i) {
+    const FeedColumn& at = columns[static_cast<size_t>(i)];
+    CaptionLabel(parameters(at.caption), frame, feeds[i].textId, feeds[i].designText, at.left, captionTop,
+                 1200);
+    NumberBox(feeds[i].box, frame, at.left, boxTop, boxWidth);
+    UnitLabel(parameters(at.caption + 1), frame, feeds[i].unit, at.left + boxWidth + UnitGap, boxTop,
+              at.unitWidth);
+  }
 }
 
 void BoringWindow::wirePopUpMenus() {

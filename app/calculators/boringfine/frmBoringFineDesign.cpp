@@ -99,22 +99,9 @@ void frmBoringFine::designParameterFrame() {
   }
   lblParam(17).setCaption("rpm");
 
-  // The three coupled feed boxes side by side, their captions above them.
-  const struct {
-    int caption;
-    const char* textId;
-    const char* designText;
-    forms::TextBox& box;
-    int left;
-  } feeds[] = {{4, "1035", "fz : ", txtfz, 240},
-               {6, "1034", "hex : ", txtHex, 2160},
-               {8, "1036", "hm : ", txthm, BoxLeft}};
-  for (const auto& f : feeds) {
-    CaptionLabel(lblParam(f.caption), frame, f.textId, f.designText, f.left, 1080, 1500);
-    NumberBox(f.box, frame, f.left, 1320, BoxWidth);
-    UnitLabel(lblParam(f.caption + 1), frame, "mm", f.left + BoxWidth + 60, 1320);
-  }
-  lblParam(5).setCaption("mm/rev");
+  // The feed per edge has the longest unit: inches per revolution in the language's words.
+  designFeedBoxes(lblParam, frame, {{{4, 240, 1080}, {6, 2160, 840}, {8, BoxLeft, 855}}}, 1080, 1320,
+                  BoxWidth);
   txtfz.setText("0.1");
 }
 

@@ -37,7 +37,7 @@ void frmBoringRough::designWindow() {
       {16, "1159", "RMS :", &lblRMS, "um"},
   });
   // The ap list stands in the ap row, in the blue of the results.
-  Place(cboap, fraFrame(4), 3120, lblRes(20).top() - 45, 1335, RowHeight);
+  Place(cboap, fraFrame(4), ResultValueLeft, lblRes(20).top() - 45, ResultValueWidth, RowHeight);
   cboap.setStyle(forms::ComboStyle::DropDownList);
   cboap.setForeColor(forms::colors::Blue);
   cmdCalc.move(5760, 6960, 1335, 495);
@@ -69,25 +69,8 @@ void frmBoringRough::designParameterFrame() {
   NumberBox(txtzn, frame, 2160, 1080, 1095);
   UnitLabel(lblParam(13), frame, "pcs", 3360, 1080);
 
-  // The three coupled feed boxes side by side, their captions above them.
-  const struct {
-    int caption;
-    const char* textId;
-    const char* text;
-    forms::TextBox& box;
-    const char* unit;
-    int left;
-  } feeds[] = {
-      {0, "1035", "fz : ", txtfz, "mm/rev", 420},
-      {2, "1034", "hex : ", txtHex, "mm", 2220},
-      {4, "1036", "hm : ", txthm, "mm", 3960},
-  };
-  for (const auto& f : feeds) {
-    CaptionLabel(lblParam(f.caption), frame, f.textId, f.text, f.left, 1485, 1200);
-    NumberBox(f.box, frame, f.left, 1680, 900);
-    UnitLabel(lblParam(f.caption + 1), frame, f.unit, f.left + 960, 1680);
-    lblParam(f.caption + 1).setWidth(780);
-  }
+  // The feed per edge has the longest unit: inches per revolution in the language's words.
+  designFeedBoxes(lblParam, frame, {{{0, 420, 1005}, {2, 2295, 720}, {4, 3885, 780}}}, 1485, 1680, 780);
 }
 
 void frmBoringRough::designDiameterRows() {
