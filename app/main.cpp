@@ -14,6 +14,7 @@
 
 #include "app/calculators/boringfine/frmBoringFine.h"
 #include "app/calculators/boringrough/frmBoringRough.h"
+#include "app/calculators/holemaking/frmDrilling.h"
 #include "app/calculators/turning/frmTurning.h"
 #include "app/core/ProgramLifetime.h"
 #include "app/core/ProgramServices.h"
@@ -88,9 +89,9 @@ int main(int argc, char** argv) {
   app.setServices(services);
   InstallStartMenus();
 
-  // The calculators the turning choice menu opens.
+  // The calculators the choice menus open.
   frmTurning::Register();
-  // The boring calculators the holemaking choice menu opens.
+  frmDrilling::Register();
   frmBoringRough::Register();
   frmBoringFine::Register();
 

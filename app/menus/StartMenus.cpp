@@ -3,10 +3,12 @@
 
 #include "app/core/ProgramLife.h"
 #include "app/menus/frmMain.h"
+#include "app/menus/frmMainDr.h"
 #include "app/menus/frmMainTr.h"
 #include "platform/forms/Application.h"
 
 void InstallStartMenus() {
   modQuorix::SetMainFormFactory([] { return forms::Application::current().create<frmMain>(); });
   frmMainTr::Register();
+  frmMainDr::Register();
 }

@@ -79,10 +79,9 @@ void frmMain::designButtons() {
 }
 
 void frmMain::wireEvents() {
-  // The milling and holemaking choice windows are not part of the program yet: their buttons open
-  // nothing.
+  // The milling choice window is not part of the program yet: its button opens nothing.
   cmdMilling.Click = [this] { OpenChoiceMenu(gfrmMain2, nullptr); };
-  cmdDrilling.Click = [this] { OpenChoiceMenu(gfrmMainDr, nullptr); };
+  cmdDrilling.Click = [this] { OpenChoiceMenu(gfrmMainDr, [] { return CreateWindow("frmMainDr"); }); };
   cmdTurning.Click = [this] { OpenChoiceMenu(gfrmMainTr, [] { return CreateWindow("frmMainTr"); }); };
   auto popUp = [this](int button, int, double, double) { ShowPopUpMenu(button); };
   Image1.MouseUp = popUp;

@@ -8,6 +8,7 @@
 #include "app/core/WindowRegistry.h"
 #include "app/core/clsPropertys.h"
 #include "app/core/modQuorix.h"
+#include "app/menus/MenuDesign.h"
 #include "app/menus/MenuPictures.h"
 #include "app/menus/TurningAreaRanges.h"
 #include "platform/automation/AutomationError.h"
@@ -17,13 +18,12 @@
 #include "platform/forms/TextBox.h"
 
 using namespace modQuorix;
+using namespace menudesign;
 
 namespace {
 
 constexpr int ClientWidth = 8880;
 constexpr int ClientHeight = 6840;
-constexpr forms::Color PanelColor = forms::rgb(240, 240, 240);
-constexpr forms::Color BandColor = forms::rgb(128, 128, 128);
 // The two panels side by side. The right-hand one is wider than the left so that an inch range and
 // its typical value stand on one line beside the longest area name.
 constexpr forms::Rect KindsPanel{240, 1680, 4005, 4095};
@@ -41,37 +41,10 @@ constexpr int KindRound = 1;
 constexpr int KindPartGroove = 2;
 constexpr int KindThreading = 4;
 
-// A grey heading band across the top of a frame.
-void designBand(forms::Label& band, forms::Frame& frame, const char* caption, const char* textId) {
-  band.setContainer(frame);
-  band.setCaption(caption);
-  band.setTag(textId);
-  band.setBackColor(BandColor);
-  band.setForeColor(forms::colors::White);
-  band.setFontBold(true);
-  band.setAlignment(forms::Alignment::Center);
-  band.move(0, 0, frame.width(), 300);
-}
-
-void designOption(forms::OptionButton& option, forms::Frame& frame, const char* caption, const char* textId,
-                  forms::Rect place) {
-  option.setContainer(frame);
-  option.setCaption(caption);
-  if (*textId) option.setTag(textId);
-  option.setBackColor(PanelColor);
-  option.move(place.left, place.top, place.width, place.height);
-}
-
 void designPicture(forms::Image& image, forms::Frame& frame, const char* file, int left, int top) {
   image.setContainer(frame);
   image.move(left, top, 1050, 1005);
   image.setPicture(MenuPicture(file));
-}
-
-void designPanel(forms::Frame& frame, forms::Rect place, bool visible) {
-  frame.setBackColor(PanelColor);
-  frame.move(place.left, place.top, place.width, place.height);
-  frame.setVisible(visible);
 }
 
 }  // namespace

@@ -141,6 +141,18 @@ TEST_F(WindowLists, HolemakingLeavesOutGradesAndGroupsOfItsRules) {
   for (const char* excluded : {"41.72", "41.86", "57.19"}) {
     EXPECT_EQ(qxe.count(excluded), 0u) << excluded;
     EXPECT_EQ(all.count(excluded), 1u) << excluded;
+    // The materials of a left-out group are left out with it.
+    dao::Recordset materials = query(
+        "SELECT Material_Name, Mtrlstnd FROM rwkl_tblMaterial INNER JOIN rwkl_tblMaterial_Data USING "
+        "(QRG_ID) "
+        "WHERE QRG_Name = ?",
+        {Variant(excluded)});
+    ASSERT_FALSE(materials.eof()) << excluded;
+    for (; !materials.eof(); materials.moveNext()) {
+      const std::set<std::string> listed =
+          textSet(query(h.materials, {materials.fields("Mtrlstnd")}, "'QXE'"), "Material_Name");
+      EXPECT_EQ(listed.count(materials.fields("Material_Name").toString()), 0u) << excluded;
+    }
   }
 }
 

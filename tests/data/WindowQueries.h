@@ -153,11 +153,11 @@ inline constexpr ListQueries kMilling = {
     "And VCA_Dry Is Not Null Order by Grade_ID",
 };
 
-// Holemaking (one area per drill type: 'QV', 'QN', 'QXE', 'QH', 'QY', 'Q4', 'QZ'). "{qxeGroups}" and
-// "{qxeMaterials}" stand for the exclusions of the indexable insert drill's area (qxeExclusion).
+// Holemaking (one area per drill type: 'QV', 'QN', 'QXE', 'QH', 'QY', 'Q4', 'QZ'). "{qxeGroups}" stands
+// for the groups the indexable insert drill's area leaves out, in the group and the material lists.
 #define HOLEMAKING_GRADES                                                                         \
   "Select Grade_ID, VCA_dry, VCB_dry, VCC_dry, VCA_wet, VCB_wet, VCC_wet, Area, VCIN, VCAX From " \
-  "rwkl_tblCutting_Speed Where QRG_ID = ? And Area = {areas}"
+  "rwkl_tblCutting_Speed Where QRG_ID = ? And Area In ({areas})"
 inline constexpr ListQueries kHolemaking = {
     "holemaking",
     kAllStandards,
@@ -167,11 +167,11 @@ inline constexpr ListQueries kHolemaking = {
     "WHERE rwkl_tblCutting_Speed.Area In ({areas}) AND rwkl_tblCutting_Speed.Grade_ID = ? {qxeGroups}"
     "Order by QRG_Name",
     MATERIALS_KCM_COLUMNS MATERIALS_FROM
-    "WHERE rwkl_tblMaterial.Mtrlstnd = ? AND rwkl_tblCutting_Speed.Area = {areas} {qxeMaterials}"
+    "WHERE rwkl_tblMaterial.Mtrlstnd = ? AND rwkl_tblCutting_Speed.Area In ({areas}) {qxeGroups}"
     "ORDER BY rwkl_tblMaterial.Material_Name",
     MATERIALS_KCM_COLUMNS MATERIALS_FROM
-    "WHERE rwkl_tblMaterial.Mtrlstnd = ? AND rwkl_tblCutting_Speed.Area = {areas} "
-    "AND rwkl_tblCutting_Speed.Grade_ID = ? {qxeMaterials}ORDER BY rwkl_tblMaterial.Material_Name",
+    "WHERE rwkl_tblMaterial.Mtrlstnd = ? AND rwkl_tblCutting_Speed.Area In ({areas}) "
+    "AND rwkl_tblCutting_Speed.Grade_ID = ? {qxeGroups}ORDER BY rwkl_tblMaterial.Material_Name",
     HOLEMAKING_GRADES
     " And Grade_ID <> 'W64E' And Grade_ID <> '6829' And Grade_ID <> '6837' And Grade_ID <> "
     "'6843' And Grade_ID <> '692' And Grade_ID <> '6858' Order by Grade_ID",
@@ -350,7 +350,7 @@ inline std::string familyFilter(std::string_view grade) {
 }
 
 // The query text for a window's area list: "{areas}" replaced by the list, the indexable insert
-// drill's exclusions filled in for its area and left out elsewhere.
+// drill's exclusion filled in for its area and left out elsewhere.
 inline std::string forAreas(std::string_view sql, std::string_view areas) {
   auto replace = [](std::string text, std::string_view marker, std::string_view by) {
     for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + by.size()))
@@ -359,10 +359,8 @@ inline std::string forAreas(std::string_view sql, std::string_view areas) {
   };
   bool qxe = areas == "'QXE'";
   std::string text = replace(std::string(sql), "{areas}", areas);
-  text = replace(text, "{qxeGroups}",
+  return replace(text, "{qxeGroups}",
                  qxe ? "AND rwkl_tblMaterial_Data.QRG_Name not in('41.72','41.86','57.19') " : "");
-  return replace(text, "{qxeMaterials}",
-                 qxe ? "AND rwkl_tblMaterial.Material_Name not in('41.72','41.86','57.19') " : "");
 }
 
 }  // namespace window_queries

@@ -12,25 +12,12 @@
 #include <functional>
 #include <vector>
 
+#include "HolemakingMenuPictures.h"
 #include "PictureStyle.h"
 
 namespace {
 
 using namespace pictures;
-
-void bannerBackground(QPainter& p, QSize s) {
-  QLinearGradient g(0, 0, s.width(), 0);
-  g.setColorAt(0.0, kNavy);
-  g.setColorAt(0.65, kSteelBlue);
-  g.setColorAt(1.0, kSky);
-  p.fillRect(QRect(QPoint(0, 0), s), g);
-  p.setPen(QPen(QColor(255, 255, 255, 22), 10));
-  for (int x = -80; x < s.width(); x += 46) p.drawLine(x, s.height() + 10, x + 70, -10);
-  p.setPen(QPen(QColor(255, 255, 255, 90), 1));
-  p.drawLine(0, s.height() - 2, s.width(), s.height() - 2);
-  p.setPen(QPen(kCoating, 2));
-  p.drawLine(0, s.height() - 1, s.width(), s.height() - 1);
-}
 
 // A tool along `direction` (degrees, y up) from the insert's tip: the holder behind the insert.
 void drawTool(QPainter& p, QPointF tip, double directionDeg, double insertLength, double holderLength) {
@@ -177,17 +164,6 @@ void drawTurningButton(QPainter& p, QSize s) {
   drawTurningScene(p, QRectF(16, 4, 128, 52));
 }
 
-// Pictures beside the options of the turning choice window.
-void optionBackground(QPainter& p, QSize s) {
-  QRadialGradient g(s.width() / 2.0, s.height() / 2.0, s.width() * 0.7);
-  g.setColorAt(0, Qt::white);
-  g.setColorAt(1, kPanel);
-  p.fillRect(QRect(QPoint(0, 0), s), g);
-  p.setPen(QPen(QColor(186, 198, 214), 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(0.5, 0.5, s.width() - 1, s.height() - 1));
-}
-
 void drawGeneralTurning(QPainter& p, QSize s) {
   optionBackground(p, s);
   drawTurningScene(p, QRectF(4, 6, s.width() - 8, s.height() - 10));
@@ -293,12 +269,7 @@ void drawShape(QPainter& p, QSize s, double cornerAngle, int corners) {
   p.drawEllipse(c + QPointF(0, corners == 3 ? r * 0.12 : 0), r * 0.22, r * 0.22);
 }
 
-struct Picture {
-  const char* file;
-  int width;
-  int height;
-  std::function<void(QPainter&, QSize)> draw;
-};
+using Picture = DrawnPicture;
 
 }  // namespace
 
@@ -309,7 +280,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: draw_menu_pictures <folder>\n");
     return 2;
   }
-  const std::vector<Picture> pictures = {
+  std::vector<Picture> pictures = {
       {"frmMain_Image1.png", 600, 80, drawMainBanner},
       {"frmMain_Image3.png", 199, 161, drawMainIllustration},
       {"frmMain_cmdMilling.png", 325, 61, drawMillingButton},
@@ -326,6 +297,7 @@ int main(int argc, char** argv) {
       {"frmMainTr_Image3_2.png", 25, 25, [](QPainter& p, QSize s) { drawShape(p, s, 90, 4); }},
       {"frmMainTr_Image3_3.png", 25, 25, [](QPainter& p, QSize s) { drawShape(p, s, 60, 3); }},
   };
+  for (Picture& pic : holemakingMenuPictures()) pictures.push_back(std::move(pic));
   for (const Picture& pic : pictures) {
     QImage image(pic.width, pic.height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -3,6 +3,7 @@
 #include "PictureStyle.h"
 
 #include <QLinearGradient>
+#include <QRadialGradient>
 #include <cmath>
 
 namespace pictures {
@@ -55,6 +56,30 @@ void drawHolder(QPainter& p, const QPolygonF& shape) {
   fillShaded(p, path, r.topLeft(), r.topRight(),
              {{0.0, QColor(48, 52, 60)}, {0.5, QColor(96, 102, 112)}, {1.0, QColor(40, 44, 50)}},
              QColor(28, 30, 34));
+}
+
+void bannerBackground(QPainter& p, QSize s) {
+  QLinearGradient g(0, 0, s.width(), 0);
+  g.setColorAt(0.0, kNavy);
+  g.setColorAt(0.65, kSteelBlue);
+  g.setColorAt(1.0, kSky);
+  p.fillRect(QRect(QPoint(0, 0), s), g);
+  p.setPen(QPen(QColor(255, 255, 255, 22), 10));
+  for (int x = -80; x < s.width(); x += 46) p.drawLine(x, s.height() + 10, x + 70, -10);
+  p.setPen(QPen(QColor(255, 255, 255, 90), 1));
+  p.drawLine(0, s.height() - 2, s.width(), s.height() - 2);
+  p.setPen(QPen(kCoating, 2));
+  p.drawLine(0, s.height() - 1, s.width(), s.height() - 1);
+}
+
+void optionBackground(QPainter& p, QSize s) {
+  QRadialGradient g(s.width() / 2.0, s.height() / 2.0, s.width() * 0.7);
+  g.setColorAt(0, Qt::white);
+  g.setColorAt(1, kPanel);
+  p.fillRect(QRect(QPoint(0, 0), s), g);
+  p.setPen(QPen(QColor(186, 198, 214), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(0.5, 0.5, s.width() - 1, s.height() - 1));
 }
 
 void drawChip(QPainter& p, QPointF from, double size) {

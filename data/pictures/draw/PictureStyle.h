@@ -35,6 +35,12 @@ void drawInsert(QPainter& p, const QPainterPath& path);
 // A tool holder: a dark bar under the insert seat.
 void drawHolder(QPainter& p, const QPolygonF& shape);
 
+// The background of a menu banner: a gradient from navy to sky blue with faint diagonal stripes.
+void bannerBackground(QPainter& p, QSize s);
+
+// The background of a picture beside an option of a choice window.
+void optionBackground(QPainter& p, QSize s);
+
 // A chip curling off the tip at `from` to the lower left, as a shrinking spiral.
 void drawChip(QPainter& p, QPointF from, double size);
 

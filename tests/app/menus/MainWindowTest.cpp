@@ -150,13 +150,11 @@ TEST_F(MainWindowTest, AfterAReturnFromAChoiceWindowClosingTheMainWindowOnlyClos
   EXPECT_TRUE(gdbData);
 }
 
-TEST_F(MainWindowTest, TheMillingAndHolemakingButtonsOpenNothingYet) {
+TEST_F(MainWindowTest, TheMillingButtonOpensNothingYet) {
   frmMain& main = startMainWindow();
   main.cmdMilling.click();
-  main.cmdDrilling.click();
   EXPECT_TRUE(main.isLoaded());
   EXPECT_FALSE(gfrmMain2);
-  EXPECT_FALSE(gfrmMainDr);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ MenusTest::MenusTest() {
   fs::copy_file(program / "Lang.db", folder_ / "Lang.db");
   fs::copy_file(program / "Calculate.db", folder_ / "Calculate.db");
   fs::copy(program / "menus", folder_ / "menus");
+  fs::copy_file(program / "InfoIcon.ico", folder_ / "InfoIcon.ico");
   modQuorix::ResetModuleState();
   automation::setProgramFolderForTests(folder_);
   app.setTitle(modQuorix::ProgramTitle);
@@ -34,10 +35,19 @@ MenusTest::MenusTest() {
       return window;
     });
   }
+  for (HolemakingWindow kind :
+       {HolemakingWindow::Drilling, HolemakingWindow::BoringFine, HolemakingWindow::BoringRough}) {
+    modQuorix::RegisterWindow(HolemakingWindowName(kind), [this, kind] {
+      auto window = forms::Application::current().create<FakeHolemakingCalculator>(kind);
+      createdHolemaking.push_back(window);
+      return window;
+    });
+  }
 }
 
 MenusTest::~MenusTest() {
-  for (const char* name : {"frmTurning", "frmPartGroov", "frmMainTr"})
+  for (const char* name : {"frmTurning", "frmPartGroov", "frmMainTr", "frmMainDr", "frmDrilling",
+                           "frmBoringFine", "frmBoringRough"})
     modQuorix::RegisterWindow(name, nullptr);
   modQuorix::SetMainFormFactory(nullptr);
   modQuorix::ResetModuleState();
@@ -67,6 +77,11 @@ frmMain& MenusTest::startMainWindow(bool intro) {
   modQuorix::gbQuitOnUnload = true;
   modQuorix::StartMainMenu();
   return dynamic_cast<frmMain&>(*modQuorix::gfrmMain);
+}
+
+frmMainDr& MenusTest::openHolemakingChoice() {
+  dynamic_cast<frmMain&>(*modQuorix::gfrmMain).cmdDrilling.click();
+  return dynamic_cast<frmMainDr&>(*modQuorix::gfrmMainDr);
 }
 
 frmMainTr& MenusTest::openTurningChoice() {

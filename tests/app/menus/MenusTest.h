@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "FakeHolemakingCalculator.h"
 #include "FakeTurningCalculator.h"
 #include "app/menus/frmMain.h"
+#include "app/menus/frmMainDr.h"
 #include "app/menus/frmMainTr.h"
 #include "platform/forms/testing/FormsTest.h"
 #include "support/TemporaryFolder.h"
@@ -36,6 +38,8 @@ class MenusTest : public forms::testing::FormsTest {
   // The stand-alone start as ShowMainForm runs it; with `intro` False the settings turn the
   // introduction off first.
   frmMain& startMainWindow(bool intro = false);
+  // The holemaking choice window, opened with the main window's holemaking button.
+  frmMainDr& openHolemakingChoice();
   // The turning choice window, opened with the main window's turning button.
   frmMainTr& openTurningChoice();
   frmMainTr& turningChoice() const;
@@ -48,6 +52,7 @@ class MenusTest : public forms::testing::FormsTest {
   std::vector<std::string> prompts() const;
   // Every fake calculator created, in order.
   std::vector<std::shared_ptr<FakeTurningCalculator>> created;
+  std::vector<std::shared_ptr<FakeHolemakingCalculator>> createdHolemaking;
 
  private:
   testsupport::TemporaryFolder temp_{"menus-test"};

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Renders the start menus to PNG files for review, on the offscreen platform, with the program's
 // databases and pictures:  menus_render NAME OUT.png [lang=GER] [kind=round|parting|profiling|threading]
-// [units=inch] | --list
+// [units=inch] | --list;  menus_render frmMainDr OUT.png [type=short|deep|boring] [tool=0..3] [units=inch]
 #include <QApplication>
 
 #include "app/core/modQuorix.h"
 #include "app/menus/frmMain.h"
+#include "app/menus/frmMainDr.h"
 #include "app/menus/frmMainTr.h"
 #include "platform/automation/CreateObject.h"
 #include "platform/dao/Database.h"
@@ -32,6 +33,7 @@ void openProgramData(const Options& options) {
   gdbData = dao::openDatabase(gsDataDB);
   gdbLang = dao::openDatabase(gsLangDB);
   gsLanguage = option(options, "lang", "ENG");
+  gsInfoIcon = (folder / "InfoIcon.ico").string();
 }
 
 std::shared_ptr<forms::Form> mainWindow(forms::Application& app, const Options& options) {
@@ -57,10 +59,22 @@ std::shared_ptr<forms::Form> turningChoice(forms::Application& app, const Option
   return window;
 }
 
+std::shared_ptr<forms::Form> holemakingChoice(forms::Application& app, const Options& options) {
+  openProgramData(options);
+  auto window = app.create<frmMainDr>();
+  window->show();
+  const std::string type = option(options, "type", "short");
+  window->optType(type == "deep" ? 1 : type == "boring" ? 2 : 0).setValue(true);
+  window->optDrilling(std::stoi(option(options, "tool", "0"))).setValue(true);
+  window->optMetric(option(options, "units", "metric") == "inch" ? 1 : 0).setValue(true);
+  return window;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   std::vector<std::string> args(argv + 1, argv + argc);
-  return qtview::renderToolMain(args, {{"frmMain", mainWindow}, {"frmMainTr", turningChoice}});
+  return qtview::renderToolMain(
+      args, {{"frmMain", mainWindow}, {"frmMainTr", turningChoice}, {"frmMainDr", holemakingChoice}});
 }

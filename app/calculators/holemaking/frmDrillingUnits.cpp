@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+// The holemaking window's part of the unit switch: its boxes, results and sliders converted from what
+// they show (speeds by 3.28 feet per metre), and the diameter range looked up again in the new units.
+#include "app/calculators/holemaking/frmDrilling.h"
+#include "app/calculators/skeleton/UnitConversions.h"
+#include "platform/runtime/Conversions.h"
+
+using namespace units;
+
+namespace {
+
+double feetFromMetres(double m) {
+  return m * FeetPerMetre;
+}
+double metresFromFeet(double ft) {
+  return ft / FeetPerMetre;
+}
+double hpFromKw(double kw) {
+  return kw * HpPerKw;
+}
+double kwFromHp(double hp) {
+  return hp / HpPerKw;
+}
+double lbsFromN(double n) {
+  return n * LbfPerN;
+}
+double nFromLbs(double lbs) {
+  return lbs / LbfPerN;
+}
+double ftLbsFromNm(double nm) {
+  return nm * LbfFtPerNm;
+}
+double nmFromFtLbs(double ftLbs) {
+  return ftLbs / LbfFtPerNm;
+}
+double gallonsFromLitres(double l) {
+  return l * GallonPerLitre;
+}
+double litresFromGallons(double gallons) {
+  return gallons / GallonPerLitre;
+}
+double psiFromMpa(double mpa) {
+  return mpa * PsiPerMpa;
+}
+double mpaFromPsi(double psi) {
+  return psi / PsiPerMpa;
+}
+// The feed slider's units: hundredths of a millimetre, ten-thousandths of an inch.
+double feedStepsToInch(double steps) {
+  return steps / 100 / MmPerInch * 10000;
+}
+double feedStepsToMetric(double steps) {
+  return steps / 10000 * MmPerInch * 100;
+}
+
+// The limits in the new units: towards inch the maximum first, towards metric the minimum first, so
+// that the minimum never lies above the maximum.
+void rescale(forms::Slider& slider, bool toInch, Conversion convert) {
+  const int min = runtime::toLong(convert(slider.min()));
+  const int max = runtime::toLong(convert(slider.max()));
+  if (toInch) {
+    slider.setMax(max);
+    slider.setMin(min);
+  } else {
+    slider.setMin(min);
+    slider.setMax(max);
+  }
+  slider.setValue(runtime::toLong((slider.max() + slider.min()) / 2.0));
+}
+
+}  // namespace
+
+void frmDrilling::ConvertUnits(bool toInch) {
+  const Conversion length = toInch ? MmToInch : InchToMm;
+  const Conversion speed = toInch ? feetFromMetres : metresFromFeet;
+  ConvertBox(txtd, length, toInch ? "0.000" : "0.0");
+  ConvertBox(txtDepth, length, toInch ? NumberFormat("0.0") : Whole);
+  ConvertBox(txtVc, speed, Whole);
+  txtVc.setToolTipText("");
+  rescale(slVc, toInch, speed);
+  SpreadTicks(slVc);
+  ConvertBox(txtfn, length, toInch ? "0.000" : "0.00");
+  rescale(slfn, toInch, toInch ? feedStepsToInch : feedStepsToMetric);
+  SpreadTicks(slfn);
+  ConvertBox(txtVf, length, Whole);
+  // Thumb, box and percentage agree again: each slider takes its box's converted value.
+  SyncSlider(slVc, lblPr(0), ValueOf(txtVc));
+  SyncSlider(slfn, lblPr(1), ValueOf(txtfn) * (toInch ? 10000 : 100));
+
+  const NumberFormat rule = NumberFormat::DisplayRule();
+  ConvertResult(lblPc, toInch ? hpFromKw : kwFromHp, rule);
+  ConvertResult(lblFf, toInch ? lbsFromN : nFromLbs, rule);
+  ConvertResult(lblMc, toInch ? ftLbsFromNm : nmFromFtLbs, rule);
+  ConvertResult(lblQ, toInch ? Cm3ToIn3 : In3ToCm3, toInch ? NumberFormat("0.0") : Whole);
+  ConvertResult(lblql, toInch ? gallonsFromLitres : litresFromGallons, toInch ? NumberFormat("0.0") : Whole);
+  ConvertResult(lblp, toInch ? psiFromMpa : mpaFromPsi, toInch ? Whole : NumberFormat("0.0"));
+  ConvertResult(lblV, toInch ? gallonsFromLitres : litresFromGallons, toInch ? NumberFormat("0.0") : Whole);
+
+  // The range is looked up in the new units; with a group but no grade its tool tips stay.
+  bInch = toInch;
+  ShowDiameterRange();
+}
