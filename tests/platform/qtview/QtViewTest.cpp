@@ -286,6 +286,7 @@ class CoveredBarForm : public forms::Form {
     setHeight(4000);
     sbBar.addPanel(3000, "Ready");
     picBox.move(0, 0, 6000, 6000);
+    picBox.setBackColor(forms::rgb(255, 0, 0));
   }
   forms::StatusBar sbBar{*this, "sbBar"};
   forms::PictureBox picBox{*this, "picBox"};
@@ -300,6 +301,10 @@ TEST_F(QtTest, TheStatusBarStaysAboveAContainerThatReachesIntoIt) {
   ASSERT_NE(bar, nullptr);
   QWidget* shown = window->client()->childAt(bar->geometry().center());
   EXPECT_TRUE(shown == bar || bar->isAncestorOf(shown));
+  // The bar is opaque: the red box does not show through it.
+  const QImage image = qtview::renderImage(view, *covered);
+  const QPoint inBar = bar->mapTo(window, QPoint(bar->width() - 3, 1));
+  EXPECT_NE(image.pixelColor(inBar), QColor(255, 0, 0));
 }
 
 // A picture of one colour, as a PNG file.
