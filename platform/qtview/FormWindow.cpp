@@ -308,7 +308,7 @@ void FormWindow::connectInput(forms::Control& control, QWidget* w) {
   } else if (auto* bar = qobject_cast<QScrollBar*>(w)) {
     auto* s = static_cast<forms::ScrollBar*>(c);
     connect(bar, &QScrollBar::valueChanged, this, [this, s](int value) {
-      if (!view_.applying()) userInput(s, [&] { s->scrollTo(value); });
+      if (!view_.applying()) userInput(s, [&] { s->scrollTo(scrollBarPosition(*s, value)); });
     });
   } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
     auto* g = static_cast<forms::Grid*>(c);
