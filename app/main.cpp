@@ -3,6 +3,8 @@
 // start-up program create COMQuorix.clsQuorix (and COMQuorix.clsPropertys) and open its windows. The
 // process lives while a window is loaded or a host holds an instance.
 //   COMQuorix [--regserver | --unregserver]
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
@@ -11,17 +13,14 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 
-#include "app/calculators/boringfine/frmBoringFine.h"
-#include "app/calculators/boringrough/frmBoringRough.h"
-#include "app/calculators/holemaking/frmDrilling.h"
-#include "app/calculators/turning/frmTurning.h"
+#include "app/ProgramWindows.h"
 #include "app/core/ProgramLifetime.h"
 #include "app/core/ProgramServices.h"
 #include "app/core/clsPropertys.h"
 #include "app/core/clsQuorix.h"
 #include "app/core/modQuorix.h"
-#include "app/menus/StartMenus.h"
 #include "platform/bus/AutomationServer.h"
 #include "platform/bus/ServiceFile.h"
 #include "platform/forms/Application.h"
@@ -73,6 +72,9 @@ std::unique_ptr<bus::AutomationServer> publish(modQuorix::ProgramLifetime& lifet
 int main(int argc, char** argv) {
   if (auto status = handleRegistration(argc, argv)) return *status;
 
+  // The font configuration takes the longest part of showing the first window; it loads while the
+  // toolkit connects to the display and the bus, and Qt finds it loaded.
+  std::thread fonts([] { FcInit(); });
   QApplication qt(argc, argv);
   // The process ends by the program's own rule (ProgramLifetime) or by End, never because Qt saw its
   // last window close: an error box answered while no window is open is no reason to leave a host.
@@ -87,13 +89,7 @@ int main(int argc, char** argv) {
   qtview::QtServices desktop(view);
   modQuorix::ProgramServices services(desktop);
   app.setServices(services);
-  InstallStartMenus();
-
-  // The calculators the choice menus open.
-  frmTurning::Register();
-  frmDrilling::Register();
-  frmBoringRough::Register();
-  frmBoringFine::Register();
+  RegisterProgramWindows();
 
   modQuorix::ProgramLifetime lifetime(app, [] { QCoreApplication::exit(0); });
   auto calculators = publish<clsQuorix>(lifetime);
@@ -102,10 +98,12 @@ int main(int argc, char** argv) {
     std::string error;
     if (!server->start(error)) {
       std::cerr << "COMQuorix: " << error << "\n";
+      fonts.join();
       return ServerFailedExitStatus;
     }
   }
   QTimer::singleShot(UnusedStartMilliseconds, &qt, [&lifetime] { lifetime.endWhenIdle(); });
+  fonts.join();
   const int status = QApplication::exec();
   modQuorix::ResetModuleState();
   return status;

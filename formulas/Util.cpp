@@ -43,9 +43,9 @@ double Util::InchToMetre(double dInch) {
   return (Int(Real(dInch) * MillimetresPerInch * 10000) / 10000).value();
 }
 
+// What 1.1 shows as text: a point where the locale's decimal separator is one, else a comma.
 std::string Util::CommaIs() {
-  std::string text = runtime::numberToText(1.1, runtime::currentLocale().decimal);
-  return text.find('.') != std::string::npos ? "." : ",";
+  return runtime::currentLocale().decimal == '.' ? "." : ",";
 }
 
 std::string Util::CommaIsNot() {

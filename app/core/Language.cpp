@@ -2,6 +2,7 @@
 #include "app/core/Language.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "app/core/SharedHelpers.h"
 #include "app/core/modQuorix.h"
@@ -25,20 +26,38 @@ std::string textQueryFor(const std::string& language) {
   return "Select " + language + " From tblContentMatrix Where ElementID = ?";
 }
 
+// The texts of one language of one opened language database: its query prepared once, each text read
+// once. A window translates hundreds of texts at every load and language change.
+struct LanguageTexts {
+  dao::Database database;
+  std::string language;
+  dao::QueryDef query;
+  std::unordered_map<int16_t, std::string> texts;
+};
+
+LanguageTexts& textsOf(const dao::Database& database, const std::string& language) {
+  static LanguageTexts cache;
+  if (!(cache.database == database) || !database.isOpen() || cache.language != language) {
+    dao::QueryDef query = database.createQueryDef(textQueryFor(language));
+    cache = LanguageTexts{database, language, std::move(query), {}};
+  }
+  return cache;
+}
+
 std::string lookUp(int16_t elementId) {
-  dao::QueryDef gqdText = gdbLang.createQueryDef(textQueryFor(gsLanguage));
-  gqdText.setParameter(0, automation::Variant(static_cast<int32_t>(elementId)));
-  dao::Recordset grsText = gqdText.openRecordset();
-  std::string text;
+  LanguageTexts& cache = textsOf(gdbLang, gsLanguage);
+  if (auto known = cache.texts.find(elementId); known != cache.texts.end()) return known->second;
+  cache.query.setParameter(0, automation::Variant(static_cast<int32_t>(elementId)));
+  dao::Recordset grsText = cache.query.openRecordset();
   if (grsText.eof()) {
+    // Not remembered: every request for a missing text says so.
     forms::Application::current().beep();
     forms::msgBox("Label " + std::to_string(elementId) + " missing!");
-  } else if (automation::Variant value = grsText.fields(0); !value.isNull()) {
-    text = value.toString();
+    return {};
   }
+  const automation::Variant value = grsText.fields(0);
   grsText.close();
-  gqdText.close();
-  return text;
+  return cache.texts.emplace(elementId, value.isNull() ? std::string() : value.toString()).first->second;
 }
 
 forms::Menu& languageItem(forms::Form& window, std::string_view code) {

@@ -19,8 +19,13 @@ std::string key(std::string_view name) {
   return lower;
 }
 
-std::map<std::string, WindowFactory>& factories() {
-  static std::map<std::string, WindowFactory> registered;
+struct Registration {
+  std::string name;  // as registered
+  WindowFactory factory;
+};
+
+std::map<std::string, Registration>& factories() {
+  static std::map<std::string, Registration> registered;
   return registered;
 }
 
@@ -28,7 +33,7 @@ std::map<std::string, WindowFactory>& factories() {
 
 void RegisterWindow(std::string name, WindowFactory factory) {
   if (factory)
-    factories()[key(name)] = std::move(factory);
+    factories()[key(name)] = {name, std::move(factory)};
   else
     factories().erase(key(name));
 }
@@ -38,7 +43,13 @@ std::shared_ptr<forms::Form> CreateWindow(std::string_view name) {
   if (it == factories().end())
     automation::raise(automation::err::CannotCreateObject, "COMQuorix",
                       "The calculator window " + std::string(name) + " is not part of this program");
-  return it->second();
+  return it->second.factory();
+}
+
+std::vector<std::string> RegisteredWindows() {
+  std::vector<std::string> names;
+  for (const auto& [key, registration] : factories()) names.push_back(registration.name);
+  return names;
 }
 
 }  // namespace modQuorix

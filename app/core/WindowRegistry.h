@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace forms {
 class Form;
@@ -24,5 +25,9 @@ void RegisterWindow(std::string name, WindowFactory factory);
 
 // A new window of that name. A name nobody registered raises 429 naming the window.
 std::shared_ptr<forms::Form> CreateWindow(std::string_view name);
+
+// The names registered, as they were registered, in alphabetical order without regard to case: what
+// looks at every window of the program (the language-fit check, the contact sheets) starts here.
+std::vector<std::string> RegisteredWindows();
 
 }  // namespace modQuorix

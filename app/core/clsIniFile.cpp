@@ -59,6 +59,10 @@ std::string clsIniFile::GetFile(std::string_view section, std::string_view key,
 
 void clsIniFile::WriteFile(std::string_view section, std::string_view key, std::string_view value) const {
   if (INIFile_.empty()) return;
+  // A value that is there already is not written again: every write is flushed to the disk, and the
+  // windows write their choices back at each start and switch. No stored value holds a line break,
+  // so that default marks a key that is missing.
+  if (profile::getPrivateProfileString(INIFile_, section, key, "\n") == value) return;
   fs::path file = INIFile_;
   std::error_code ignored;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ignored);

@@ -172,6 +172,13 @@ void MenuWindow::ShowPopUpMenu(int button) {
   if (button & forms::mouse::Right) popupMenu(mnuPopUp);
 }
 
+void MenuWindow::ShowKind(const DesignKind& kind, bool inch) {
+  if (!isLoaded()) load();
+  show(forms::ShowMode::Modeless);
+  optMetric(inch ? 1 : 0).setValue(true);
+  ChooseKind(kind);
+}
+
 void MenuWindow::ShowLanguageMenu() {
   popupMenu(mnuLang);
 }

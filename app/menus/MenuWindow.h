@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/core/ChoiceWindow.h"
+#include "app/core/DesignKinds.h"
 #include "app/menus/LanguageMenu.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/ControlArray.h"
@@ -17,7 +18,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/OptionButton.h"
 
-class MenuWindow : public forms::Form, public ChoiceWindow {
+class MenuWindow : public forms::Form, public ChoiceWindow, public DesignKinds {
  public:
   forms::Image Image1{*this, "Image1"};  // the banner, handed on to the calculators
   forms::Label Label3{*this, "Label3"};  // the window's subject over the banner
@@ -41,6 +42,12 @@ class MenuWindow : public forms::Form, public ChoiceWindow {
   forms::CommandButton& backButton() override { return cmdBack; }
   forms::Image& bannerImage() override { return Image1; }
 
+  // ---- Its looks: shown with the unit option and the kind of work chosen ----
+  // One kind until the window names its own (each choice of work that shows other options).
+  std::vector<DesignKind> Kinds() const override { return {{}}; }
+  bool HasUnitSystems() const override { return true; }
+  void ShowKind(const DesignKind& kind, bool inch) override;
+
  protected:
   // `clientWidth` x `clientHeight`: the window's inner size in twips, under its menu bar.
   MenuWindow(std::string name, int clientWidth, int clientHeight);
@@ -63,6 +70,8 @@ class MenuWindow : public forms::Form, public ChoiceWindow {
   virtual void SaveChoices() = 0;
   // Rewrites the texts that LocalizeForm does not reach, after a language change.
   virtual void RefreshAfterLanguage() {}
+  // Selects the options of one of its Kinds(), as a user would.
+  virtual void ChooseKind(const DesignKind&) {}
 
   // ---- The family handlers ----
   void ActivateMenu();

@@ -15,6 +15,7 @@
 #include "platform/automation/Variant.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Captions.h"
+#include "platform/forms/Services.h"
 #include "platform/forms/TextBox.h"
 
 using namespace modQuorix;
@@ -130,10 +131,35 @@ void frmMainTr::designApplications() {
   designOption(optPG(1), panel, "Turning, Profiling", "1164", {1320, 2160, 2775, 255});
 }
 
+// The profile grid over the pitch row and the two directions.
 void frmMainTr::designThreads() {
   forms::Frame& panel = Frame2(3);
   designPanel(panel, ChoicePanel, false);
   designBand(Label6, panel, "Choose thread type", "1217");
+  fgType.setContainer(panel);
+  fgType.move(120, 420, 4215, 2775);
+  fgType.setCols(2);
+  fgType.setRows(1);
+  fgType.setFixedRows(1);
+  fgType.setFixedCols(0);
+  fgType.setColWidth(0, 2000);
+  fgType.setColWidth(1, 1300);
+  Label7.setContainer(panel);
+  Label7.setCaption("Pitch:");
+  Label7.setTag("1220");
+  Label7.setBackStyle(forms::BackStyle::Transparent);
+  Label7.move(120, 3345, 1095, 255);
+  cboPitch.setContainer(panel);
+  cboPitch.setStyle(forms::ComboStyle::DropDownList);
+  cboPitch.setEnabled(false);
+  cboPitch.move(1260, 3300, 1215, 315);
+  Label12.setContainer(panel);
+  Label12.setBackStyle(forms::BackStyle::Transparent);
+  Label12.move(2580, 3345, 1755, 255);
+  designOption(optIntExt(0), panel, "External", "1222", {120, 3735, 2040, 255});
+  designOption(optIntExt(1), panel, "Internal", "1221", {2280, 3735, 2040, 255});
+  optIntExt(0).setEnabled(false);
+  optIntExt(1).setEnabled(false);
 }
 
 void frmMainTr::designButtons() {
@@ -149,7 +175,8 @@ void frmMainTr::designButtons() {
   cmdFormelC.setCaption("Recommended turning data");
   cmdFormelC.setTag("1132");
   cmdFormelC.setDefault(true);
-  cmdFormelC.move(3720, 6060, 2775, 495);
+  // Between the unit frame and Back, wide enough for "Dados de torneamento recomendados".
+  cmdFormelC.move(3600, 6060, 3015, 495);
   cmdBack.move(7320, 6060, 1455, 495);
 }
 
@@ -157,6 +184,8 @@ void frmMainTr::wireEvents() {
   optGT.Click = [this](int index) { ShowTurningAreas(index); };
   optPG1.Click = [this] { ShowApplications(); };
   optThreading.Click = [this] { LoadThreadProfiles(); };
+  fgType.Click = [this] { ChooseThreadProfile(); };
+  cboPitch.Click = [this] { LoadThreadDirections(); };
   optMetric.Click = [this](int index) { SetTurningUnitLabels(index); };
   cmdFormelC.Click = [this] { OpenTurningCalculator(); };
   Image4.Click = [this](int index) { PickOptionImage4(index); };
@@ -253,17 +282,10 @@ void frmMainTr::ShowApplications() {
   ShowChoiceFrame(2);
 }
 
-// The thread choice shows its panel; Recommended turning data waits for a profile and a pitch.
-void frmMainTr::LoadThreadProfiles() {
-  Hourglass hourglass;
-  cmdFormelC.setEnabled(false);
-  ShowChoiceFrame(3);
-}
-
 void frmMainTr::SetTurningUnitLabels(int index) {
   const bool inch = index != 0;
   const std::string length = inch ? GetText(1046) : "mm";
-  Label9.setCaption(GetText(1179) + "(" + length + "/" + GetText(1263) + ")");
+  Label9.setCaption(HeadingWithUnit(Label9, GetText(1179), "(" + length + "/" + GetText(1263) + ")"));
   Label10.setCaption(GetText(1180) + "(" + length + ")");
   SetAreaRanges(inch, !optGT(0).value());
 }
@@ -274,6 +296,16 @@ void frmMainTr::SetAreaRanges(bool inch, bool roundInserts) {
     Label8(k).setCaption(std::string(ranges.feed[k]));
     Label8(k + 6).setCaption(std::string(ranges.depth[k]));
   }
+}
+
+// The heading and its unit on one line where the label is wide enough, else the unit on a line of its
+// own: the heading wraps before its unit, never inside it ("(mm/" above "U)").
+std::string frmMainTr::HeadingWithUnit(const forms::Label& label, const std::string& heading,
+                                       const std::string& unit) const {
+  const std::string oneLine = heading + unit;
+  if (app().services().textExtent(label.font(), oneLine).width <= label.width()) return oneLine;
+  const size_t end = heading.find_last_not_of(' ');
+  return heading.substr(0, end == std::string::npos ? 0 : end + 1) + "\n" + unit;
 }
 
 void frmMainTr::RefreshAfterLanguage() {
@@ -365,6 +397,33 @@ std::optional<std::string> frmMainTr::HeaderTokens(int32_t iFormel) {
   return HeaderOf(*kind)->tokens;
 }
 
+std::vector<DesignKind> frmMainTr::Kinds() const {
+  return {{"inserts C, D, S, T, V, W", static_cast<int32_t>(Kind::Shapes)},
+          {"round inserts", static_cast<int32_t>(Kind::Round)},
+          {"parting and grooving", static_cast<int32_t>(Kind::PartingGrooving)},
+          {"profiling", static_cast<int32_t>(Kind::Profiling)},
+          {"threading", static_cast<int32_t>(Kind::Threading)}};
+}
+
+void frmMainTr::ChooseKind(const DesignKind& kind) {
+  switch (static_cast<Kind>(kind.code)) {
+    case Kind::Shapes:
+      optGT(0).setValue(true);
+      break;
+    case Kind::Round:
+      optGT(1).setValue(true);
+      break;
+    case Kind::PartingGrooving:
+    case Kind::Profiling:
+      optPG1.setValue(true);
+      optPG(kind.code == static_cast<int32_t>(Kind::Profiling) ? 1 : 0).setValue(true);
+      break;
+    case Kind::Threading:
+      optThreading.setValue(true);
+      break;
+  }
+}
+
 void frmMainTr::OpenTurningCalculator() {
   const std::optional<Kind> kind = SelectedKind();
   if (!kind) return;  // no kind of work: there is no calculator to open
@@ -382,6 +441,7 @@ void frmMainTr::OpenTurningCalculator() {
     calculator.setInch(optMetric(1).value());
     calculator.setFormel(code);
     if (*kind == Kind::Round) FamilyPart<TurningHandOver>(calculator, "turning").setRound(true);
+    if (*kind == Kind::Threading) HandOverThread(calculator);
     HandOverHeader(calculator, *kind);
     if ((*kind == Kind::Shapes || *kind == Kind::Round) && SelectedArea() > 0) {
       code += SelectedArea();
@@ -402,7 +462,7 @@ void frmMainTr::OpenTurningCalculator() {
 }
 
 void frmMainTr::HandOverHeader(CalculatorHandOver& calculator, Kind kind) {
-  const Header header = HeaderOf(kind).value_or(Header{});
+  const Header header = kind == Kind::Threading ? ThreadHeader() : HeaderOf(kind).value_or(Header{});
   calculator.headerLabel().setCaption(LineBreaksToCommas(header.caption));
   calculator.setHeaderText(LineBreaksToCommas(header.tokens));
 }

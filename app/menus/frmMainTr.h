@@ -8,12 +8,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/core/CalculatorHandOver.h"
+#include "app/core/ThreadingHandOver.h"
 #include "app/menus/MenuWindow.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/Frame.h"
+#include "platform/forms/Grid.h"
 
-class frmMainTr : public MenuWindow {
+class frmMainTr : public MenuWindow, public ThreadChoice {
  public:
   frmMainTr();
 
@@ -42,8 +46,13 @@ class frmMainTr : public MenuWindow {
   forms::ControlArray<forms::OptionButton> optPG{*this, "optPG", 0, 1};
   forms::ControlArray<forms::Image> Image5{*this, "Image5", 0, 1};
 
-  // The thread choice (Frame2(3)).
+  // The thread choice (Frame2(3)): a profile, one of its pitches and a direction.
   forms::Label Label6{*this, "Label6"};
+  forms::Grid fgType{*this, "fgType"};  // row 0 headings; column 0 the name, column 1 the profile id
+  forms::Label Label7{*this, "Label7"};
+  forms::ComboBox cboPitch{*this, "cboPitch"};
+  forms::Label Label12{*this, "Label12"};  // the pitch unit: "mm/" and text 1250, or "t.p.i"
+  forms::ControlArray<forms::OptionButton> optIntExt{*this, "optIntExt", 0, 1};  // External, Internal
 
   forms::CommandButton cmdFormelC{*this, "cmdFormelC"};
 
@@ -55,11 +64,19 @@ class frmMainTr : public MenuWindow {
 
   // The token text of the kind of work that the application code names (11..19, 21..29, 30, 40).
   std::optional<std::string> HeaderTokens(int32_t iFormel) override;
+  // The thread choice's header rule, for a host-started threading calculator (frmMainTrThreadChoice.cpp).
+  std::string ThreadHeaderTokens(const std::string& threadType, bool internal, double pitch,
+                                 bool tpi) override;
+
+  // Each kind of work shows its own panel of choices; the code is the Kind.
+  std::vector<DesignKind> Kinds() const override;
 
  protected:
+  void ChooseKind(const DesignKind& kind) override;
   void RestoreChoices() override;
   void SaveChoices() override;
   void RefreshAfterLanguage() override;
+  void FirstActivationStep() override { PreselectHostThread(); }
 
  private:
   void designKinds();
@@ -71,9 +88,10 @@ class frmMainTr : public MenuWindow {
 
   void ShowTurningAreas(int index);
   void ShowApplications();
-  void LoadThreadProfiles();
   void ShowChoiceFrame(int index);
   void SetTurningUnitLabels(int index);
+  std::string HeadingWithUnit(const forms::Label& label, const std::string& heading,
+                              const std::string& unit) const;
   void SetAreaRanges(bool inch, bool roundInserts);
   void PickOptionImage4(int index);
 
@@ -90,6 +108,28 @@ class frmMainTr : public MenuWindow {
   void HandOverHeader(CalculatorHandOver& calculator, Kind kind);
   void WriteHostPresets(CalculatorHandOver& calculator, Kind kind);
 
-  // The profile row chosen last in the thread choice (0: none); survives an unload of the window.
+  // ---- The thread choice (frmMainTrThreadChoice.cpp) ----
+  void LoadThreadProfiles();
+  // A click on the grid: the profile of the current row, unless it is the one chosen already.
+  void ChooseThreadProfile();
+  void LoadThreadPitches();
+  void LoadThreadDirections();
+  // At the first activation of a host start: the host's thread type and pitch chosen for the user.
+  void PreselectHostThread();
+  void ShowRowBold(int row, bool bold);
+  // The id and the name of the profile row chosen last (the grid's current row).
+  std::string ChosenThreadType();
+  std::string ChosenThreadName();
+  // The profile's name as the grid shows it, else as the material database names it, else its id.
+  std::string ThreadProfileName(const std::string& threadType);
+  Header ThreadHeader();
+  std::string ThreadTokens(const std::string& name, bool internal, const std::string& pitch, bool tpi) const;
+  void HandOverThread(CalculatorHandOver& calculator);
+
+  // Survive an unload of the window: the thread standard of each profile row (element r - 1 for grid
+  // row r: "M" metric, other values inch) and the profile row chosen last (0: none).
+  std::vector<std::string> sRowStandard;
   long lLastRow = 0;
+  // The pitch behind each entry of cboPitch, as the database holds it.
+  std::vector<double> pitches_;
 };

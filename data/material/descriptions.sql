@@ -192,7 +192,7 @@ WITH t(code, lang, text) AS (VALUES
   ('41.10', 'DUT', 'Aluminium kneedlegeringen, niet veredelbaar'),
   ('41.10', 'SPA', 'Aleaciones de aluminio forjadas, no tratables térmicamente'),
   ('41.10', 'POL', 'Stopy aluminium do przeróbki plastycznej, nieutwardzalne'),
-  ('41.10', 'ITA', 'Leghe di alluminio da deformazione plastica, non da trattamento termico'),
+  ('41.10', 'ITA', 'Leghe di alluminio da deformazione, non trattabili termicamente'),
   ('41.10', 'CZE', 'Tvářené slitiny hliníku, nevytvrditelné'),
   ('41.10', 'FIN', 'Muokatut alumiiniseokset, ei karkaistavat'),
 
@@ -205,7 +205,7 @@ WITH t(code, lang, text) AS (VALUES
   ('41.72', 'DUT', 'Aluminium kneedlegeringen, veredeld'),
   ('41.72', 'SPA', 'Aleaciones de aluminio forjadas, envejecidas'),
   ('41.72', 'POL', 'Stopy aluminium do przeróbki plastycznej, utwardzone wydzieleniowo'),
-  ('41.72', 'ITA', 'Leghe di alluminio da deformazione plastica, invecchiate'),
+  ('41.72', 'ITA', 'Leghe di alluminio da deformazione, invecchiate'),
   ('41.72', 'CZE', 'Tvářené slitiny hliníku, vytvrzené'),
   ('41.72', 'FIN', 'Muokatut alumiiniseokset, erkautuskarkaistut'),
 

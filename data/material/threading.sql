@@ -16,16 +16,17 @@ INSERT INTO Thread_Profile_to_Image (Thread_Profile_ID, description, image) VALU
   ('TR', 9004, 'profile_tr.gif'),
   ('NPT', 9005, 'profile_npt.gif');
 
--- The Whitworth profile has no Finnish name: that list shows its description.
+-- The Whitworth profile has no Finnish name: that list shows its description. Names fit the thread
+-- choice's column of 2000 twips, also in bold.
 INSERT INTO rwkl_tblInfoType_Text (Element_ID, Lang_ID, Text) VALUES
   (9001, 'ENG', 'ISO metric'), (9001, 'FRE', 'Métrique ISO'), (9001, 'SWE', 'ISO metrisk'),
   (9001, 'GER', 'Metrisch ISO'), (9001, 'POR', 'Métrica ISO'), (9001, 'DAN', 'ISO metrisk'),
   (9001, 'DUT', 'Metrisch ISO'), (9001, 'SPA', 'Métrica ISO'), (9001, 'POL', 'Metryczny ISO'),
   (9001, 'ITA', 'Metrica ISO'), (9001, 'CZE', 'Metrický ISO'), (9001, 'FIN', 'ISO-metrinen'),
-  (9002, 'ENG', 'Unified inch (UN)'), (9002, 'FRE', 'Unifiée en pouces (UN)'), (9002, 'SWE', 'Unified tum (UN)'),
-  (9002, 'GER', 'Unified Zoll (UN)'), (9002, 'POR', 'Unificada em polegadas (UN)'), (9002, 'DAN', 'Unified tomme (UN)'),
-  (9002, 'DUT', 'Unified inch (UN)'), (9002, 'SPA', 'Unificada en pulgadas (UN)'), (9002, 'POL', 'Calowy Unified (UN)'),
-  (9002, 'ITA', 'Unificata in pollici (UN)'), (9002, 'CZE', 'Palcový Unified (UN)'), (9002, 'FIN', 'Unified-tuuma (UN)'),
+  (9002, 'ENG', 'Unified inch (UN)'), (9002, 'FRE', 'Unifiée (UN)'), (9002, 'SWE', 'Unified tum (UN)'),
+  (9002, 'GER', 'Unified Zoll (UN)'), (9002, 'POR', 'Rosca unificada (UN)'), (9002, 'DAN', 'Unified tomme (UN)'),
+  (9002, 'DUT', 'Unified inch (UN)'), (9002, 'SPA', 'Rosca unificada (UN)'), (9002, 'POL', 'Calowy Unified (UN)'),
+  (9002, 'ITA', 'Unificata (UN)'), (9002, 'CZE', 'Palcový Unified (UN)'), (9002, 'FIN', 'Unified-tuuma (UN)'),
   (9003, 'ENG', 'Whitworth (BSW)'), (9003, 'FRE', 'Whitworth (BSW)'), (9003, 'SWE', 'Whitworth (BSW)'),
   (9003, 'GER', 'Whitworth (BSW)'), (9003, 'POR', 'Whitworth (BSW)'), (9003, 'DAN', 'Whitworth (BSW)'),
   (9003, 'DUT', 'Whitworth (BSW)'), (9003, 'SPA', 'Whitworth (BSW)'), (9003, 'POL', 'Whitwortha (BSW)'),
@@ -35,8 +36,8 @@ INSERT INTO rwkl_tblInfoType_Text (Element_ID, Lang_ID, Text) VALUES
   (9004, 'DUT', 'Trapeziumdraad'), (9004, 'SPA', 'Trapecial'), (9004, 'POL', 'Trapezowy'),
   (9004, 'ITA', 'Trapezoidale'), (9004, 'CZE', 'Lichoběžníkový'), (9004, 'FIN', 'Trapetsikierre'),
   (9005, 'ENG', 'NPT taper pipe'), (9005, 'FRE', 'NPT conique'), (9005, 'SWE', 'NPT konisk rörgänga'),
-  (9005, 'GER', 'NPT kegeliges Rohrgewinde'), (9005, 'POR', 'NPT cónica'), (9005, 'DAN', 'NPT konisk rørgevind'),
-  (9005, 'DUT', 'NPT conische pijpdraad'), (9005, 'SPA', 'NPT cónica'), (9005, 'POL', 'NPT stożkowy'),
+  (9005, 'GER', 'NPT kegelig'), (9005, 'POR', 'NPT cónica'), (9005, 'DAN', 'NPT konisk rørgevind'),
+  (9005, 'DUT', 'NPT conisch'), (9005, 'SPA', 'NPT cónica'), (9005, 'POL', 'NPT stożkowy'),
   (9005, 'ITA', 'NPT conica'), (9005, 'CZE', 'NPT kuželový'), (9005, 'FIN', 'NPT-kartiokierre');
 
 -- Pitches per profile (mm, or threads per inch), the directions they are offered in and the numbers

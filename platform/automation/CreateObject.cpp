@@ -39,9 +39,13 @@ FactoryFunction factoryOf(const std::filesystem::path& library) {
 
 std::filesystem::path programFolder() {
   if (!folderOverride().empty()) return folderOverride();
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::current_path() : exe.parent_path();
+  // The executable does not move while it runs: found once, not at every object created.
+  static const std::filesystem::path folder = [] {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : exe.parent_path();
+  }();
+  return folder;
 }
 
 void setProgramFolderForTests(const std::filesystem::path& folder) { folderOverride() = folder; }

@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <cerrno>
 #include <fstream>
-#include <thread>
 #include <utility>
 
 #include "platform/automation/AutomationError.h"
@@ -38,7 +37,7 @@ bool processGone(qint64 pid) {
 void waitForName(ClientConnection& connection, qint64 pid, const fs::path& program,
                  std::chrono::milliseconds timeLimit) {
   const auto deadline = std::chrono::steady_clock::now() + timeLimit;
-  while (!connection.nameHasOwner()) {
+  connection.waitForOwner([&] {
     if (processGone(pid))
       automation::raise(CannotCreateObject, connection.names().service,
                         program.string() + " ended before it reached the session bus.");
@@ -46,8 +45,8 @@ void waitForName(ClientConnection& connection, qint64 pid, const fs::path& progr
       automation::raise(CannotCreateObject, connection.names().service,
                         program.string() + " did not reach the session bus within " +
                             std::to_string(timeLimit.count() / 1000) + " seconds.");
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+    return true;
+  });
 }
 
 void startProgram(ClientConnection& connection, const StartOptions& options, const QString& activationError) {

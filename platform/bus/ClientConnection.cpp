@@ -3,6 +3,9 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusError>
+#include <QDBusServiceWatcher>
+#include <QEventLoop>
+#include <QTimer>
 #include <atomic>
 #include <climits>
 
@@ -58,6 +61,22 @@ bool ClientConnection::nameHasOwner() {
   call << QString::fromStdString(names_.service);
   QDBusMessage reply = bus().call(call);
   return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
+}
+
+bool ClientConnection::waitForOwner(const std::function<bool()>& keepWaiting) {
+  // Watching first, then asking: an owner that arrives in between is not missed.
+  QDBusServiceWatcher watcher(QString::fromStdString(names_.service), bus(),
+                              QDBusServiceWatcher::WatchForRegistration);
+  QEventLoop loop;
+  QObject::connect(&watcher, &QDBusServiceWatcher::serviceRegistered, &loop, &QEventLoop::quit);
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
+  tick.start(50);
+  while (!nameHasOwner()) {
+    if (!keepWaiting()) return false;
+    loop.exec();
+  }
+  return true;
 }
 
 QString ClientConnection::startByName(std::chrono::milliseconds timeLimit) {

@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "platform/bus/BusNames.h"
@@ -29,6 +30,9 @@ class ClientConnection {
                           const QVariantList& arguments = {});
 
   bool nameHasOwner();
+  // Waits until the server's name has an owner, woken by the bus when it gets one; `keepWaiting` is
+  // asked every 50 ms (and raises or answers false to give up). True when the name has an owner.
+  bool waitForOwner(const std::function<bool()>& keepWaiting);
   // Asks the bus to start the server by its name; empty when it did, else the bus's reason.
   QString startByName(std::chrono::milliseconds timeLimit);
 

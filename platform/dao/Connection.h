@@ -26,12 +26,15 @@ class Connection {
 
   // Columns of a table or view, as the schema declares them; empty for an unknown name.
   std::vector<std::string> columnsOf(std::string_view table);
+  // The primary key's columns in key order; empty for a view or a table without a key.
+  std::vector<std::string> keyColumnsOf(std::string_view table);
 
  private:
   sqlite3* db_;
   std::string path_;
   bool closed_ = false;
   std::map<std::string, std::vector<std::string>> columns_;
+  std::map<std::string, std::vector<std::string>> keys_;
 };
 
 }  // namespace dao

@@ -34,6 +34,10 @@ QueryDef Database::createQueryDef(std::string_view sql) const {
   return QueryDef(connection_, sql);
 }
 
+bool Database::isOpen() const {
+  return connection_ && !connection_->closed();
+}
+
 bool Database::hasTable(std::string_view name) const {
   if (!connection_) automation::raise(automation::err::ObjectNotSet, std::string(kSource));
   if (connection_->closed()) raiseDao(err::ObjectClosed, kSource);

@@ -20,6 +20,10 @@ class Database {
  public:
   Database() = default;
   explicit operator bool() const { return connection_ != nullptr; }
+  // Copies of one reference are equal; two openings of one file are not.
+  bool operator==(const Database& other) const { return connection_ == other.connection_; }
+  // Refers to a database that is not closed.
+  bool isOpen() const;
 
   // An unnamed, temporary query definition. The text is the engine's dialect (JetDialect.h) with "?"
   // (or ":name") where values are bound; outside text is always bound, never pasted in. Raises the

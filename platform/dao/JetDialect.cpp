@@ -118,7 +118,7 @@ struct DistinctRow {
 };
 
 std::optional<DistinctRow> planDistinctRow(std::string_view sql, const Tokens& tokens,
-                                           const ColumnsOf& columnsOf) {
+                                           const ColumnsOf& columnsOf, const KeyColumnsOf& keyOf) {
   if (tokens.size() < 2 || !tokens[0].isWord("SELECT") || !tokens[1].isWord("DISTINCTROW"))
     return std::nullopt;
   DistinctRow plan{1, "", sql.size(), ""};
@@ -135,7 +135,9 @@ std::optional<DistinctRow> planDistinctRow(std::string_view sql, const Tokens& t
   std::vector<bool> used = contributingTables(tokens, 2, from, tables);
   for (size_t t = 0; t < tables.size(); ++t) {
     if (!used[t]) continue;
-    for (const std::string& column : tables[t].columns)
+    // Grouping by the key gives the same groups as by every column, at a fraction of the work.
+    const std::vector<std::string> key = keyOf ? keyOf(tables[t].name) : std::vector<std::string>{};
+    for (const std::string& column : key.empty() ? tables[t].columns : key)
       plan.groupBy +=
           (plan.groupBy.empty() ? "" : ", ") + quoteName(tables[t].alias) + "." + quoteName(column);
   }
@@ -152,9 +154,9 @@ std::optional<DistinctRow> planDistinctRow(std::string_view sql, const Tokens& t
 
 }  // namespace
 
-std::string translateJetSql(std::string_view sql, const ColumnsOf& columnsOf) {
+std::string translateJetSql(std::string_view sql, const ColumnsOf& columnsOf, const KeyColumnsOf& keyOf) {
   Tokens tokens = tokenizeSql(sql, kSource, err::SyntaxErrorInQuery);
-  std::optional<DistinctRow> distinctRow = planDistinctRow(sql, tokens, columnsOf);
+  std::optional<DistinctRow> distinctRow = planDistinctRow(sql, tokens, columnsOf, keyOf);
   std::string out;
   size_t copied = 0;
   bool grouped = !distinctRow || distinctRow->groupBy.empty();

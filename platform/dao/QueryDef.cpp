@@ -88,8 +88,9 @@ QueryDef::QueryDef(std::shared_ptr<Connection> connection, std::string_view sql)
   Impl& q = *impl_;
   q.connection = std::move(connection);
   q.sql = std::string(sql);
-  std::string translated =
-      translateJetSql(sql, [&q](std::string_view table) { return q.connection->columnsOf(table); });
+  std::string translated = translateJetSql(
+      sql, [&q](std::string_view table) { return q.connection->columnsOf(table); },
+      [&q](std::string_view table) { return q.connection->keyColumnsOf(table); });
   const char* tail = nullptr;
   sqlite3* db = q.connection->handle();
   int code =

@@ -179,6 +179,7 @@ void Application::reportUnhandled(const std::string& message) {
 
 void Application::releaseWhenIdle() {
   if (running_ > 0) return;
+  if (display_) display_->chainsEnded();
   auto released = std::move(pendingRelease_);
   pendingRelease_.clear();
 }

@@ -105,6 +105,8 @@ class Application {
     Application& app_;
     int savedDepth_;
   };
+  // Whether a handler of any event chain is running (a display may gather its updates until none is).
+  bool handlerRunning() const { return running_ > 0; }
   // Makes `form` the active form: Deactivate on the one before, Activate on it, when they differ.
   void activate(Form& form);
   FrameMetrics frameMetrics(const Form& form) const;

@@ -33,6 +33,8 @@ class Display {
   virtual void focusChanged(Form& form, Control* control) = 0;
   virtual void activated(Form& form) = 0;
   virtual FrameMetrics frameMetrics(const Form& form) const = 0;
+  // No handler runs any more: what a display gathered while they ran is due now.
+  virtual void chainsEnded() {}
 };
 
 }  // namespace forms

@@ -341,6 +341,9 @@ void Form::registerControl(Control& control) {
 
 void Form::unregisterControl(Control& control) {
   std::erase(controls_, &control);
+  std::erase_if(menuPlacements_, [&](const auto& placement) {
+    return placement.first == &control || placement.second == &control;
+  });
   if (activeControl_ == &control) activeControl_ = nullptr;
 }
 
@@ -358,11 +361,28 @@ void Form::raiseMissingControl(std::string_view name, int index) const {
 }
 
 std::vector<Menu*> Form::menuBar() const {
-  std::vector<Menu*> bar;
+  std::vector<Menu*> order;
   for (Control* c : controls_)
-    if (auto* menu = dynamic_cast<Menu*>(c); menu && !menu->parentMenu() && menu->common_.visible)
-      bar.push_back(menu);
-  return bar;
+    if (auto* menu = dynamic_cast<Menu*>(c); menu && !menu->parentMenu()) order.push_back(menu);
+  for (const auto& [menu, next] : menuPlacements_) {
+    auto at = std::find(order.begin(), order.end(), menu);
+    Menu* moved = *at;
+    order.erase(at);
+    order.insert(std::find(order.begin(), order.end(), next), moved);
+  }
+  std::erase_if(order, [](const Menu* menu) { return !menu->common_.visible; });
+  return order;
+}
+
+void Form::placeMenuBefore(Menu& menu, const Menu& next) {
+  auto topLevel = [this](const Menu& m) { return &m.form() == this && !m.parentMenu(); };
+  if (!topLevel(menu) || !topLevel(next) || &menu == &next)
+    automation::raise(automation::err::InvalidProcedureCall, name_,
+                      "Only a top-level menu of " + name_ + " can be placed before another one.");
+  std::erase_if(menuPlacements_, [&](const auto& placement) { return placement.first == &menu; });
+  menuPlacements_.emplace_back(&menu, &next);
+  if (!designing() && loaded_ && app_ && app_->display())
+    app_->display()->controlChanged(menu, Property::Style);
 }
 
 CommandButton* Form::defaultButton() const {

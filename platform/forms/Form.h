@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/Picture.h"
@@ -125,8 +126,11 @@ class Form : public std::enable_shared_from_this<Form> {
   }
   // The control that has the focus (or had it when the form was last active).
   Control* activeControl() const { return activeControl_; }
-  // Top-level menus that are visible form the menu bar.
+  // Top-level menus that are visible form the menu bar, in the order of construction unless placed.
   std::vector<Menu*> menuBar() const;
+  // Places a top-level menu just before another one in the menu bar (a window's own menu between
+  // the File and Options menus of its base); 5 unless both are top-level menus of this form.
+  void placeMenuBefore(Menu& menu, const Menu& next);
   CommandButton* defaultButton() const;
   CommandButton* cancelButton() const;
 
@@ -212,6 +216,7 @@ class Form : public std::enable_shared_from_this<Form> {
   Application* app_;  // nullptr once the application is gone
   std::string name_;
   std::vector<Control*> controls_;
+  std::vector<std::pair<const Menu*, const Menu*>> menuPlacements_;  // menu, the one it stands before
   State s_;
   State design_;
   bool designEnded_ = false;

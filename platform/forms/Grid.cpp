@@ -148,6 +148,22 @@ Color Grid::cellBackColor(int row, int col) const {
   return s_.cells[static_cast<size_t>(row)][static_cast<size_t>(col)].backColor;
 }
 
+bool Grid::cellFontBold() const {
+  return cellFontBold(row(), col());
+}
+
+void Grid::setCellFontBold(bool bold) {
+  touch();
+  checkCell(s_.row, s_.col);
+  assign(s_.cells[static_cast<size_t>(s_.row)][static_cast<size_t>(s_.col)].bold, bold, Property::Cells);
+}
+
+bool Grid::cellFontBold(int row, int col) const {
+  touch();
+  checkCell(row, col);
+  return s_.cells[static_cast<size_t>(row)][static_cast<size_t>(col)].bold;
+}
+
 int Grid::row() const {
   return read(s_.row);
 }
@@ -208,10 +224,12 @@ void Grid::clear() {
 
 void Grid::clickCell(int row, int col) {
   if (!beginUserAction()) return;
-  checkCell(row, col);
-  s_.row = row;
-  s_.col = col;
-  notify(Property::Cells);
+  const bool onCell = row >= 0 && row < rows() && col >= 0 && col < s_.cols;
+  if (onCell && (row >= s_.fixedRows || headingsTakeClicks())) {
+    s_.row = row;
+    s_.col = col;
+    notify(Property::Cells);
+  }
   raiseClick();
 }
 

@@ -13,6 +13,7 @@ struct GridCell {
   Alignment alignment = Alignment::Left;
   bool aligned = false;  // the cell has its own alignment
   Color backColor = 0;   // 0: the grid's colours
+  bool bold = false;
   bool operator==(const GridCell&) const = default;
 };
 
@@ -56,6 +57,10 @@ class Grid : public Designed<Control, GridState> {
   Color cellBackColor() const;
   void setCellBackColor(Color color);
   Color cellBackColor(int row, int col) const;
+  // CellFontBold: whether the current cell's text is bold (the grid's font otherwise).
+  bool cellFontBold() const;
+  void setCellFontBold(bool bold);
+  bool cellFontBold(int row, int col) const;
 
   // The current cell.
   int row() const;
@@ -73,8 +78,14 @@ class Grid : public Designed<Control, GridState> {
   bool focusable() const override { return true; }
 
   // The user clicks a cell: it becomes the current cell, then Click (and DblClick for a double click).
+  // A cell of a fixed row cannot become current: a click there, or on the grid's empty area (row or
+  // column -1), leaves Row and Col as they were and still raises Click.
   void clickCell(int row, int col);
   void dblClickCell(int row, int col);
+
+ protected:
+  // A spreadsheet's cell events name the heading cells too: there, a click on one makes it current.
+  virtual bool headingsTakeClicks() const { return false; }
 
  private:
   void checkCell(int row, int col) const;

@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -33,6 +36,7 @@
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
 #include "platform/qtview/FrameWidget.h"
+#include "platform/qtview/GridWidget.h"
 #include "platform/qtview/LineWidget.h"
 #include "platform/qtview/Look.h"
 #include "platform/qtview/StatusBarWidget.h"
@@ -65,11 +69,23 @@ Qt::Alignment horizontal(forms::Alignment a) {
   return Qt::AlignLeft;
 }
 
+// A label shows its caption as the window system did: "&&" as one "&", and the "&" that marks an access
+// key not at all ("Parting && Grooving" reads "Parting & Grooving").
+QString labelText(const std::string& caption) {
+  QString shown;
+  const QString text = q(caption);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
+}
+
 // The visible text of a control: what a screen reader reads as its name.
 QString visibleText(forms::Control& c) {
   switch (c.kind()) {
     case ControlKind::Label:
-      return q(static_cast<forms::Label&>(c).caption());
+      return labelText(static_cast<forms::Label&>(c).caption());
     case ControlKind::TextBox:
       return q(static_cast<forms::TextBox&>(c).text());
     case ControlKind::ComboBox:
@@ -98,8 +114,17 @@ void setColors(forms::Control& c, QWidget& w, bool fill) {
   w.setAutoFillBackground(fill);
 }
 
+// Pictures are decoded once: the view applies a control's look again after every input.
 QPixmap pixmapOf(const forms::Picture& picture) {
-  return picture.empty() ? QPixmap() : QPixmap(q(picture.file));
+  if (picture.empty()) return {};
+  const QFileInfo file(q(picture.file));
+  const QString key = file.absoluteFilePath() + '@' +
+                      QString::number(file.lastModified().toMSecsSinceEpoch()) + '#' +
+                      QString::number(file.size());
+  QPixmap pixmap;
+  if (!QPixmapCache::find(key, &pixmap) && pixmap.load(file.absoluteFilePath()))
+    QPixmapCache::insert(key, pixmap);
+  return pixmap;
 }
 
 // A button's picture keeps its own size, scaled as the twips are: Qt would draw it at 16 pixels and
@@ -114,7 +139,7 @@ void applyButtonPicture(const forms::Picture& picture, QPushButton& button, cons
 }
 
 void applyLabel(forms::Label& l, QLabel& w) {
-  w.setText(q(l.caption()));
+  w.setText(labelText(l.caption()));
   w.setAlignment(horizontal(l.alignment()) | Qt::AlignTop);
   w.setWordWrap(true);
   w.setFrameStyle(l.borderStyle() == forms::BorderStyle::FixedSingle ? QFrame::Panel | QFrame::Sunken
@@ -171,6 +196,8 @@ void applyGrid(forms::Grid& g, QTableWidget& w, const Scale& scale) {
   // every role.
   const QPalette desktop = QApplication::palette(&w);
   const QColor fixedBack = desktop.color(QPalette::Button);
+  QFont boldFont = w.font();
+  boldFont.setBold(true);
   for (int r = 0; r < g.rows(); ++r) {
     for (int c = 0; c < g.cols(); ++c) {
       QTableWidgetItem* item = w.item(r, c);
@@ -184,6 +211,7 @@ void applyGrid(forms::Grid& g, QTableWidget& w, const Scale& scale) {
       const forms::Color own = g.cellBackColor(r, c);
       const bool fixed = r < g.fixedRows() || c < g.fixedCols();
       item->setBackground(own != 0 ? QBrush(mapColor(own, desktop)) : fixed ? QBrush(fixedBack) : QBrush());
+      item->setData(Qt::FontRole, g.cellFontBold(r, c) ? QVariant(boldFont) : QVariant());
     }
   }
   // The grid's default sizes: rows of 240 twips, columns of 960.
@@ -191,6 +219,7 @@ void applyGrid(forms::Grid& g, QTableWidget& w, const Scale& scale) {
   w.verticalHeader()->setDefaultSectionSize(scale.px(240));
   for (int r = 0; r < g.rows(); ++r) w.setRowHeight(r, scale.px(240));
   for (int c = 0; c < g.cols(); ++c) w.setColumnWidth(c, scale.px(g.colWidth(c) < 0 ? 960 : g.colWidth(c)));
+  if (auto* grid = dynamic_cast<GridWidget*>(&w)) grid->setFixedRows(g.fixedRows());
   if (g.rows() > 0) w.setCurrentCell(g.row(), g.col());
   setColors(g, w, false);
 }
@@ -359,15 +388,8 @@ QWidget* createWidget(forms::Control& control, QWidget* parent) {
       return new LineWidget(parent);
     case ControlKind::StatusBar:
       return new StatusBarWidget(parent);
-    case ControlKind::Grid: {
-      auto* table = new QTableWidget(parent);
-      table->horizontalHeader()->hide();
-      table->verticalHeader()->hide();
-      table->setSelectionMode(QAbstractItemView::SingleSelection);
-      table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-      table->setWordWrap(false);
-      return table;
-    }
+    case ControlKind::Grid:
+      return new GridWidget(parent);
     case ControlKind::Slider:
       return new QSlider(Qt::Horizontal, parent);
     case ControlKind::ScrollBar:
@@ -392,6 +414,9 @@ void applyProperty(forms::Control& c, QWidget& w, Property property, const Scale
   switch (property) {
     case Property::Enabled:
       w.setEnabled(c.enabled());
+      // A disabled text box laid over a button is the button's caption: the user's click belongs to the
+      // button beneath, not to the window behind both.
+      if (c.kind() == ControlKind::TextBox) w.setAttribute(Qt::WA_TransparentForMouseEvents, !c.enabled());
       return;
     case Property::Visible:
       w.setVisible(c.visible());

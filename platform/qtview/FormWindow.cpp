@@ -244,14 +244,27 @@ void FormWindow::scheduleMenuRebuild() {
 
 void FormWindow::rebuildMenus() {
   if (!form_.isLoaded()) return;
+  // The bar's clear() deletes its own actions but not the menus it made: they go with their items.
   menuBar_->clear();
+  for (QMenu* old : menus_) old->deleteLater();
+  menus_.clear();
+  auto chosen = [this](forms::Menu& item) { userInput(nullptr, [&item] { item.click(); }); };
   for (forms::Menu* top : form_.menuBar()) {
-    QMenu* menu = menuBar_->addMenu(QString::fromStdString(top->caption()));
+    const QString caption = QString::fromStdString(top->caption());
+    if (!hasVisibleItems(*top)) {
+      // A menu without items is a command on the bar: one Click per click, no drop-down.
+      QAction* command = menuBar_->addAction(caption);
+      command->setObjectName(QString::fromStdString(top->displayName()));
+      command->setEnabled(top->enabled());
+      connect(command, &QAction::triggered, this, [top, chosen] { chosen(*top); });
+      continue;
+    }
+    QMenu* menu = menuBar_->addMenu(caption);
+    menus_.push_back(menu);
     menu->setObjectName(QString::fromStdString(top->displayName()));
     menu->setEnabled(top->enabled());
     connect(menu, &QMenu::aboutToShow, this, [this, top] { userInput(nullptr, [top] { top->click(); }); });
-    qtview::fillMenu(*menu, *top,
-                     [this](forms::Menu& item) { userInput(nullptr, [&item] { item.click(); }); });
+    qtview::fillMenu(*menu, *top, chosen);
   }
   if ((menuHeight_ > 0) != !form_.menuBar().empty()) applySize();
 }
@@ -262,6 +275,7 @@ void FormWindow::userInput(forms::Control* control, const std::function<void()>&
   if (detached_) return;
   QPointer<FormWindow> self(this);
   view_.app().dispatch(action);
+  view_.applyPendingLists();  // inside a modal loop the outer handler still runs
   if (!self || detached_ || !form_.isLoaded()) return;
   QtView::Applying applying(view_);
   if (QWidget* w = widgetOf(control)) applyProperty(*control, *w, Property::Style, view_.scale());
@@ -412,11 +426,16 @@ bool FormWindow::handleMouse(forms::Control* control, QObject* watched, QEvent* 
     case QEvent::MouseButtonRelease: {
       int button = buttonOf(mouse->button());
       bool inside = widget && widget->rect().contains(at);
+      // The table reports clicks on its cells; one on its empty area is a click on no cell.
+      auto* table = qobject_cast<QTableWidget*>(widgetOf(control));
+      bool emptyGridArea = table && watched == table->viewport() && inside && button == forms::mouse::Left &&
+                           !table->itemAt(at);
       userInput(control, [&] {
         if (control)
           control->mouseUp(button, shift, x, y);
         else
           form_.mouseUp(button, shift, x, y);
+        if (emptyGridArea) static_cast<forms::Grid*>(control)->clickCell(-1, -1);
         if (plain && inside && button == forms::mouse::Left) {
           if (control)
             control->click();

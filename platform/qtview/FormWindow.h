@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Types.h"
@@ -61,6 +62,7 @@ class FormWindow : public QWidget {
   forms::Form& form_;
   QtView& view_;
   QMenuBar* menuBar_ = nullptr;
+  std::vector<QMenu*> menus_;  // the bar's drop-downs, owned by the bar
   QWidget* client_ = nullptr;
   std::map<const forms::Control*, QWidget*> widgets_;
   std::map<const QObject*, forms::Control*> watched_;

@@ -3,8 +3,9 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QStringList>
+#include <QtMath>
 
 #include "platform/forms/TextLines.h"
 #include "platform/forms/Utf8.h"
@@ -45,11 +46,13 @@ QFont mapFont(const forms::Font& font) {
   return f;
 }
 
+// Whole pixels rounded up, as the painter's text layout takes them (with the overhang of a last
+// glyph such as "r"): a label sized by this extent has room for the text it draws.
 forms::TextExtent measureText(const forms::Font& font, std::string_view text, const Scale& scale) {
-  const QFontMetrics metrics(mapFont(font));
-  return forms::textExtentOfLines(text, scale.twips(metrics.height()), [&](std::string_view line) {
-    return scale.twips(
-        metrics.horizontalAdvance(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()))));
+  const QFontMetricsF metrics(mapFont(font));
+  return forms::textExtentOfLines(text, scale.twips(qCeil(metrics.height())), [&](std::string_view line) {
+    const QString drawn = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    return scale.twips(qCeil(metrics.boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, drawn).width()));
   });
 }
 

@@ -3,6 +3,12 @@
 
 namespace qtview {
 
+bool hasVisibleItems(const forms::Menu& menu) {
+  for (const forms::Menu* item : menu.items())
+    if (item->visible()) return true;
+  return false;
+}
+
 void fillMenu(QMenu& menu, const forms::Menu& parent, const std::function<void(forms::Menu&)>& chosen) {
   for (forms::Menu* item : parent.items()) {
     if (!item->visible()) continue;

@@ -9,6 +9,9 @@
 
 namespace qtview {
 
+// Whether any item of the menu would be shown (a menu without one is a command, not a drop-down).
+bool hasVisibleItems(const forms::Menu& menu);
+
 // `chosen` runs when the user picks an item (not for separators and sub-menus).
 void fillMenu(QMenu& menu, const forms::Menu& parent, const std::function<void(forms::Menu&)>& chosen);
 

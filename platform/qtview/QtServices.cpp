@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
 
@@ -110,6 +111,11 @@ QtServices::~QtServices() {
   if (overrideCursor_) QApplication::restoreOverrideCursor();
 }
 
+QPrinter& QtServices::printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>();
+  return *printer_;
+}
+
 QWidget* QtServices::parentFor(forms::Form* form) const {
   if (form)
     if (FormWindow* window = view_.windowOf(*form); window && window->isVisible()) return window;
@@ -156,10 +162,10 @@ std::optional<std::string> QtServices::fileDialog(const forms::FileDialogRequest
 
 bool QtServices::printerDialog(forms::PrinterDialogKind kind, forms::Form* owner) {
   if (kind == forms::PrinterDialogKind::PageSetup) {
-    QPageSetupDialog dialog(&printer_, parentFor(owner));
+    QPageSetupDialog dialog(&printer(), parentFor(owner));
     return dialog.exec() == QDialog::Accepted;
   }
-  QPrintDialog dialog(&printer_, parentFor(owner));
+  QPrintDialog dialog(&printer(), parentFor(owner));
   return dialog.exec() == QDialog::Accepted;
 }
 
@@ -172,10 +178,18 @@ forms::Menu* QtServices::popupMenu(forms::Form& form, forms::Menu& menu) {
   return chosen;
 }
 
+// Each change of the override cursor is a round trip to the display for every window: only real
+// changes are made (a calculation sets the hourglass that is already there, and back).
 void QtServices::mousePointerChanged(forms::MousePointer pointer) {
-  if (overrideCursor_) QApplication::restoreOverrideCursor();
-  overrideCursor_ = pointer != forms::MousePointer::Default;
-  if (overrideCursor_) QApplication::setOverrideCursor(QCursor(cursorOf(pointer)));
+  const bool wanted = pointer != forms::MousePointer::Default;
+  if (!wanted) {
+    if (overrideCursor_) QApplication::restoreOverrideCursor();
+  } else if (!overrideCursor_ || !QApplication::overrideCursor()) {
+    QApplication::setOverrideCursor(QCursor(cursorOf(pointer)));
+  } else if (QApplication::overrideCursor()->shape() != cursorOf(pointer)) {
+    QApplication::changeOverrideCursor(QCursor(cursorOf(pointer)));
+  }
+  overrideCursor_ = wanted;
 }
 
 void QtServices::timerChanged(forms::Timer& timer) {

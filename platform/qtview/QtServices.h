@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QEventLoop>
-#include <QPrinter>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -12,6 +11,8 @@
 #include <vector>
 
 #include "platform/forms/Services.h"
+
+class QPrinter;
 
 namespace qtview {
 
@@ -29,8 +30,9 @@ class QtServices : public forms::Services {
   QtServices(const QtServices&) = delete;
   QtServices& operator=(const QtServices&) = delete;
 
-  // The printer that the page-setup and printer dialogs set up; reports print on it.
-  QPrinter& printer() { return printer_; }
+  // The printer that the page-setup and printer dialogs set up; reports print on it. Made at the first
+  // use: the printing system costs every start otherwise.
+  QPrinter& printer();
 
   forms::MsgResult messageBox(const forms::MessageBoxRequest& request) override;
   void beep() override;
@@ -50,7 +52,7 @@ class QtServices : public forms::Services {
   void formGone(forms::Form& form);
 
   QtView& view_;
-  QPrinter printer_;
+  std::unique_ptr<QPrinter> printer_;
   std::map<forms::Timer*, std::unique_ptr<QTimer>> timers_;
   struct ModalLoop {
     forms::Form* form;

@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
@@ -18,7 +19,9 @@ double screenDpi() {
 }  // namespace
 
 QtView::QtView(forms::Application& app, double dotsPerInch)
-    : app_(app), scale_(dotsPerInch > 0 ? dotsPerInch : screenDpi()) {
+    : app_(app),
+      scale_(dotsPerInch > 0 ? dotsPerInch : screenDpi()),
+      timerContext_(std::make_unique<QObject>()) {
   app_.setDisplay(this);
 }
 
@@ -66,6 +69,7 @@ void QtView::formHidden(forms::Form& form) {
 }
 
 void QtView::formUnloaded(forms::Form& form) {
+  std::erase_if(pendingLists_, [&form](const auto& entry) { return entry.second == &form; });
   auto it = windows_.find(&form);
   if (it != windows_.end()) {
     Applying applying(*this);
@@ -86,10 +90,33 @@ void QtView::formChanged(forms::Form& form, forms::Property property) {
 }
 
 void QtView::controlChanged(forms::Control& control, forms::Property property) {
-  if (FormWindow* window = windowOf(control.form())) {
-    Applying applying(*this);
-    window->applyControl(control, property);
+  FormWindow* window = windowOf(control.form());
+  if (!window) return;
+  if (property == forms::Property::List && app_.handlerRunning()) {
+    deferList(control);
+    return;
   }
+  Applying applying(*this);
+  // The list first: a new index or look refers to the entries as they are now.
+  if (pendingLists_.erase(&control) > 0) window->applyControl(control, forms::Property::List);
+  window->applyControl(control, property);
+}
+
+void QtView::deferList(forms::Control& control) {
+  const bool scheduled = !pendingLists_.empty();
+  pendingLists_.emplace(&control, &control.form());
+  if (!scheduled) QTimer::singleShot(0, timerContext_.get(), [this] { applyPendingLists(); });
+}
+
+void QtView::applyPendingLists() {
+  auto pending = std::exchange(pendingLists_, {});
+  Applying applying(*this);
+  for (const auto& [control, form] : pending)
+    if (FormWindow* window = windowOf(*form)) window->applyControl(*control, forms::Property::List);
+}
+
+void QtView::chainsEnded() {
+  if (!pendingLists_.empty()) applyPendingLists();
 }
 
 void QtView::focusChanged(forms::Form& form, forms::Control*) {

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 
+#include <QObject>
+
 #include "platform/forms/Application.h"
 #include "platform/forms/Display.h"
 #include "platform/qtview/Scale.h"
@@ -55,12 +57,22 @@ class QtView : public forms::Display {
   void focusChanged(forms::Form& form, forms::Control* control) override;
   void activated(forms::Form& form) override;
   forms::FrameMetrics frameMetrics(const forms::Form& form) const override;
+  void chainsEnded() override;
+
+  // Shows the list entries that handlers changed: a handler that adds thousands of entries has them
+  // shown once, after it, not rebuilt at every entry. Runs when the handlers end, before the next input,
+  // and from the event loop (so also under a message box that a handler opened).
+  void applyPendingLists();
 
  private:
+  void deferList(forms::Control& control);
+
   forms::Application& app_;
   Scale scale_;
   std::map<const forms::Form*, std::unique_ptr<FormWindow>> windows_;
   int applying_ = 0;
+  std::map<forms::Control*, const forms::Form*> pendingLists_;
+  std::unique_ptr<QObject> timerContext_;  // ends a scheduled application when the view goes
 };
 
 }  // namespace qtview

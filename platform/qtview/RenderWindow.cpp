@@ -4,31 +4,18 @@
 #include <QApplication>
 #include <iostream>
 
-#include "platform/forms/TestServices.h"
 #include "platform/qtview/FormWindow.h"
 #include "platform/qtview/Look.h"
 #include "platform/qtview/QtServices.h"
 
 namespace qtview {
 
-namespace {
-
-// Test services that measure texts with the fonts the render draws them in, so that auto-sized labels
-// and the windows' own fitting (a header shrunk into its banner) look as they do in the program.
-class RenderServices : public forms::TestServices {
- public:
-  void setView(const QtView& view) { view_ = &view; }
-  forms::TextExtent textExtent(const forms::Font& font, std::string_view text) override {
-    return view_ ? measureText(font, text, view_->scale()) : forms::TestServices::textExtent(font, text);
-  }
-
- private:
-  const QtView* view_ = nullptr;
-};
-
-}  // namespace
+forms::TextExtent RenderServices::textExtent(const forms::Font& font, std::string_view text) {
+  return view_ ? measureText(font, text, view_->scale()) : forms::TestServices::textExtent(font, text);
+}
 
 QImage renderImage(QtView& view, forms::Form& form) {
+  view.applyPendingLists();
   FormWindow& window = view.windowFor(form);
   QtView::Applying applying(view);
   bool wasVisible = window.isVisible();

@@ -12,9 +12,21 @@
 #include <vector>
 
 #include "platform/forms/Form.h"
+#include "platform/forms/TestServices.h"
 #include "platform/qtview/QtView.h"
 
 namespace qtview {
+
+// Test services that measure texts with the fonts the render draws them in, so that auto-sized labels
+// and the windows' own fitting (a header shrunk into its banner) look as they do in the program.
+class RenderServices : public forms::TestServices {
+ public:
+  void setView(const QtView& view) { view_ = &view; }
+  forms::TextExtent textExtent(const forms::Font& font, std::string_view text) override;
+
+ private:
+  const QtView* view_ = nullptr;
+};
 
 // The window's client area with its menu bar, at the view's scale. The form must be loaded.
 QImage renderImage(QtView& view, forms::Form& form);

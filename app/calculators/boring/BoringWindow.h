@@ -71,20 +71,7 @@ class BoringWindow : public ComponentCalculator<Rennick::TurningComponent>, publ
   ListQueries Queries() const override;
 
   // ---- Design (BoringWindowDesign.cpp) ----
-  // A control at its place (twips) inside a frame or picture box.
-  static void Place(forms::Control& control, forms::Control& container, int left, int top, int width,
-                    int height);
-  // A caption with its text id in the tag, on the frame's grey.
-  static void CaptionLabel(forms::Label& label, forms::Control& frame, const char* textId,
-                           const char* designText, int left, int top, int width);
-  static void UnitLabel(forms::Label& label, forms::Control& frame, const char* designText, int left, int top,
-                        int width = 900);
-  static void NumberBox(forms::TextBox& box, forms::Control& frame, int left, int top, int width);
-  // A result value: right-aligned blue on the highlight-text colour, in a single border.
-  static void ResultValue(forms::Label& value, forms::Control& frame, int left, int top, int width);
-  static constexpr int RowHeight = 315;
-  // The window (its caption text 1101 once localised, white, fixed border, centred) and the header on
-  // its banner; the window places the banner.
+  // The calculator window with its caption text 1101 once localised.
   void designBoringWindow(const char* designCaption);
   // The five frames with their titles at these places (frame index order), inside `container`
   // (nullptr: the window).

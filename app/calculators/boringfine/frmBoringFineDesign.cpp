@@ -2,6 +2,9 @@
 // The fine boring window's design: the container under the banner with its frames and buttons, the
 // parameter rows with the shank frame, places in twips and events.
 #include "app/calculators/boringfine/frmBoringFine.h"
+#include "app/calculators/skeleton/WindowDesign.h"
+
+using namespace windowdesign;
 
 namespace {
 
@@ -48,11 +51,10 @@ void frmBoringFine::designContainer() {
                  {5760, 1920, 5535, 3375}}},
                &picContainer);
   Label1(3).setTag("1256");
-  LayOutMaterialFrame(fraFrame(1), Line1);
-  Place(cboWiper, fraFrame(3), 240, 285, 2535, RowHeight);
+  place(cboWiper, fraFrame(3), 240, 285, 2535, RowHeight);
   cboWiper.setStyle(forms::ComboStyle::DropDownList);
   cboWiper.setEnabled(false);
-  Place(cboGrade, fraFrame(3), 2880, 285, 2535, RowHeight);
+  place(cboGrade, fraFrame(3), 2880, 285, 2535, RowHeight);
   designResultFrames({
       {2, "1048", "Spindle speed (n):", &lbln, ""},
       {18, "1068", "vf:", &lblvf, "mm/min"},
@@ -63,20 +65,20 @@ void frmBoringFine::designContainer() {
       {14, "1158", "Ra :", &lblRa, "um"},
       {16, "1159", "RMS :", &lblRMS, "um"},
   });
-  Place(cmdCalc, picContainer, 5880, 5760, 1335, 495);
-  Place(cmdBack, picContainer, 9720, 5760, 1335, 495);
+  place(cmdCalc, picContainer, 5880, 5760, 1335, 495);
+  place(cmdBack, picContainer, 9720, 5760, 1335, 495);
 }
 
 void frmBoringFine::designParameterFrame() {
   forms::Frame& frame = fraFrame(2);
-  Place(lblParam(0), frame, 240, 405, 1500, 255);
+  place(lblParam(0), frame, 240, 405, 1500, 255);
   lblParam(0).setTag("1115");
   lblParam(0).setCaption("Kr");
   lblParam(0).setBackStyle(forms::BackStyle::Transparent);
   lblParam(0).setAutoSize(true);
-  Place(Image3, frame, 1200, 375, 240, 240);
-  NumberBox(txtKr, frame, BoxLeft, 360, BoxWidth);
-  UnitLabel(lblParam(1), frame, "", UnitLeft, 360);
+  place(Image3, frame, 1200, 375, 240, 240);
+  numberBox(txtKr, frame, BoxLeft, 360, BoxWidth);
+  unitLabel(lblParam(1), frame, "", UnitLeft, 360);
 
   // Caption, box and unit of the rows below the angle, from the top; the last two limit the speed of
   // a boring bar.
@@ -93,9 +95,9 @@ void frmBoringFine::designParameterFrame() {
       {18, "1194", "D21:", txtD21, 4440},
   };
   for (const auto& r : rows) {
-    CaptionLabel(lblParam(r.caption), frame, r.textId, r.designText, 240, r.top + 45, CaptionWidth);
-    NumberBox(r.box, frame, BoxLeft, r.top, BoxWidth);
-    UnitLabel(lblParam(r.caption + 1), frame, "mm", UnitLeft, r.top);
+    captionLabel(lblParam(r.caption), frame, r.textId, r.designText, 240, r.top + 45, CaptionWidth);
+    numberBox(r.box, frame, BoxLeft, r.top, BoxWidth);
+    unitLabel(lblParam(r.caption + 1), frame, "mm", UnitLeft, r.top);
   }
   lblParam(17).setCaption("rpm");
 
@@ -108,12 +110,12 @@ void frmBoringFine::designParameterFrame() {
 // The shank of the boring bar, and the tab order of the window.
 void frmBoringFine::designToolRows() {
   forms::Frame& frame = fraFrame(2);
-  Place(fraType, frame, 240, 3360, 3495, 615);
+  place(fraType, frame, 240, 3360, 3495, 615);
   fraType.setCaption("Type");
   fraType.setBackColor(frame.backColor());
   const char* shanks[][2] = {{"1197", "Steel"}, {"1198", "Carbide"}};
   for (int i = 0; i <= 1; ++i) {
-    Place(optType(i), fraType, 120 + 1680 * i, 240, 1560, 285);
+    place(optType(i), fraType, 120 + 1680 * i, 240, 1560, 285);
     optType(i).setTag(shanks[i][0]);
     optType(i).setCaption(shanks[i][1]);
     optType(i).setBackColor(frame.backColor());

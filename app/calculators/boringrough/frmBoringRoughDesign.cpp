@@ -2,6 +2,9 @@
 // The rough boring window's design: its frames, parameter rows, the diameter list, places in twips and
 // events.
 #include "app/calculators/boringrough/frmBoringRough.h"
+#include "app/calculators/skeleton/WindowDesign.h"
+
+using namespace windowdesign;
 
 frmBoringRough::frmBoringRough() : BoringWindow("frmBoringRough", 21) {
   designWindow();
@@ -13,18 +16,13 @@ frmBoringRough::frmBoringRough() : BoringWindow("frmBoringRough", 21) {
 
 void frmBoringRough::designWindow() {
   designBoringWindow("Calculate data for Boring Rough");
-  // The controls need 11355 by 7830 twips inside the frame, title and menu bar.
-  setWidth(11355 + 2 * 45);
-  setHeight(7830 + 345 + 45 + 300);
-  Image1.move(120, 0, 9225, 1200);
   designFrames({{{5760, 1320, 5535, 1335},
                  {120, 1320, 5535, 1695},
                  {120, 3840, 5535, 3615},
                  {120, 3120, 5535, 615},
                  {5760, 2760, 5535, 3735}}},
                nullptr);
-  LayOutMaterialFrame(fraFrame(1), Line1);
-  Place(cboGrade, fraFrame(3), 240, 285, 2535, RowHeight);
+  place(cboGrade, fraFrame(3), 240, 285, 2535, RowHeight);
   designResultFrames({
       {2, "1048", "Spindle speed (n):", &lbln, ""},
       {18, "1068", "vf:", &lblvf, "mm/min"},
@@ -37,7 +35,7 @@ void frmBoringRough::designWindow() {
       {16, "1159", "RMS :", &lblRMS, "um"},
   });
   // The ap list stands in the ap row, in the blue of the results.
-  Place(cboap, fraFrame(4), ResultValueLeft, lblRes(20).top() - 45, ResultValueWidth, RowHeight);
+  place(cboap, fraFrame(4), ResultValueLeft, lblRes(20).top() - 45, ResultValueWidth, RowHeight);
   cboap.setStyle(forms::ComboStyle::DropDownList);
   cboap.setForeColor(forms::colors::Blue);
   cmdCalc.move(5760, 6960, 1335, 495);
@@ -50,24 +48,24 @@ void frmBoringRough::designWindow() {
 void frmBoringRough::designParameterFrame() {
   forms::Frame& frame = fraFrame(2);
   const int iconTop[] = {360, 720, 1680, 2160};
-  for (int i = 0; i <= 3; ++i) Place(imgHelp(i), frame, 120, iconTop[i] + 30, 240, 240);
+  for (int i = 0; i <= 3; ++i) place(imgHelp(i), frame, 120, iconTop[i] + 30, 240, 240);
 
-  Place(lblParam(8), frame, 420, 405, 1500, 255);
+  place(lblParam(8), frame, 420, 405, 1500, 255);
   lblParam(8).setTag("1115");
   lblParam(8).setCaption("Kr");
   lblParam(8).setBackStyle(forms::BackStyle::Transparent);
   lblParam(8).setAutoSize(true);
-  Place(Image3, frame, 1500, 390, 240, 240);
-  NumberBox(txtKr, frame, 2160, 360, 1095);
-  UnitLabel(lblParam(9), frame, "", 3360, 360);
+  place(Image3, frame, 1500, 390, 240, 240);
+  numberBox(txtKr, frame, 2160, 360, 1095);
+  unitLabel(lblParam(9), frame, "", 3360, 360);
 
-  CaptionLabel(lblParam(10), frame, "1124", "re:", 420, 765, 1650);
-  NumberBox(txtre, frame, 2160, 720, 1095);
-  UnitLabel(lblParam(11), frame, "mm", 3360, 720);
+  captionLabel(lblParam(10), frame, "1124", "re:", 420, 765, 1650);
+  numberBox(txtre, frame, 2160, 720, 1095);
+  unitLabel(lblParam(11), frame, "mm", 3360, 720);
 
-  CaptionLabel(lblParam(12), frame, "1203", "zn: ", 420, 1125, 1650);
-  NumberBox(txtzn, frame, 2160, 1080, 1095);
-  UnitLabel(lblParam(13), frame, "pcs", 3360, 1080);
+  captionLabel(lblParam(12), frame, "1203", "zn: ", 420, 1125, 1650);
+  numberBox(txtzn, frame, 2160, 1080, 1095);
+  unitLabel(lblParam(13), frame, "pcs", 3360, 1080);
 
   // The feed per edge has the longest unit: inches per revolution in the language's words.
   designFeedBoxes(lblParam, frame, {{{0, 420, 1005}, {2, 2295, 720}, {4, 3885, 780}}}, 1485, 1680, 780);
@@ -75,19 +73,19 @@ void frmBoringRough::designParameterFrame() {
 
 void frmBoringRough::designDiameterRows() {
   forms::Frame& frame = fraFrame(2);
-  CaptionLabel(lblParam(14), frame, "1204", "Dm: ", 420, 2205, 1650);
-  Place(lstDc, frame, 2160, 2160, 1095, 645);
-  NumberBox(txtDc, frame, 3360, 2160, 1095);
-  UnitLabel(lblParam(15), frame, "mm", 4560, 2160);
+  captionLabel(lblParam(14), frame, "1204", "Dm: ", 420, 2205, 1650);
+  place(lstDc, frame, 2160, 2160, 1095, 645);
+  numberBox(txtDc, frame, 3360, 2160, 1095);
+  unitLabel(lblParam(15), frame, "mm", 4560, 2160);
 
-  CaptionLabel(lblParam(16), frame, "1074", "L:", 420, 2925, 1650);
-  NumberBox(txtL, frame, 2160, 2880, 1095);
-  UnitLabel(lblParam(17), frame, "mm", 3360, 2880);
+  captionLabel(lblParam(16), frame, "1074", "L:", 420, 2925, 1650);
+  numberBox(txtL, frame, 2160, 2880, 1095);
+  unitLabel(lblParam(17), frame, "mm", 3360, 2880);
 
-  CaptionLabel(lblParam(18), frame, "1202", "Max RPM:", 420, 3285, 1650);
-  NumberBox(txtMaxn, frame, 2160, 3240, 1095);
+  captionLabel(lblParam(18), frame, "1202", "Max RPM:", 420, 3285, 1650);
+  numberBox(txtMaxn, frame, 2160, 3240, 1095);
   txtMaxn.setText("10000");
-  CaptionLabel(lblParam(20), frame, "1052", "rpm", 3360, 3285, 900);
+  captionLabel(lblParam(20), frame, "1052", "rpm", 3360, 3285, 900);
 
   SetTabOrder({&cboMtrlstnd, &cboMaterial, &cboQRG, &txtHB, &cboGrade, &txtKr, &txtre, &txtzn, &txtfz,
                &txtHex, &txthm, &txtDc, &lstDc, &txtL, &txtMaxn, &cmdCalc, &cmdBack, &cboap});

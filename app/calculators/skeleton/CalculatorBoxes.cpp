@@ -120,6 +120,15 @@ void CalculatorForm::LeaveFeedBoxOnly(forms::TextBox& box) {
   }
 }
 
+void CalculatorForm::KeepFeedTypedLast() {
+  if (iFeedInput < 1 || iFeedInput > 3) return;
+  const std::array<forms::TextBox*, 3> feeds = FeedBoxes();
+  forms::TextBox* last = feeds[iFeedInput - 1];
+  if (!last || !(ValueOf(*last) > 0)) return;
+  for (forms::TextBox* feed : feeds)
+    if (feed && feed != last) feed->setText("");
+}
+
 double CalculatorForm::ValueOf(const forms::TextBox& box) const {
   std::string text = box.text();
   return oUtil->StringToDouble(text);
@@ -152,6 +161,11 @@ void CalculatorForm::ValidateToolLife(forms::TextBox& toolLife, bool& cancel) {
 double CalculatorForm::GradeToolLife() const {
   const automation::Variant tlife = rsGrade.fields("TLIFE");
   return tlife.isNull() ? 0 : tlife.toDouble();
+}
+
+double CalculatorForm::GradeCoefficient(const std::string& name) const {
+  const automation::Variant wet = rsGrade.fields(name + "_wet");
+  return (wet.isNull() ? rsGrade.fields(name + "_dry") : wet).toDouble();
 }
 
 // A host's tool life (or, in its place, a host's number of passes) written before any grade was chosen

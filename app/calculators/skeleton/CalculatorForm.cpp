@@ -100,6 +100,18 @@ void CalculatorForm::HeaderFromMenu(ChoiceWindow& menu) {
   if (std::optional<std::string> tokens = menu.HeaderTokens(iFormel)) sHeaderText = *tokens;
 }
 
+// As the choice window opens the window: the area list before the load; units, code, the choice
+// window's header and banner after it; then shown, which applies the defaults.
+void CalculatorForm::ShowKind(const DesignKind& kind, bool inch) {
+  gsArea = kind.area;
+  if (!isLoaded()) load();
+  if (!isLoaded()) return;
+  setInch(inch);
+  setFormel(kind.code);
+  if (SetHeaderFromMenu()) Image1.setPicture(ChoiceWindowOf(ChoiceMenu()).bannerImage().picture());
+  show();
+}
+
 forms::Form& CalculatorForm::ChoiceMenu() {
   const ChoiceMenuRef menu = OwnChoiceMenu();
   if (!menu.reference) menu.reference = CreateWindow(menu.name);

@@ -20,6 +20,7 @@
 #include "app/calculators/skeleton/UnitConversions.h"
 #include "app/core/CalculatorHandOver.h"
 #include "app/core/ChoiceWindow.h"
+#include "app/core/DesignKinds.h"
 #include "app/core/windows/CalculatorWindow.h"
 #include "platform/automation/CreateObject.h"
 #include "platform/dao/QueryDef.h"
@@ -29,6 +30,7 @@
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Frame.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Line.h"
@@ -51,8 +53,11 @@ struct SheetHeadRows {
 };
 
 // The auxiliary windows reach their caller through CalculatorWindow, which also holds bNoDefault; the
-// openers through CalculatorHandOver.
-class CalculatorForm : public forms::Form, public CalculatorWindow, public CalculatorHandOver {
+// openers through CalculatorHandOver; whatever looks at every window through DesignKinds.
+class CalculatorForm : public forms::Form,
+                       public CalculatorWindow,
+                       public CalculatorHandOver,
+                       public DesignKinds {
  public:
   // ---- Public variables: set by the openers, the auxiliary windows (bNoDefault) and the window ----
   bool bInch = false;       // the window works in inch units
@@ -61,7 +66,8 @@ class CalculatorForm : public forms::Form, public CalculatorWindow, public Calcu
   bool bClear = false;      // while True a changed input box clears the results
   int32_t lHB = 0;          // the hardness as passed to the last calculation
 
-  // ---- Controls of every calculator window (each window places them) ----
+  // ---- Controls of every calculator window (each window places them; the banner and header stand
+  // where every window has them) ----
   forms::Image Image1{*this, "Image1"};  // banner; its picture comes from the opener
   forms::Label lblHeader{*this, "lblHeader"};
   // (1) group, (2) hardness property, (3) material, (4) standard, (5) hardness unit
@@ -138,6 +144,13 @@ class CalculatorForm : public forms::Form, public CalculatorWindow, public Calcu
   forms::CommandButton& calculateButton() override { return cmdCalc; }
   void presetBox(forms::TextBox& box, const std::string& text) override;
 
+  // ---- Its looks (DesignKinds; ShowKind in CalculatorForm.cpp) ----
+  // One kind, the design's application code without an area list, until the window names its own:
+  // one per code that shows other controls or texts, with the area list its choice window sets.
+  std::vector<DesignKind> Kinds() const override { return {{"", iFormel, ""}}; }
+  bool HasUnitSystems() const override { return true; }
+  void ShowKind(const DesignKind& kind, bool inch) override;
+
   // How one calculation ended: results shown; refused by the component (its message shown, results
   // cleared); failed (an input step or a check of the window reported its error, or an error was
   // raised: results cleared, report items off).
@@ -153,10 +166,14 @@ class CalculatorForm : public forms::Form, public CalculatorWindow, public Calcu
   void Form_MouseUp(int button, int, double, double) override { ShowPopUpMenu(button, nullptr); }
 
   // ==== Design (CalculatorDesign.cpp) ====
-  // The material frame every window has, laid out inside `frame`: the standard and material lists
-  // joined at the left by the three lines of `bracket`, the group list and the hardness box with
-  // their captions and icons.
-  void LayOutMaterialFrame(forms::Control& frame, const forms::ControlArray<forms::Line>& bracket);
+  // The window every calculator is: 11355 by 7830 twips inside, white, a fixed border, centred, its
+  // caption text 1020, the banner across the top with the header on it.
+  void designCalculatorWindow(const char* designCaption);
+  // The workpiece-material frame every window has: the "(choose)" bar under its title, standard over
+  // material joined by the bracket `bracket` (0 to 2), group and hardness beside them with their help
+  // icons.
+  void designMaterialFrame(forms::Frame& frame, forms::Label& chooseBar,
+                           forms::ControlArray<forms::Line>& bracket);
 
   // ==== Life, defaults, choice window, components (CalculatorForm.cpp) ====
   void LoadCalculator();
@@ -266,6 +283,9 @@ class CalculatorForm : public forms::Form, public CalculatorWindow, public Calcu
   // The three feed boxes in feed-code order (1, 2, 3) and their completion from the one entered last.
   virtual std::array<forms::TextBox*, 3> FeedBoxes() { return {nullptr, nullptr, nullptr}; }
   virtual void CalcFeedFields() {}
+  // Before a calculation: when the feed box entered last (iFeedInput) holds a value above 0, the other
+  // two are emptied, so that the component completes them from it; otherwise every box stays.
+  void KeepFeedTypedLast();
   // A box's number as the user typed it (decimal comma or point; empty or unreadable: 0).
   double ValueOf(const forms::TextBox& box) const;
   // The hardness of txtHB as a whole number (either separator, halves to the even one): 13 for an
@@ -276,6 +296,9 @@ class CalculatorForm : public forms::Form, public CalculatorWindow, public Calcu
   void ValidateToolLife(forms::TextBox& toolLife, bool& cancel);
   // TLIFE of the chosen grade's row; Null counts as 0.
   double GradeToolLife() const;
+  // A coefficient of the chosen grade's speed law ("VCA", "VCB", "VCC"): the wet one where the grade
+  // has one, else the dry one; Null in both raises 94.
+  double GradeCoefficient(const std::string& name) const;
   // A grade's tool life: the limits TLIFE / 3 and 3 x TLIFE (halves to even), then the box gets TLIFE,
   // or the tool life a host preset wrote when it lies within the new limits; with a tool life and no
   // host's tool life, the passes a host preset wrote stay (the tool-life box then stays empty).
@@ -359,6 +382,8 @@ class CalculatorForm : public forms::Form, public CalculatorWindow, public Calcu
   virtual void LayOutPrintSheet(PrintSheet& sheet) = 0;
   // Date, title (the text id in capitals), header line and the host's products, in the rows given.
   void WriteSheetHead(PrintSheet& sheet, int16_t titleId, SheetHeadRows rows = {});
+  // The same with a title of the window's own making.
+  void WriteSheetHead(PrintSheet& sheet, const std::string& title, SheetHeadRows rows);
   // The material heading (`heading` in capitals), the standard, material and group or the group
   // alone, with the group's description (GroupDescription), and the hardness.
   void WriteSheetMaterial(PrintSheet& sheet, const forms::Label& heading,

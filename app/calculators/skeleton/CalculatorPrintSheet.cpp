@@ -45,9 +45,13 @@ void CalculatorForm::FillPrintSheet(frmPrint& preview) {
 }
 
 void CalculatorForm::WriteSheetHead(PrintSheet& sheet, int16_t titleId, SheetHeadRows rows) {
+  WriteSheetHead(sheet, UpperCase(GetText(titleId)), rows);
+}
+
+void CalculatorForm::WriteSheetHead(PrintSheet& sheet, const std::string& title, SheetHeadRows rows) {
   sheet.document().setText(PrintSheet::DateColumn, PrintSheet::DateRow, TodayText());
   sheet.moveTo(rows.title);
-  sheet.item(UpperCase(GetText(titleId)));
+  sheet.item(title);
   sheet.allowOverflow();
   sheet.look({.bold = true, .size = 14});
   sheet.moveTo(rows.header);

@@ -4,11 +4,7 @@
 #include "app/calculators/skeleton/CalculatorForm.h"
 #include "app/calculators/skeleton/UnitConversions.h"
 
-namespace {
-
-constexpr std::string_view RangeSeparator = " - ";
-
-}  // namespace
+using units::RangeSeparator;
 
 void CalculatorForm::SwitchToInch() {
   SwitchUnits(true);

@@ -24,6 +24,16 @@ struct ListQueries {
   std::string grades;  // of :group
 };
 
+// The standards of the window's areas (with data for the host grade): the same text in several windows.
+inline constexpr const char* StandardsOfAreas =
+    "SELECT DISTINCT rwkl_tblMaterial.Mtrlstnd FROM rwkl_tblMaterial INNER JOIN rwkl_tblCutting_Speed ON "
+    "rwkl_tblMaterial.QRG_ID = rwkl_tblCutting_Speed.QRG_ID WHERE rwkl_tblCutting_Speed.Area In ({areas}) "
+    "ORDER BY rwkl_tblMaterial.Mtrlstnd";
+inline constexpr const char* StandardsOfAreasAndGrade =
+    "SELECT DISTINCT rwkl_tblMaterial.Mtrlstnd FROM rwkl_tblMaterial INNER JOIN rwkl_tblCutting_Speed ON "
+    "rwkl_tblMaterial.QRG_ID = rwkl_tblCutting_Speed.QRG_ID WHERE rwkl_tblCutting_Speed.Area In ({areas}) "
+    "AND rwkl_tblCutting_Speed.Grade_ID = :grade ORDER BY rwkl_tblMaterial.Mtrlstnd";
+
 struct QueryValues {
   std::optional<std::string> grade = {};
   std::optional<std::string> standard = {};

@@ -36,6 +36,16 @@ void ReportText::line(std::string_view text) {
   append(modQuorix::NewLines(1));
 }
 
+void ReportText::headingLine(std::size_t runList, std::string_view heading) {
+  line();
+  append(runList, heading);
+  line();
+}
+
+std::string ReportText::row(const std::string& caption, int tabs, const std::string& value) {
+  return caption + modQuorix::TabString(tabs) + value;
+}
+
 void ReportText::applyRuns() {
   for (std::size_t list = 0; list < runs_.size(); ++list) {
     const RunStyle& style = styles_[list];

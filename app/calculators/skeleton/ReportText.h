@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,11 @@ class ReportText {
   void append(std::size_t runList, std::string_view piece);
   // The text and one line break.
   void line(std::string_view text = {});
+  // A heading in a line of its own after an empty line; the heading is a run of the list, its line
+  // break is not.
+  void headingLine(std::size_t runList, std::string_view heading);
+  // "caption, tabs, value": the row of a label and the value it stands beside, on the box's tab stops.
+  static std::string row(const std::string& caption, int tabs, const std::string& value);
 
   // Selects each run in turn and gives it its list's format; the selection is left on the last run.
   void applyRuns();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What the print sheet and the rich-text report of a calculator window write besides the window's own
-// captions and texts: the date, texts in capitals, values with their units.
+// captions and texts: the date, texts in capitals or small letters, values with their units.
 #include "app/calculators/skeleton/ReportValues.h"
 
 #include <locale.h>
@@ -31,6 +31,13 @@ char32_t upper(char32_t c) {
   return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), cases));
 }
 
+char32_t lower(char32_t c) {
+  if (c < 0x80) return (c >= U'A' && c <= U'Z') ? c + (U'a' - U'A') : c;
+  const locale_t cases = unicodeCases();
+  if (!cases) return c;
+  return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), cases));
+}
+
 }  // namespace
 
 std::string TodayText() {
@@ -44,6 +51,12 @@ std::string TodayText() {
 std::string UpperCase(std::string_view text) {
   std::u32string characters = text::decodeUtf8(text);
   for (char32_t& c : characters) c = upper(c);
+  return text::encodeUtf8(characters);
+}
+
+std::string LowerCase(std::string_view text) {
+  std::u32string characters = text::decodeUtf8(text);
+  for (char32_t& c : characters) c = lower(c);
   return text::encodeUtf8(characters);
 }
 

@@ -30,4 +30,8 @@ std::string ShownNumber(double value, NumberFormat format) {
   return format(value);
 }
 
+std::string ShownRange(double first, double second, NumberFormat format) {
+  return format(first) + std::string(RangeSeparator) + format(second);
+}
+
 }  // namespace units

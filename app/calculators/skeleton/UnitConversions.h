@@ -86,4 +86,9 @@ inline constexpr NumberFormat Whole{""};
 // The value as `format` writes it.
 std::string ShownNumber(double value, NumberFormat format);
 
+// How a range of two values is shown: "first - second".
+inline constexpr std::string_view RangeSeparator = " - ";
+// Both values as `format` writes them, the first first.
+std::string ShownRange(double first, double second, NumberFormat format);
+
 }  // namespace units

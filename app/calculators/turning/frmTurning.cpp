@@ -69,6 +69,19 @@ forms::TextBox* frmTurning::inputBox(TurningBox box) {
   }
 }
 
+// The machining class (the units digit) changes only the example values: one code per insert shape,
+// with the area list the turning choice window gives it.
+std::vector<DesignKind> frmTurning::Kinds() const {
+  return {{"inserts C, D, S, T, V, W", 13, "'VN', 'VH'"},
+          {"round inserts", 23, "'VN', 'VH'"},
+          {"profiling", 40, "'VG'"}};
+}
+
+void frmTurning::ShowKind(const DesignKind& kind, bool inch) {
+  setRound(kind.code > 20 && kind.code < 30);
+  ComponentCalculator::ShowKind(kind, inch);
+}
+
 std::vector<forms::Image*> frmTurning::HelpIcons() {
   std::vector<forms::Image*> icons;
   imgHelp.forEach([&](forms::Image& icon) { icons.push_back(&icon); });

@@ -67,6 +67,10 @@ class frmTurning : public ComponentCalculator<Rennick::TurningComponent>, public
   forms::TextBox* inputBox(TurningBox box) override;
   void setRound(bool round) override { bRound = round; }
 
+  // ---- Its looks: one per insert shape (frmTurning.cpp) ----
+  std::vector<DesignKind> Kinds() const override;
+  void ShowKind(const DesignKind& kind, bool inch) override;
+
  protected:
   // ---- Life and defaults (frmTurning.cpp) ----
   std::string HelpFile() const override { return "QuorixT.HLP"; }
@@ -105,6 +109,7 @@ class frmTurning : public ComponentCalculator<Rennick::TurningComponent>, public
   // Design steps of the constructor (frmTurningDesign.cpp).
   void designWindow();
   void designFrames();
+  void designMaterialFrame();
   void designGradeFrame();
   void designParameterFrame();
   void designParameterRows();

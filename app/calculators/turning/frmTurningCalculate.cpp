@@ -12,41 +12,20 @@
 #include "platform/runtime/Format.h"
 
 using namespace modQuorix;
+using forms::colors::Blue;
+using forms::colors::Red;
 using units::MetresPerFoot;
 using units::MmPerInch;
-
-namespace {
-
-constexpr forms::Color Red = forms::rgb(255, 0, 0);
-constexpr forms::Color Blue = forms::rgb(0, 0, 255);
-
-// A whole number, halves to the even one.
-std::string whole(double value) {
-  return std::to_string(runtime::toLong(value));
-}
-
-// Two values of a range, first the one at the start diameter Dm1.
-std::string range(double first, double second) {
-  return whole(first) + " - " + whole(second);
-}
-
-// The wet coefficient where the grade has one, else the dry one.
-double coefficient(const dao::Recordset& grade, const std::string& name) {
-  const automation::Variant wet = grade.fields(name + "_wet");
-  return (wet.isNull() ? grade.fields(name + "_dry") : wet).toDouble();
-}
-
-}  // namespace
+using units::ShownNumber;
+using units::ShownRange;
+using units::Whole;
 
 // The checks in their order; the first that fails shows its message and takes the focus to its box.
 bool frmTurning::CheckCalculationInputs() {
   if (ValueOf(txtfn) == 0 && ValueOf(txtHex) == 0 && ValueOf(txthm) == 0)
     return RefuseInput("fn, hex or hm " + GetText(1253), txtfn);
   // The component works from the feed entered last.
-  forms::TextBox* feeds[] = {&txtfn, &txtHex, &txthm};
-  if (iFeedInput >= 1 && iFeedInput <= 3 && ValueOf(*feeds[iFeedInput - 1]) > 0)
-    for (int code = 1; code <= 3; ++code)
-      if (code != iFeedInput) feeds[code - 1]->setText("");
+  KeepFeedTypedLast();
   if (bRound) {
     if (ValueOf(txtKriC) == 0) return RefuseInput(GetText(1268), txtKriC);
   } else {
@@ -90,9 +69,9 @@ bool frmTurning::SetComponentInputs(Rennick::TurningComponent& c) {
       c.t = ValueOf(txtt);
     else
       c.nap = ValueOf(txtnap);
-    c.Vcb = coefficient(rsGrade, "VCB");
-    c.Vca = coefficient(rsGrade, "VCA");
-    c.Vcc = coefficient(rsGrade, "VCC");
+    c.Vcb = GradeCoefficient("VCB");
+    c.Vca = GradeCoefficient("VCA");
+    c.Vcc = GradeCoefficient("VCC");
     const dao::Recordset& group = cboMaterial.listIndex() < 0 ? rsQRG : rsMaterial;
     c.Avc = group.fields("Avc").toDouble();
     c.Bvc = group.fields("Bvc").toDouble();
@@ -139,34 +118,34 @@ void frmTurning::ShowTurningResults(Rennick::TurningComponent& c) {
   const double dm1 = ValueOf(txtd(0)), dm2 = ValueOf(txtd(1));
   const bool inward = dm1 > dm2;  // the first value of a range belongs to Dm1
   if (runtime::toLong(c.nMax) == runtime::toLong(c.nMin))
-    lbln.setCaption(whole(c.nMin));
+    lbln.setCaption(ShownNumber(c.nMin, Whole));
   else
-    lbln.setCaption(inward ? range(c.nMin, c.nMax) : range(c.nMax, c.nMin));
+    lbln.setCaption(inward ? ShownRange(c.nMin, c.nMax, Whole) : ShownRange(c.nMax, c.nMin, Whole));
 
   const double speed = bInch ? MetresPerFoot : 1;
   if (bInch) {
-    lblVc.setCaption(whole(c.VcRound / speed));
+    lblVc.setCaption(ShownNumber(c.VcRound / speed, Whole));
   } else {
     lblVc.setCaption(runtime::numberToText(c.VcRound));
   }
   const bool oneSpeed = bInch ? runtime::toLong(c.VcMax) == runtime::toLong(c.VcMin) : c.VcMax == c.VcMin;
   if (oneSpeed)
-    lblVcStartStop.setCaption(whole(c.VcMin / speed));
+    lblVcStartStop.setCaption(ShownNumber(c.VcMin / speed, Whole));
   else
-    lblVcStartStop.setCaption(inward ? range(c.VcMax / speed, c.VcMin / speed)
-                                     : range(c.VcMin / speed, c.VcMax / speed));
+    lblVcStartStop.setCaption(inward ? ShownRange(c.VcMax / speed, c.VcMin / speed, Whole)
+                                     : ShownRange(c.VcMin / speed, c.VcMax / speed, Whole));
 
-  lblQ.setCaption(bInch ? runtime::formatNumber(units::Cm3ToIn3(c.q), "0.0") : whole(c.q));
+  lblQ.setCaption(bInch ? runtime::formatNumber(units::Cm3ToIn3(c.q), "0.0") : ShownNumber(c.q, Whole));
   const double power = bInch ? c.Pc * units::HpPerKw : c.Pc;
-  lblPc.setCaption(units::ShownNumber(power, units::NumberFormat::DisplayRule()));
+  lblPc.setCaption(ShownNumber(power, units::NumberFormat::DisplayRule()));
   lblTc.setCaption(runtime::formatNumber(c.Tc, "0.00"));
 
   if (cboWiper.text() == "Wiper" && (dm1 - dm2) * ValueOf(txtlz) != 0)
     for (forms::Label* roughness : {&lblRt, &lblRa, &lblRMS}) roughness->setForeColor(Red);
   if (bInch) {
-    lblRt.setCaption(whole(c.Rt * 1000 / MmPerInch));
-    lblRa.setCaption(whole(c.Ra * 1000 / MmPerInch));
-    lblRMS.setCaption(whole(c.RMS * 1000 / MmPerInch));
+    lblRt.setCaption(ShownNumber(c.Rt * 1000 / MmPerInch, Whole));
+    lblRa.setCaption(ShownNumber(c.Ra * 1000 / MmPerInch, Whole));
+    lblRMS.setCaption(ShownNumber(c.RMS * 1000 / MmPerInch, Whole));
   } else {
     lblRt.setCaption(runtime::formatNumber(c.Rt, "0.0"));
     lblRa.setCaption(runtime::formatNumber(c.Ra, "0.00"));
@@ -185,7 +164,7 @@ void frmTurning::ShowTurningResults(Rennick::TurningComponent& c) {
     txtnap.setText("");
     txtnap.setToolTipText("");
   } else {
-    txtnap.setText(c.nap < 10 ? runtime::formatNumber(c.nap, "0.0") : whole(c.nap));
+    txtnap.setText(c.nap < 10 ? runtime::formatNumber(c.nap, "0.0") : ShownNumber(c.nap, Whole));
   }
   if (gbShowTooltip) ShowResultTips(c, power);
 }

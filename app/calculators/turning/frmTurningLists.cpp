@@ -40,12 +40,7 @@ void passOver(Step&& step) {
 ListQueries frmTurning::Queries() const {
   return {
       .standards = "Select Distinct Mtrlstnd From rwkl_tblMaterial Order by Mtrlstnd",
-      .standardsHost =
-          "SELECT DISTINCT rwkl_tblMaterial.Mtrlstnd FROM rwkl_tblMaterial INNER JOIN rwkl_tblCutting_Speed "
-          "ON "
-          "rwkl_tblMaterial.QRG_ID = rwkl_tblCutting_Speed.QRG_ID WHERE rwkl_tblCutting_Speed.Area In "
-          "({areas}) "
-          "AND rwkl_tblCutting_Speed.Grade_ID = :grade ORDER BY rwkl_tblMaterial.Mtrlstnd",
+      .standardsHost = StandardsOfAreasAndGrade,
       .groups =
           "Select DISTINCTROW rwkl_tblMaterial_Data.QRG_ID, QRG_Name, HBnom, Kc, Avc, Bvc, Kc, Alfas, Unit, "
           "Properties From (rwkl_tblMaterial_Data INNER JOIN rwkl_tblCutting_Speed ON "

@@ -12,17 +12,7 @@ using modQuorix::TabString;
 
 namespace {
 
-// A section heading in its own line with an empty line above it.
-void headingLine(ReportText& text, std::size_t runList, const std::string& heading) {
-  text.line();
-  text.append(runList, heading);
-  text.line();
-}
-
-// "caption, tabs, value": the row of a label and the value it stands beside.
-std::string row(const std::string& caption, int tabs, const std::string& value) {
-  return caption + TabString(tabs) + value;
-}
+constexpr auto* row = &ReportText::row;
 
 }  // namespace
 
@@ -32,10 +22,10 @@ void frmTurning::WriteReportLines(ReportText& text) {
   WriteReportMaterial(text, Label1(0), description);
 
   if (!bRound && iFormel < 40) {
-    headingLine(text, ReportText::Heading, UpperCase(GetText(1208)));
+    text.headingLine(ReportText::Heading, UpperCase(GetText(1208)));
     text.line(row(lblParam(8).caption(), 5, WithUnit(txtKriC.text(), lblParam(9))));
   }
-  headingLine(text, ReportText::Heading, UpperCase(GetText(1209)));
+  text.headingLine(ReportText::Heading, UpperCase(GetText(1209)));
   if (cboWiper.text().starts_with("Wiper"))
     text.line(row(Label1(3).caption(), 3, cboGrade.text() + " " + cboWiper.text()));
   else
@@ -45,7 +35,7 @@ void frmTurning::WriteReportLines(ReportText& text) {
   else
     text.line(row(lblParam(10).caption(), 4, WithUnit(txtre.text(), lblParam(11))));
 
-  headingLine(text, ReportText::Heading, UpperCase(Label1(2).caption()));
+  text.headingLine(ReportText::Heading, UpperCase(Label1(2).caption()));
   for (const std::string& emphasised : {row(lblRes(0).caption(), 3, WithUnit(lblVc.caption(), lblRes(1))),
                                         row(lblParam(12).caption(), 3, WithUnit(txtap.text(), lblParam(13))),
                                         row(lblParam(0).caption(), 4, WithUnit(txtfn.text(), lblParam(1)))}) {
@@ -53,17 +43,17 @@ void frmTurning::WriteReportLines(ReportText& text) {
     text.line();
   }
 
-  headingLine(text, ReportText::Heading, UpperCase(GetText(1210)));
+  text.headingLine(ReportText::Heading, UpperCase(GetText(1210)));
   text.line(row(lblParam(14).caption(), 2, txtd(0).text() + "-" + WithUnit(txtd(1).text(), lblParam(15))));
   text.line(row(lblParam(16).caption(), 4, WithUnit(txtlz.text(), lblParam(17))));
-  headingLine(text, ReportText::Heading, UpperCase(GetText(1211)));
+  text.headingLine(ReportText::Heading, UpperCase(GetText(1211)));
   text.line(row(GetText(1166), 5, WithUnit(txtMaxn.text(), lblParam(20))));
 
-  headingLine(text, ReportText::Heading, UpperCase(Label1(5).caption()));
+  text.headingLine(ReportText::Heading, UpperCase(Label1(5).caption()));
   text.line(row(lblRes(10).caption(), 4, WithUnit(lblVcStartStop.caption(), lblRes(11))));
   text.line(row(lblRes(2).caption(), 4, WithUnit(lbln.caption(), lblRes(3))));
   text.line(row(lblRes(8).caption(), 5, WithUnit(lblPc.caption(), lblRes(9))));
-  headingLine(text, ReportText::SubHeading, GetText(1212));
+  text.headingLine(ReportText::SubHeading, GetText(1212));
   const std::string indent = TabString(1);
   text.line(indent + row(lblRes(4).caption(), 3, WithUnit(lblQ.caption(), lblRes(5))));
   text.line(indent + row(lblRes(6).caption(), 3, WithUnit(lblTc.caption(), lblRes(7))));
@@ -71,7 +61,7 @@ void frmTurning::WriteReportLines(ReportText& text) {
   if (iFormel > 40) return;
   text.line(indent + row(lblParam(6).caption(), 5, WithUnit(txtt.text(), lblParam(7))));
   text.line(indent + row(lblParam(19).caption(), 3, txtnap.text()));
-  headingLine(text, ReportText::SubHeading, GetText(1213));
+  text.headingLine(ReportText::SubHeading, GetText(1213));
   text.line(indent + row(lblRes(12).caption(), 2, WithUnit(lblRt.caption(), lblRes(13))));
   text.line(indent + row(lblRes(14).caption(), 3, WithUnit(lblRa.caption(), lblRes(15))));
   text.line(indent + row(lblRes(16).caption(), 1, WithUnit(lblRMS.caption(), lblRes(17))));

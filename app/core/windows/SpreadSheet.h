@@ -17,4 +17,8 @@ class SpreadSheet : public forms::Grid {
   // gives it; rows without one show the sheet's colour. The current cell stays where it was.
   void setRowBackColor(int row, forms::Color color);
   forms::Color rowBackColor(int row) const;
+
+ protected:
+  // The sheet's cell event names the cell clicked, a heading too.
+  bool headingsTakeClicks() const override { return true; }
 };

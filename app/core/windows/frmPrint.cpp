@@ -19,8 +19,11 @@ using namespace modQuorix;
 namespace {
 
 // The buttons stand this far from the inner right edge; the preview leaves this much room for them.
-constexpr int ButtonsFromRight = 1275;
-constexpr int PreviewRoomForButtons = 1380;
+// Wide enough for "Tallenna nimellä ...".
+constexpr int InnerWidth = 8595;
+constexpr int ButtonWidth = 1440;
+constexpr int ButtonsFromRight = ButtonWidth + 60;
+constexpr int PreviewRoomForButtons = ButtonsFromRight + 105;
 
 bool endsWithPdf(const std::string& file) {
   if (file.size() < 4) return false;
@@ -41,13 +44,14 @@ frmPrint::frmPrint() : Form("frmPrint") {
 void frmPrint::designWindow() {
   setCaption("Print Preview");
   setTag("1003");
-  designAuxWindow(*this, 8595, 8970, forms::FormBorderStyle::Sizable, forms::StartUpPosition::CenterOwner,
-                  true);
+  designAuxWindow(*this, InnerWidth, 8970, forms::FormBorderStyle::Sizable,
+                  forms::StartUpPosition::CenterOwner, true);
   setMaxButton(true);
-  sprPrint.move(0, 0, 7215, 8895);
-  designButton(cmdPrint, "Print", "1004", {7320, 120, 1215, 495});
-  designButton(cmdSaveAs, "Save as ...", "1001", {7320, 840, 1215, 495});
-  designButton(cmdClose, "Close", "1014", {7320, 1800, 1215, 495});
+  sprPrint.move(0, 0, InnerWidth - PreviewRoomForButtons, 8895);
+  const int left = InnerWidth - ButtonsFromRight;
+  designButton(cmdPrint, "Print", "1004", {left, 120, ButtonWidth, 495});
+  designButton(cmdSaveAs, "Save as ...", "1001", {left, 840, ButtonWidth, 495});
+  designButton(cmdClose, "Close", "1014", {left, 1800, ButtonWidth, 495});
   cmdClose.setCancel(true);
 }
 

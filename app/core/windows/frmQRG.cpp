@@ -6,6 +6,7 @@
 #include <strings.h>
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
 
 #include "app/core/Language.h"
@@ -129,6 +130,29 @@ void frmQRG::Open(CalculatorWindow& caller) {
   pickList->load();
   pickList->fForm = owner;
   pickList->show(forms::ShowMode::Modal, &owner);
+}
+
+// The area codes of the cutting data, as an area list (codes of letters and digits only: the list is
+// pasted into the pick list's query, as a calculator's own list is).
+std::vector<DesignKind> frmQRG::Kinds() const {
+  std::string areas;
+  if (gdbData) {
+    dao::QueryDef query =
+        gdbData.createQueryDef("SELECT DISTINCT Area FROM rwkl_tblCutting_Speed ORDER BY Area");
+    for (dao::Recordset rs = query.openRecordset(); !rs.eof(); rs.moveNext()) {
+      const std::string code = rs.fields(0).toString();
+      if (!code.empty() &&
+          std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isalnum(c); }))
+        areas += (areas.empty() ? "'" : ", '") + code + "'";
+    }
+  }
+  return {{"every area", 0, areas}};
+}
+
+void frmQRG::ShowKind(const DesignKind& kind, bool) {
+  gsArea = kind.area;
+  if (!isLoaded()) load();
+  show(forms::ShowMode::Modeless);
 }
 
 void frmQRG::Form_Load() {

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/core/DesignKinds.h"
 #include "app/core/windows/CallerRef.h"
 #include "app/core/windows/SpreadSheet.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 
-class frmQRG : public forms::Form {
+class frmQRG : public forms::Form, public DesignKinds {
  public:
   frmQRG();
 
@@ -30,6 +31,12 @@ class frmQRG : public forms::Form {
   // Writes the group code of the row into the caller's group list and closes the window. A code that
   // the caller's list does not hold is not written: a beep, and the window stays open.
   void ImportGroup(int col, int row);
+
+  // ---- Its look: the groups of every application area of the material database at once, as one
+  // calculator or another lists a part of them ----
+  std::vector<DesignKind> Kinds() const override;
+  bool HasUnitSystems() const override { return false; }
+  void ShowKind(const DesignKind& kind, bool inch) override;
 
  protected:
   void Form_Load() override;

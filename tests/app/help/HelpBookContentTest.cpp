@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "app/calculators/partgroov/frmPartGroov.h"
+#include "app/calculators/threading/frmThreading.h"
 #include "app/calculators/turning/frmTurning.h"
 #include "app/core/modQuorix.h"
 #include "platform/automation/CreateObject.h"
@@ -51,6 +53,8 @@ const struct BuiltWindow {
   std::function<std::shared_ptr<forms::Form>(forms::Application&)> create;
 } BuiltWindows[] = {
     {"frmTurning", [](forms::Application& app) { return app.create<frmTurning>(); }},
+    {"frmPartGroov", [](forms::Application& app) { return app.create<frmPartGroov>(); }},
+    {"frmThreading", [](forms::Application& app) { return app.create<frmThreading>(); }},
 };
 
 struct Keyword {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/core/ProgramLife.h"
+#include "app/core/ThreadingHandOver.h"
 #include "app/core/TurningHandOver.h"
 #include "app/core/modQuorix.h"
 #include "platform/forms/ControlArray.h"
@@ -17,13 +18,27 @@
 #include "support/CalculatorStandIn.h"
 
 // The calculators of the turning family that the fakes stand in for.
-enum class TurningCalculator { Turning, PartGroov };
+enum class TurningCalculator { Turning, PartGroov, Threading };
 
+inline const char* windowName(TurningCalculator kind) {
+  switch (kind) {
+    case TurningCalculator::PartGroov:
+      return "frmPartGroov";
+    case TurningCalculator::Threading:
+      return "frmThreading";
+    case TurningCalculator::Turning:
+      break;
+  }
+  return "frmTurning";
+}
+
+// The thread values reach every fake; only the threading calculator's are asked for (FamilyPart).
 class FakeTurningCalculator : public testsupport::CalculatorStandIn, public TurningHandOver {
  public:
-  explicit FakeTurningCalculator(TurningCalculator kind)
-      : CalculatorStandIn(kind == TurningCalculator::PartGroov ? "frmPartGroov" : "frmTurning"), kind_(kind) {
-    setCaption(kind == TurningCalculator::PartGroov ? "Parting and grooving" : "Turning");
+  explicit FakeTurningCalculator(TurningCalculator kind) : CalculatorStandIn(windowName(kind)), kind_(kind) {
+    setCaption(kind == TurningCalculator::PartGroov   ? "Parting and grooving"
+               : kind == TurningCalculator::Threading ? "Threading"
+                                                      : "Turning");
     for (forms::TextBox* box : boxes()) {
       box->setText("design");
       box->Change = [this, box] { writes.push_back(box->displayName() + (bClear ? " clearing" : "")); };
@@ -56,12 +71,17 @@ class FakeTurningCalculator : public testsupport::CalculatorStandIn, public Turn
   forms::TextBox txtt{*this, "txtt"};
   forms::TextBox txtMaxn{*this, "txtMaxn"};
   forms::TextBox txtnap{*this, "txtnap"};
+  forms::TextBox txtStarts{*this, "txtStarts"};
 
   void setRound(bool value) override { bRound = value; }
 
   // The boxes each calculator has: the parting and grooving calculator has no entering angle, depth,
   // length or passes; the turning calculator no side angle, second radius or insert width.
   forms::TextBox* inputBox(TurningBox box) override {
+    if (kind_ == TurningCalculator::Threading) {
+      if (box == TurningBox::d) return &txtd(0);
+      return box == TurningBox::Starts ? &txtStarts : nullptr;
+    }
     const bool partGroov = kind_ == TurningCalculator::PartGroov;
     switch (box) {
       case TurningBox::fn:
@@ -118,9 +138,29 @@ class FakeTurningCalculator : public testsupport::CalculatorStandIn, public Turn
 
  private:
   std::vector<forms::TextBox*> boxes() {
-    return {&txtfn,    &txtHex, &txthm, &txtd(0), &txtd(1), &txtKriC, &txta,  &txtre(0),
-            &txtre(1), &txtla,  &txtap, &txtlz,   &txtt,    &txtMaxn, &txtnap};
+    return {&txtfn,    &txtHex, &txthm, &txtd(0), &txtd(1), &txtKriC, &txta,   &txtre(0),
+            &txtre(1), &txtla,  &txtap, &txtlz,   &txtt,    &txtMaxn, &txtnap, &txtStarts};
   }
 
   TurningCalculator kind_;
+};
+
+// The threading calculator as the choice window sees it: the threading part of the hand-over too.
+class FakeThreadingCalculator : public FakeTurningCalculator, public ThreadingHandOver {
+ public:
+  FakeThreadingCalculator() : FakeTurningCalculator(TurningCalculator::Threading) {}
+
+  std::string sThreadType;
+  double dPitch = 0;
+  bool bTPI = false;
+  bool bInternal = false;
+  int32_t lNoOfPoints = 0;
+  forms::Label lblCode{*this, "lblCode"};
+
+  void setThreadType(std::string value) override { sThreadType = std::move(value); }
+  void setPitch(double value) override { dPitch = value; }
+  void setTPI(bool value) override { bTPI = value; }
+  void setInternal(bool value) override { bInternal = value; }
+  void setNoOfPoints(int32_t value) override { lNoOfPoints = value; }
+  forms::Label& codeLabel() override { return lblCode; }
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "MenusTest.h"
 
+#include <sqlite3.h>
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -13,10 +15,6 @@
 #include "platform/forms/Application.h"
 
 namespace menustest {
-
-const char* windowName(TurningCalculator kind) {
-  return kind == TurningCalculator::PartGroov ? "frmPartGroov" : "frmTurning";
-}
 
 MenusTest::MenusTest() {
   const fs::path program = PROGRAM_FOLDER_FOR_TESTS;
@@ -35,6 +33,11 @@ MenusTest::MenusTest() {
       return window;
     });
   }
+  modQuorix::RegisterWindow(windowName(TurningCalculator::Threading), [this] {
+    auto window = forms::Application::current().create<FakeThreadingCalculator>();
+    created.push_back(window);
+    return window;
+  });
   for (HolemakingWindow kind :
        {HolemakingWindow::Drilling, HolemakingWindow::BoringFine, HolemakingWindow::BoringRough}) {
     modQuorix::RegisterWindow(HolemakingWindowName(kind), [this, kind] {
@@ -46,8 +49,8 @@ MenusTest::MenusTest() {
 }
 
 MenusTest::~MenusTest() {
-  for (const char* name : {"frmTurning", "frmPartGroov", "frmMainTr", "frmMainDr", "frmDrilling",
-                           "frmBoringFine", "frmBoringRough"})
+  for (const char* name : {"frmTurning", "frmPartGroov", "frmThreading", "frmMainTr", "frmMainDr",
+                           "frmDrilling", "frmBoringFine", "frmBoringRough"})
     modQuorix::RegisterWindow(name, nullptr);
   modQuorix::SetMainFormFactory(nullptr);
   modQuorix::ResetModuleState();
@@ -63,6 +66,23 @@ std::string MenusTest::settingsText() const {
 
 void MenusTest::writeSettings(const std::string& text) const {
   std::ofstream(folder_ / "COMQuorix.ini") << text;
+}
+
+void MenusTest::useDatabase(const std::string& contentSql) const {
+  const fs::path file = folder_ / "Calculate.db";
+  fs::remove(file);
+  std::ifstream schemaFile(fs::path(TEST_DATA_FOLDER) / "../../data/material/schema.sql");
+  std::stringstream sql;
+  sql << schemaFile.rdbuf() << contentSql;
+  sqlite3* db = nullptr;
+  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK)
+    throw std::runtime_error("cannot create " + file.string());
+  char* message = nullptr;
+  const int code = sqlite3_exec(db, sql.str().c_str(), nullptr, nullptr, &message);
+  const std::string text = message ? message : "";
+  sqlite3_free(message);
+  sqlite3_close(db);
+  if (code != SQLITE_OK) throw std::runtime_error(text);
 }
 
 std::string MenusTest::setting(const std::string& key) const {

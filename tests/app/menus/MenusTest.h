@@ -21,9 +21,6 @@ namespace menustest {
 
 namespace fs = std::filesystem;
 
-// The name a fake calculator is registered under.
-const char* windowName(TurningCalculator kind);
-
 class MenusTest : public forms::testing::FormsTest {
  protected:
   MenusTest();
@@ -32,6 +29,9 @@ class MenusTest : public forms::testing::FormsTest {
   fs::path folder() const { return folder_; }
   std::string settingsText() const;
   void writeSettings(const std::string& text) const;
+  // The material database of the program folder made from the program's schema and `contentSql`
+  // (before the main window opens it).
+  void useDatabase(const std::string& contentSql) const;
   // The value of a key of section "Settings" in the file ("" when it is missing).
   std::string setting(const std::string& key) const;
 

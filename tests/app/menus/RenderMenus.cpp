@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Renders the start menus to PNG files for review, on the offscreen platform, with the program's
 // databases and pictures:  menus_render NAME OUT.png [lang=GER] [kind=round|parting|profiling|threading]
-// [units=inch] | --list;  menus_render frmMainDr OUT.png [type=short|deep|boring] [tool=0..3] [units=inch]
+// [units=inch] [pitch=1.5] | --list;  menus_render frmMainDr OUT.png [type=short|deep|boring] [tool=0..3]
+// [units=inch]
 #include <QApplication>
 
 #include "app/core/modQuorix.h"
@@ -53,9 +54,15 @@ std::shared_ptr<forms::Form> turningChoice(forms::Application& app, const Option
     window->optPG1.setValue(true);
     window->optPG(kind == "parting" ? 0 : 1).setValue(true);
   }
-  if (kind == "threading") window->optThreading.setValue(true);
   if (option(options, "units", "metric") == "inch") window->optMetric(1).setValue(true);
   window->optArea(2).setValue(true);
+  if (kind == "threading") {
+    // The first profile (ISO metric), its pitch 1.5 and the direction that comes with it.
+    window->optThreading.setValue(true);
+    window->fgType.clickCell(1, 0);
+    if (int pitch = window->cboPitch.findItem(option(options, "pitch", "1.5")); pitch >= 0)
+      window->cboPitch.choose(pitch);
+  }
   return window;
 }
 

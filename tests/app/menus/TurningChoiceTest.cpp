@@ -145,6 +145,36 @@ TEST_F(TurningChoiceTest, EachKindOfWorkShowsItsPanelAtTheSamePlace) {
   EXPECT_TRUE(w.cmdFormelC.enabled());
 }
 
+// Whatever looks at every window shows each kind of work with its panel, in either unit system.
+TEST_F(TurningChoiceTest, EachOfItsKindsShowsItsOwnPanelInTheUnitsAsked) {
+  startMainWindow();
+  auto w = app.create<frmMainTr>();
+  const struct Case {
+    const char* name;
+    int panel;
+    forms::OptionButton* chosen;
+  } cases[] = {{"inserts C, D, S, T, V, W", 1, &w->optGT(0)},
+               {"round inserts", 1, &w->optGT(1)},
+               {"parting and grooving", 2, &w->optPG(0)},
+               {"profiling", 2, &w->optPG(1)},
+               {"threading", 3, &w->optThreading}};
+  const std::vector<DesignKind> kinds = w->Kinds();
+  ASSERT_EQ(kinds.size(), std::size(cases));
+  for (size_t k = 0; k < kinds.size(); ++k) {
+    SCOPED_TRACE(cases[k].name);
+    EXPECT_EQ(kinds[k].name, cases[k].name);
+    for (bool inch : {false, true}) {
+      w->ShowKind(kinds[k], inch);
+      EXPECT_TRUE(w->visible());
+      EXPECT_TRUE(cases[k].chosen->value());
+      for (int panel = 1; panel <= 3; ++panel) EXPECT_EQ(w->Frame2(panel).visible(), panel == cases[k].panel);
+      EXPECT_EQ(w->optMetric(1).value(), inch);
+      EXPECT_EQ(w->Label9.caption(), inch ? "Feed (Inch/rev)" : "Feed (mm/rev)");
+    }
+  }
+  EXPECT_TRUE(w->HasUnitSystems());
+}
+
 TEST_F(TurningChoiceTest, PicturesSelectTheOptionBesideThem) {
   frmMainTr& w = open();
   w.Image4(0).click();
@@ -246,8 +276,9 @@ TEST_F(TurningChoiceTest, ALanguageChangeRewritesTheHeadingsInTheNewLanguage) {
   w.optMetric(1).click();
   services.pickFromPopup("mnuFRE");
   w.Image1.dblClick();
-  EXPECT_EQ(w.Label9.caption(), GetText(1179) + "(" + GetText(1046) + "/" + GetText(1263) + ")");
-  EXPECT_NE(w.Label9.caption(), "Feed (Inch/rev)");
+  // Too wide for one line of the heading: the unit goes on a line of its own, whole.
+  EXPECT_EQ(GetText(1179), "Avance ");
+  EXPECT_EQ(w.Label9.caption(), "Avance\n(" + GetText(1046) + "/" + GetText(1263) + ")");
   EXPECT_EQ(w.Label8(0).caption(), ".002-.006 (.004)");
 }
 

@@ -41,5 +41,26 @@ TEST(JetDialectTest, TranslatesWhereTheDialectsDiffer) {
   }
 }
 
+TEST(JetDialectTest, DistinctRowGroupsByTheKeyOfATableThatHasOne) {
+  auto keyOf = [](std::string_view table) {
+    return automation::equalsNoCase(table, "a") ? std::vector<std::string>{"id"} : std::vector<std::string>{};
+  };
+  struct Case {
+    const char* name;
+    const char* jet;
+    const char* sqlite;
+  } cases[] = {
+      {"the keyed table by its key",
+       "SELECT DISTINCTROW a.name FROM a INNER JOIN b ON a.id = b.id ORDER BY a.name",
+       "SELECT  a.name FROM a INNER JOIN b ON a.id = b.id  GROUP BY \"a\".\"id\" ORDER BY a.name"},
+      {"a table without a key by every column", "SELECT DISTINCTROW b.area, x.name FROM b, a x",
+       "SELECT  b.area, x.name FROM b, a x GROUP BY \"b\".\"id\", \"b\".\"area\", \"x\".\"id\" "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(translateJetSql(c.jet, columnsOf, keyOf), c.sqlite);
+  }
+}
+
 }  // namespace
 }  // namespace dao

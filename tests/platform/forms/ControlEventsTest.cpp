@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DemoForm.h"
+#include "LayeredMenuForm.h"
 #include "RaisedError.h"
 #include "platform/automation/AutomationError.h"
 #include "platform/forms/Captions.h"
@@ -351,6 +352,72 @@ TEST_F(ControlEventsTest, GridCellBackColorBelongsToTheCurrentCell) {
   EXPECT_EQ(form->fgap.cellBackColor(1, 1), 0u);  // the design's grid has no colours
   form->fgap.setRows(0);
   EXPECT_EQ(errorOf([&] { form->fgap.setCellBackColor(forms::colors::Red); }), 381);
+}
+
+TEST_F(ControlEventsTest, GridCellFontBoldBelongsToTheCurrentCell) {
+  forms::Grid& g = form->fgap;
+  g.setRows(0);
+  for (const char* row : {"Profile\tId", "ISO metric\tM", "UN\tUN"}) g.addItem(row);
+  g.setFixedRows(1);
+  g.setRow(2);
+  for (int col : {0, 1}) {
+    g.setCol(col);
+    g.setCellFontBold(true);
+  }
+  EXPECT_TRUE(g.cellFontBold());
+  EXPECT_TRUE(g.cellFontBold(2, 0));
+  EXPECT_FALSE(g.cellFontBold(1, 0));
+  g.setRow(1);
+  EXPECT_FALSE(g.cellFontBold());
+  g.setRow(2);
+  g.setCol(0);
+  g.setCellFontBold(false);
+  EXPECT_FALSE(g.cellFontBold(2, 0));
+  EXPECT_TRUE(g.cellFontBold(2, 1));
+  EXPECT_EQ(errorOf([&] { (void)g.cellFontBold(3, 0); }), 381);
+  form->unload();
+  form->fgap.setRows(3);
+  EXPECT_FALSE(form->fgap.cellFontBold(2, 1));  // the design's grid has none
+}
+
+TEST_F(ControlEventsTest, GridClicksOnHeadingsOrTheEmptyAreaKeepTheCurrentRow) {
+  forms::Grid& g = form->fgap;
+  g.Click = [&] {
+    form->events.push_back("fgap_Click " + std::to_string(g.row()) + "," + std::to_string(g.col()));
+  };
+  g.setRows(0);
+  for (const char* row : {"Profile\tId", "ISO metric\tM", "UN\tUN"}) g.addItem(row);
+  g.setFixedRows(1);
+  g.clickCell(2, 1);
+  form->events.clear();  // the focus's own events
+  g.clickCell(2, 1);
+  g.clickCell(0, 0);    // the heading row
+  g.clickCell(-1, -1);  // below the last row
+  g.dblClickCell(0, 1);
+  EXPECT_EQ(form->events, (Events{"fgap_Click 2,1", "fgap_Click 2,1", "fgap_Click 2,1", "fgap_Click 2,1",
+                                  "fgap_DblClick 2"}));
+  form->events.clear();
+  g.setRows(1);  // headings only: nothing to choose
+  g.clickCell(0, 1);
+  g.clickCell(-1, -1);
+  EXPECT_EQ(g.row(), 0);
+  EXPECT_EQ(form->events, (Events{"fgap_Click 0,1", "fgap_Click 0,1"}));
+}
+
+TEST_F(ControlEventsTest, AWindowPlacesItsOwnMenusBetweenThoseOfItsBase) {
+  auto layered = app.create<LayeredMenuForm>();
+  layered->load();
+  using Bar = std::vector<forms::Menu*>;
+  EXPECT_EQ(layered->menuBar(), (Bar{&layered->mnuFile, &layered->mnuValues, &layered->mnuFormula,
+                                     &layered->mnuOptions, &layered->mnuHelp}));
+  layered->mnuValues.setVisible(false);
+  layered->placeMenuBefore(layered->mnuFormula, layered->mnuFile);  // placed again: the last place holds
+  EXPECT_EQ(layered->menuBar(),
+            (Bar{&layered->mnuFormula, &layered->mnuFile, &layered->mnuOptions, &layered->mnuHelp}));
+  EXPECT_EQ(errorOf([&] { layered->placeMenuBefore(layered->mnuValuesReset, layered->mnuFile); }), 5);
+  EXPECT_EQ(errorOf([&] { layered->placeMenuBefore(layered->mnuFile, form->mnuFile); }), 5);
+  layered->mnuFormula.click();
+  EXPECT_EQ(layered->clicks, (std::vector<std::string>{"mnuFormula_Click"}));
 }
 
 TEST_F(ControlEventsTest, MenusClickOnlyWhenEnabled) {

@@ -11,23 +11,9 @@
 
 #include "platform/forms/testing/FormsTest.h"
 #include "platform/qtview/QtView.h"
+#include "support/QtEnvironment.h"
 
-// Creates the QApplication before the first test and destroys it after the last, before Qt's own
-// statics go.
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qt_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { qt_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[16] = "qtview_tests";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> qt_;
-};
+using QtEnvironment = testsupport::QtEnvironment;
 
 // Readable failures: Qt's values as a person writes them.
 inline void PrintTo(const QColor& colour, std::ostream* out) {

@@ -5,8 +5,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +18,7 @@
 #include <algorithm>
 
 #include "DemoForm.h"
+#include "LayeredMenuForm.h"
 #include "QtTest.h"
 #include "platform/forms/Picture.h"
 #include "platform/forms/PictureBox.h"
@@ -24,6 +28,7 @@
 #include "platform/qtview/Look.h"
 #include "platform/qtview/QtServices.h"
 #include "platform/qtview/RenderWindow.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -90,6 +95,19 @@ TEST_F(QtViewTest, RuntimeChangesAreMirrored) {
   EXPECT_TRUE(widget<QPushButton>(form->cmdCalc)->isEnabled());
   form->setCaption("Berechnen");
   EXPECT_EQ(window->windowTitle(), "Berechnen");
+}
+
+TEST_F(QtViewTest, ALabelShowsAnAmpersandPairAsOneAndNoAccessKeyMark) {
+  const struct {
+    const char* caption;
+    const char* shown;
+  } cases[] = {{"Parting && Grooving", "Parting & Grooving"}, {"&Hardness", "Hardness"}, {"a &", "a &"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    form->lblVc.setCaption(c.caption);
+    EXPECT_EQ(widget<QLabel>(form->lblVc)->text(), c.shown);
+    EXPECT_EQ(widget<QLabel>(form->lblVc)->accessibleName(), c.shown);
+  }
 }
 
 TEST_F(QtViewTest, EveryWidgetCarriesItsNameAndVisibleText) {
@@ -198,6 +216,37 @@ TEST_F(QtViewTest, AfterAModalWindowClosesClicksReachTheOtherWindowsAgain) {
   }
 }
 
+// A picture button whose caption is a disabled, borderless text box laid over it, as the main window has.
+class CaptionedButtonForm : public forms::Form {
+ public:
+  CaptionedButtonForm() : Form("frmCaptioned") {
+    move(0, 0, 6000, 3000);
+    cmdTurning.move(300, 300, 4500, 975);
+    txtCaption.setText("Turning");
+    txtCaption.setEnabled(false);
+    txtCaption.move(2400, 600, 1800, 285);
+    cmdTurning.Click = [this] { ++clicks; };
+  }
+  int clicks = 0;
+  forms::CommandButton cmdTurning{*this, "cmdTurning"};
+  forms::TextBox txtCaption{*this, "txtCaption"};
+};
+
+TEST_F(QtViewTest, AClickOnADisabledCaptionPressesTheButtonBeneath) {
+  form->unload();
+  auto captioned = app.create<CaptionedButtonForm>();
+  captioned->show();
+  qtview::FormWindow* captionedWindow = view.windowOf(*captioned);
+  ASSERT_NE(captionedWindow, nullptr);
+  clickThroughTheWindowSystem(*captionedWindow->widgetOf(&captioned->txtCaption));
+  EXPECT_EQ(captioned->clicks, 1);
+
+  captioned->txtCaption.setEnabled(true);  // an enabled box keeps its own clicks
+  clickThroughTheWindowSystem(*captionedWindow->widgetOf(&captioned->txtCaption));
+  EXPECT_EQ(captioned->clicks, 1);
+  captioned->unload();
+}
+
 TEST_F(QtViewTest, UnloadRemovesTheWindowAndTheNextShowBuildsAFreshOne) {
   form->unload();
   EXPECT_EQ(view.windowOf(*form), nullptr);
@@ -262,6 +311,151 @@ TEST_F(QtViewTest, GridCellColoursAreShownAndTheFixedCellsKeepTheirOwn) {
   const QImage image = qtview::renderImage(view, *form);
   const QPoint cell = table->viewport()->mapTo(window, table->visualItemRect(table->item(1, 1)).center());
   EXPECT_EQ(image.pixelColor(cell + QPoint(0, -5)), yellow);
+}
+
+// Dark pixels of a cell: text drawn in bold has more of them than the same text drawn plain.
+int inkOf(const QImage& image, const QRect& cell) {
+  int ink = 0;
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int x = cell.left(); x <= cell.right(); ++x) ink += image.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+  return ink;
+}
+
+// The headings of a long table stay in view while its rows scroll, and a row scrolled to comes out
+// below them.
+TEST_F(QtViewTest, TheFixedRowsOfAGridStayInViewWhileItsRowsScroll) {
+  forms::Grid& g = form->fgap;
+  g.setRows(0);
+  g.addItem("Pass\tInfeed\tTotal");
+  g.addItem("\tmm\tmm");
+  for (int pass = 1; pass <= 30; ++pass) g.addItem(std::to_string(pass) + "\t0.1\t0.1");
+  g.setFixedRows(2);
+  auto* table = widget<QTableWidget>(g);
+  ASSERT_NE(table, nullptr);
+  const QList<QTableView*> overlays = table->findChildren<QTableView*>();
+  ASSERT_EQ(overlays.size(), 1);
+  QTableView* headings = overlays[0];
+  EXPECT_FALSE(headings->isHidden());
+  EXPECT_EQ(headings->height(), table->rowHeight(0) + table->rowHeight(1));
+  EXPECT_FALSE(headings->isRowHidden(1));
+  EXPECT_TRUE(headings->isRowHidden(2));
+  g.setRow(31);
+  EXPECT_GT(table->verticalScrollBar()->value(), 0);
+  g.setRow(5);
+  EXPECT_EQ(table->verticalScrollBar()->value(), 3) << "pass 4 shows right below the headings";
+  g.setRow(2);
+  EXPECT_EQ(table->verticalScrollBar()->value(), 0);
+  g.setFixedRows(0);
+  EXPECT_TRUE(headings->isHidden());
+}
+
+TEST_F(QtViewTest, ABoldCurrentCellIsDrawnBold) {
+  forms::Grid& g = form->fgap;
+  g.setRows(0);
+  for (const char* row : {"Profile\tId", "ISO metric\tM", "ISO metric\tM", "UN\tUN"}) g.addItem(row);
+  g.setFixedRows(1);
+  g.setFixedCols(0);
+  g.setRow(1);
+  for (int col : {0, 1}) {
+    g.setCol(col);
+    g.setCellFontBold(true);
+  }
+  g.setRow(3);  // the current cell is drawn highlighted: away from the rows compared
+  auto* table = widget<QTableWidget>(g);
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->item(1, 0)->font().bold());
+  EXPECT_FALSE(table->item(2, 0)->font().bold());
+  testsupport::TemporaryFolder folder("qtview-grid");
+  const QString file = QString::fromStdString((folder / "bold-cell.png").string());
+  ASSERT_TRUE(qtview::renderToPng(view, *form, file));
+  const QImage image(file);
+  auto cellRect = [&](int row) {
+    const QRect r = table->visualItemRect(table->item(row, 0));
+    return QRect(table->viewport()->mapTo(window, r.topLeft()), r.size()).adjusted(2, 2, -2, -2);
+  };
+  EXPECT_GT(inkOf(image, cellRect(1)), inkOf(image, cellRect(2)) * 11 / 10);
+  g.setRow(1);
+  g.setCol(0);
+  g.setCellFontBold(false);
+  EXPECT_FALSE(table->item(1, 0)->font().bold());
+}
+
+TEST_F(QtViewTest, AClickOnTheHeadingRowOrBelowTheRowsLeavesTheCurrentRow) {
+  forms::Grid& g = form->fgap;
+  std::vector<int> clickedRows;
+  g.Click = [&] { clickedRows.push_back(g.row()); };
+  g.setRows(0);
+  for (const char* row : {"Pass\tap", "1\t0.25", "2\t0.20"}) g.addItem(row);
+  g.setFixedRows(1);
+  g.setFixedCols(0);
+  auto* table = widget<QTableWidget>(g);
+  auto centreOf = [&](int row) { return table->visualItemRect(table->item(row, 1)).center(); };
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centreOf(2));
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centreOf(0));
+  const QPoint below(centreOf(2).x(), table->viewport()->height() - 3);
+  ASSERT_EQ(table->itemAt(below), nullptr);
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, below);
+  EXPECT_EQ(clickedRows, (std::vector<int>{2, 2, 2}));
+  EXPECT_EQ(table->currentRow(), 2);  // the view shows the runtime's current cell again
+}
+
+class QtMenuTest : public QtTest {
+ protected:
+  void SetUp() override {
+    form = app.create<LayeredMenuForm>();
+    form->show();
+    window = view.windowOf(*form);
+    ASSERT_NE(window, nullptr);
+  }
+  QAction* barItem(const char* name) {
+    for (QAction* action : window->menuBar()->actions())
+      if (action->objectName() == name || (action->menu() && action->menu()->objectName() == name))
+        return action;
+    return nullptr;
+  }
+  std::shared_ptr<LayeredMenuForm> form;
+  qtview::FormWindow* window = nullptr;
+};
+
+TEST_F(QtMenuTest, TheWindowsOwnMenusStandBetweenFileAndOptions) {
+  QStringList captions;
+  for (QAction* action : window->menuBar()->actions()) captions << action->text();
+  EXPECT_EQ(captions, (QStringList{"&File", "&Values", "F&ormula", "&Options", "&Help"}));
+}
+
+TEST_F(QtMenuTest, AMenuWithoutItemsIsACommandOfOneClickPerClickAndNoneOnHover) {
+  QAction* formula = barItem("mnuFormula");
+  ASSERT_NE(formula, nullptr);
+  EXPECT_EQ(formula->menu(), nullptr);  // no empty drop-down
+  QMenuBar* bar = window->menuBar();
+  const QPoint centre = bar->actionGeometry(formula).center();
+  QTest::mouseMove(bar, centre);
+  QTest::mouseMove(bar, bar->actionGeometry(barItem("mnuHelp")).center());
+  QTest::mouseMove(bar, centre);
+  EXPECT_TRUE(form->clicks.empty());
+  QTest::mouseClick(bar, Qt::LeftButton, {}, centre);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, centre);
+  EXPECT_EQ(form->clicks, (std::vector<std::string>{"mnuFormula_Click", "mnuFormula_Click"}));
+  form->mnuFormula.setEnabled(false);
+  QCoreApplication::processEvents();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(barItem("mnuFormula")).center());
+  EXPECT_EQ(form->clicks.size(), 2u);
+}
+
+TEST_F(QtMenuTest, ManyMenuChangesLeaveAsManyMenusAsBefore) {
+  auto settle = [] {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  settle();
+  const auto before = window->findChildren<QMenu*>().size();
+  for (int i = 0; i < 200; ++i) {
+    form->mnuOptionsInch.click();
+    settle();
+  }
+  EXPECT_TRUE(!form->mnuOptionsInch.checked());
+  EXPECT_EQ(window->findChildren<QMenu*>().size(), before);
+  EXPECT_EQ(barItem("mnuOptions")->menu()->actions().front()->isChecked(), false);
 }
 
 TEST_F(QtViewTest, AnAutoSizedLabelOfSeveralLinesShowsEveryLine) {

@@ -3,6 +3,8 @@
 // host value writer, and the way back to a choice window created by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SkeletonTest.h"
 #include "app/core/HandOver.h"
 #include "app/core/TurningHandOver.h"
@@ -35,6 +37,23 @@ TEST_F(HandOverTest, WindowsAreCreatedByTheirRegisteredName) {
   const auto [number, description] = errorOf([] { CreateWindow("frmNobody"); });
   EXPECT_EQ(number, automation::err::CannotCreateObject);
   EXPECT_EQ(description, "The calculator window frmNobody is not part of this program");
+}
+
+TEST_F(HandOverTest, TheRegisteredNamesAreListedAsRegisteredOnceEach) {
+  RegisterWindow("frmZeta", [this] { return app.create<forms::Form>("frmZeta"); });
+  RegisterWindow("FRMZETA", [this] { return app.create<forms::Form>("frmZeta"); });
+  RegisterWindow("frmAlpha", [this] { return app.create<forms::Form>("frmAlpha"); });
+  const std::vector<std::string> names = RegisteredWindows();
+  RegisterWindow("frmZeta", nullptr);
+  RegisterWindow("frmAlpha", nullptr);
+  auto position = [&](const std::string& name) { return std::find(names.begin(), names.end(), name); };
+  EXPECT_NE(position("frmAlpha"), names.end());
+  EXPECT_NE(position("FRMZETA"), names.end()) << "the last registration's spelling";
+  EXPECT_EQ(position("frmZeta"), names.end()) << "one name once";
+  EXPECT_NE(position("frmFakeChoice"), names.end());
+  EXPECT_LT(position("frmAlpha"), position("FRMZETA"));
+  const std::vector<std::string> after = RegisteredWindows();
+  EXPECT_EQ(std::find(after.begin(), after.end(), "frmAlpha"), after.end()) << "taken back";
 }
 
 TEST_F(HandOverTest, AWindowWithoutTheInterfaceAnOpenerNeedsRaises438NamingIt) {

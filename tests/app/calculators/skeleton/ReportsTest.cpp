@@ -97,5 +97,23 @@ TEST_F(ReportsTest, AWindowsRunListsGrowWithItsReport) {
   holder->unload();
 }
 
+TEST(ReportValuesTest, CapitalsAndSmallLettersTakeTheDiacriticsAlong) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* upper;
+    const char* lower;
+  } cases[] = {
+      {"plain", "Standard", "STANDARD", "standard"},
+      {"diacritics", "Třída Ökonomie", "TŘÍDA ÖKONOMIE", "třída ökonomie"},
+      {"the micro sign and the sharp s stay", "µ ß", "µ ß", "µ ß"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(UpperCase(c.text), c.upper);
+    EXPECT_EQ(LowerCase(c.text), c.lower);
+  }
+}
+
 }  // namespace
 }  // namespace skeletontest

@@ -144,6 +144,44 @@ TEST_F(LoadActivateTest, AHostOpenedWindowTakesItsHeaderFromTheHiddenChoiceMenu)
   modQuorix::RegisterWindow("frmMainTr", nullptr);
 }
 
+// Whatever looks at every window opens it in each of its kinds as its choice window would: the area
+// list before the load, then units, code, round-insert flag, the choice window's header and banner.
+TEST_F(LoadActivateTest, EachOfItsKindsOpensAsItsChoiceWindowLeavesIt) {
+  auto menu = installChoiceMenu();
+  menu->tokens = [](int32_t code) -> std::optional<std::string> {
+    return "\u00A41067  code " + std::to_string(code);
+  };
+  const struct Case {
+    int code;
+    const char* area;
+    bool round;
+    bool wiper;
+  } cases[] = {{13, "'VN', 'VH'", false, true}, {23, "'VN', 'VH'", true, false}, {40, "'VG'", false, false}};
+  const std::vector<DesignKind> kinds = app.create<TestTurning>()->Kinds();
+  ASSERT_EQ(kinds.size(), std::size(cases));
+  for (size_t k = 0; k < kinds.size(); ++k) {
+    for (bool inch : {false, true}) {
+      SCOPED_TRACE(kinds[k].name + (inch ? ", inch" : ", metric"));
+      EXPECT_EQ(kinds[k].code, cases[k].code);
+      EXPECT_EQ(kinds[k].area, cases[k].area);
+      auto w = app.create<TestTurning>();
+      w->ShowKind(kinds[k], inch);
+      EXPECT_TRUE(w->visible());
+      EXPECT_EQ(modQuorix::gsArea, cases[k].area);
+      EXPECT_EQ(w->iFormel, cases[k].code);
+      EXPECT_EQ(w->bInch, inch);
+      EXPECT_EQ(w->mnuInch.checked(), inch);
+      EXPECT_EQ(w->bRound, cases[k].round);
+      EXPECT_EQ(w->cboWiper.visible(), cases[k].wiper);
+      EXPECT_EQ(w->sHeaderText, "\u00A41067  code " + std::to_string(cases[k].code));
+      EXPECT_EQ(w->lblHeader.caption(), text(1067) + "  code " + std::to_string(cases[k].code));
+      EXPECT_EQ(w->Image1.picture().file, "banner.png");
+      EXPECT_TRUE(prompts().empty());
+      dismiss(*w);
+    }
+  }
+}
+
 TEST_F(LoadActivateTest, LoadShowsTheVersionAndLocalisesTheWindow) {
   auto w = loadWindow();
   EXPECT_EQ(w->sbStatusBar.panelText(2), "Ver: 1.6.5");

@@ -64,9 +64,9 @@ TEST_F(frmPrintTest, ResizingKeepsTheButtonsAtTheRightEdge) {
     EXPECT_EQ(window.caption(), "Print Preview");
     window.resizeInner(6000, 5000);
     for (forms::CommandButton* button : {&window.cmdPrint, &window.cmdSaveAs, &window.cmdClose})
-      EXPECT_EQ(button->left(), 4725) << button->name();
+      EXPECT_EQ(button->left(), 4500) << button->name();
     EXPECT_EQ(window.cmdSaveAs.top(), 840);
-    EXPECT_EQ(window.sprPrint.width(), 4620);
+    EXPECT_EQ(window.sprPrint.width(), 4395);
     EXPECT_EQ(window.sprPrint.height(), 5000);
     window.resizeInner(900, 400);
     EXPECT_EQ(window.cmdClose.left(), 0);

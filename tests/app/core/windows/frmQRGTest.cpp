@@ -72,6 +72,20 @@ class frmQRGTest : public AuxWindowsTest {
   }
 };
 
+// Whatever looks at every window sees the groups of every area at once.
+TEST_F(frmQRGTest, ItsOneLookListsTheGroupsOfEveryArea) {
+  auto list = app.create<frmQRG>();
+  const std::vector<DesignKind> kinds = list->Kinds();
+  ASSERT_EQ(kinds.size(), 1u);
+  EXPECT_EQ(kinds[0].area, "'VG', 'VH', 'VN'");
+  EXPECT_FALSE(list->HasUnitSystems());
+  list->ShowKind(kinds[0], false);
+  EXPECT_TRUE(list->visible());
+  EXPECT_EQ(column(*list, frmQRG::ColQRG_No),
+            (std::vector<std::string>{"1.1", "1.2", "2.1", "5.1", "15.1", "8.1", "12.1", "20.1"}));
+  list->unload();
+}
+
 TEST_F(frmQRGTest, ListsEachGroupOnceByClassThenCodeInItsClassColour) {
   openCalculator();
   pick([&](frmQRG& list) {

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#include "ProgramLooks.h"
+
+#include "app/ProgramWindows.h"
+#include "app/core/ProgramLife.h"
+#include "app/core/WindowRegistry.h"
+#include "app/core/modQuorix.h"
+#include "platform/automation/CreateObject.h"
+#include "platform/runtime/NumberLocale.h"
+
+namespace looks {
+
+namespace fs = std::filesystem;
+using namespace modQuorix;
+
+namespace {
+
+const fs::path ProgramFolder = PROGRAM_FOLDER_FOR_TESTS;
+
+// The module as the program's start leaves it, in `language`, with the settings file in `settings`.
+void prepareModule(std::string_view language, const fs::path& settings, const fs::path& languageDatabase) {
+  ResetModuleState();
+  automation::setProgramFolderForTests(ProgramFolder);
+  runtime::setCurrentLocale(runtime::NumberLocale{'.', ','});
+  gIni.CreateIni(settings);
+  gsDataDB = (ProgramFolder / "Calculate.db").string();
+  gsLangDB = languageDatabase.string();
+  OpenDatabases();
+  ReadPicturePaths();
+  gsLanguage = language;
+  // The introduction is a window of its own here; the main window would show it first.
+  gbShowIntro = false;
+}
+
+}  // namespace
+
+std::string Look::title() const {
+  std::string details = kind.name;
+  if (unitSystems) details += std::string(details.empty() ? "" : ", ") + (inch ? "inch" : "metric");
+  return details.empty() ? window : window + " (" + details + ")";
+}
+
+fs::path ProgramLanguageDatabase() {
+  return ProgramFolder / "Lang.db";
+}
+
+std::vector<Look> ProgramLooks() {
+  RegisterProgramWindows();
+  // The windows' constructors create their controls in the current application; a window may take
+  // its kinds from the program's databases.
+  forms::TestServices services;
+  forms::Application app(services);
+  const testsupport::TemporaryFolder settings("window-kinds");
+  prepareModule("ENG", settings.path(), ProgramLanguageDatabase());
+  std::vector<Look> looks;
+  for (const std::string& name : RegisteredWindows()) {
+    std::shared_ptr<forms::Form> window = CreateWindow(name);
+    const auto* designed = dynamic_cast<const DesignKinds*>(window.get());
+    if (!designed) {
+      looks.push_back({name, {}, false, false});
+      continue;
+    }
+    for (const DesignKind& kind : designed->Kinds()) {
+      looks.push_back({name, kind, designed->HasUnitSystems(), false});
+      if (designed->HasUnitSystems()) looks.push_back({name, kind, true, true});
+    }
+  }
+  ResetModuleState();
+  return looks;
+}
+
+OpenedLook::OpenedLook(const Look& look, std::string_view language, const fs::path& languageDatabase) {
+  services_.setView(view_);
+  prepareModule(language, settings_.path(), languageDatabase);
+  try {
+    window_ = CreateWindow(look.window);
+    if (auto* designed = dynamic_cast<DesignKinds*>(window_.get())) {
+      designed->ShowKind(look.kind, look.inch);
+    } else {
+      window_->load();
+      window_->show(forms::ShowMode::Modeless);
+    }
+  } catch (const std::exception& e) {
+    failures_.push_back(std::string("raised: ") + e.what());
+  } catch (const forms::ProgramEnd&) {
+    failures_.push_back("the program ended");
+  }
+}
+
+std::vector<std::string> OpenedLook::failures() const {
+  std::vector<std::string> all = failures_;
+  all.insert(all.end(), services_.failures().begin(), services_.failures().end());
+  return all;
+}
+
+// Neither navigation flag set: each window only closes, the latest first.
+OpenedLook::~OpenedLook() {
+  for (int guard = 0; !app_.forms().empty() && guard < 100; ++guard) {
+    gbQuitOnUnload = gbBackToMenu = false;
+    try {
+      app_.forms().back()->unload();
+    } catch (...) {
+    }
+  }
+  window_.reset();
+  ResetModuleState();
+}
+
+}  // namespace looks

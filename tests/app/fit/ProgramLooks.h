@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// Every look of every window of the program: each window the program registers by name, in each of
+// its kinds and unit systems (DesignKinds), opened as its opener leaves it, in one language, on the
+// program's databases and pictures, with a settings file of its own, on the Qt view.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/core/DesignKinds.h"
+#include "platform/forms/Application.h"
+#include "platform/qtview/QtView.h"
+#include "platform/qtview/RenderWindow.h"
+#include "support/TemporaryFolder.h"
+
+namespace looks {
+
+struct Look {
+  std::string window;  // the registered name
+  DesignKind kind;
+  bool unitSystems = false;  // the window has a metric and an inch look
+  bool inch = false;
+  // "frmTurning (round inserts, inch)", "frmMainTr (threading, metric)", "frmAbout"
+  std::string title() const;
+};
+
+// Registers the program's windows as COMQuorix does, and lists the looks of each window, in the
+// registry's order.
+std::vector<Look> ProgramLooks();
+
+// The language database the program ships.
+std::filesystem::path ProgramLanguageDatabase();
+
+// One look opened: a runtime of its own with the Qt view at 96 dpi, whose services measure texts in the
+// view's fonts; the window shown as a user first sees it. Everything is unloaded at the end.
+class OpenedLook {
+ public:
+  OpenedLook(const Look& look, std::string_view language,
+             const std::filesystem::path& languageDatabase = ProgramLanguageDatabase());
+  ~OpenedLook();
+  OpenedLook(const OpenedLook&) = delete;
+  OpenedLook& operator=(const OpenedLook&) = delete;
+
+  // Null when the window could not be created.
+  forms::Form* window() const { return window_.get(); }
+  qtview::QtView& view() { return view_; }
+  // What went wrong while it opened: errors raised, message boxes and dialogs nobody expects.
+  std::vector<std::string> failures() const;
+
+ private:
+  testsupport::TemporaryFolder settings_{"window-look"};
+  qtview::RenderServices services_;
+  forms::Application app_{services_};
+  qtview::QtView view_{app_, 96};
+  std::shared_ptr<forms::Form> window_;
+  std::vector<std::string> failures_;
+};
+
+}  // namespace looks

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+// Every look of every window of the program, in each of the twelve languages, shows its texts whole:
+// nothing cut at a control's edge, wrapped into lines its control has no room for, broken inside a word
+// or unit, or drawn over a neighbour, measured in the fonts the Qt view draws with. The windows and
+// their kinds come from the program's registry and the windows themselves.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "ProgramLooks.h"
+#include "TextFitCheck.h"
+#include "app/core/Language.h"
+#include "platform/qtview/Look.h"
+#include "platform/sheetpreview/SheetPreviewView.h"
+#include "support/QtEnvironment.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using looks::Look;
+using looks::Misfit;
+
+const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new testsupport::QtEnvironment);
+
+class EveryWindow : public ::testing::TestWithParam<std::string_view> {
+ protected:
+  static void SetUpTestSuite() { sheetpreview::installSheetPreviewView(); }
+};
+
+TEST_P(EveryWindow, ShowsEveryTextWhole) {
+  const std::vector<Look> all = looks::ProgramLooks();
+  ASSERT_FALSE(all.empty());
+  for (const Look& look : all)
+    for (const Misfit& misfit : looks::CheckLook(look, GetParam())) ADD_FAILURE() << misfit.line();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryWindow, ::testing::ValuesIn(modQuorix::LanguageCodes),
+                         [](const auto& info) { return std::string(info.param); });
+
+// The check measures in the fonts the program ships with: a narrower or wider stand-in would pass or
+// fail what the user never sees.
+TEST(WindowLooks, TextsAreMeasuredInTheFontsTheProgramShipsWith) {
+  EXPECT_EQ(qtview::familyFor("MS Sans Serif").toStdString(), "DejaVu Sans Condensed")
+      << "install fonts-dejavu-extra (scripts/install-deps.sh)";
+}
+
+TEST(WindowLooks, EveryRegisteredWindowInEachOfItsKindsAndUnitSystems) {
+  const std::vector<Look> all = looks::ProgramLooks();
+  std::set<std::string> titles;
+  for (const Look& look : all) EXPECT_TRUE(titles.insert(look.title()).second) << look.title() << " twice";
+  for (const char* expected :
+       {"frmMain", "frmAbout", "frmQRG (every area)", "frmTurning (round inserts, inch)",
+        "frmTurning (profiling, metric)", "frmMainTr (threading, inch)"})
+    EXPECT_TRUE(titles.count(expected)) << expected;
+  EXPECT_FALSE(titles.count("frmUtskr")) << "the report holder is never shown";
+}
+
+// The program's language database with one text of one language replaced: a fixture language.
+class FixtureLanguage {
+ public:
+  FixtureLanguage(int textId, const char* language, const std::string& text) {
+    fs::copy_file(looks::ProgramLanguageDatabase(), file());
+    sqlite3* db = nullptr;
+    sqlite3_open(file().c_str(), &db);
+    const std::string sql =
+        "UPDATE tblContentMatrix SET " + std::string(language) + " = ? WHERE ElementID = ?";
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(statement, 2, textId + 1500);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+    EXPECT_EQ(sqlite3_changes(db), 1);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+  }
+  fs::path file() const { return folder_ / "Lang.db"; }
+
+ private:
+  testsupport::TemporaryFolder folder_{"fixture-language"};
+};
+
+const Look* lookOf(const std::vector<Look>& all, const std::string& title) {
+  auto it = std::find_if(all.begin(), all.end(), [&](const Look& l) { return l.title() == title; });
+  return it == all.end() ? nullptr : &*it;
+}
+
+TEST(FixtureLanguageCheck, AnOverLongTextIsNamedWithWindowControlLanguageAndPixels) {
+  sheetpreview::installSheetPreviewView();
+  const std::vector<Look> all = looks::ProgramLooks();
+  const Look* turning = lookOf(all, "frmTurning (inserts C, D, S, T, V, W, metric)");
+  ASSERT_TRUE(turning);
+  // "Max RPM:" over the highest-speed box, made a whole sentence long.
+  const FixtureLanguage fixture(1202, "CZE", "Nejvyšší dovolené otáčky vřetena tohoto stroje:");
+  ASSERT_TRUE(looks::CheckLook(*turning, "CZE").empty()) << "the shipped Czech text fits";
+  const std::vector<Misfit> found = looks::CheckLook(*turning, "CZE", fixture.file());
+  ASSERT_EQ(found.size(), 1u);
+  const Misfit& m = found.front();
+  EXPECT_EQ(m.look, "frmTurning (inserts C, D, S, T, V, W, metric)");
+  EXPECT_EQ(m.language, "CZE");
+  EXPECT_EQ(m.text.control, "lblParam(18)");
+  EXPECT_GT(m.text.pixels, 100);
+  EXPECT_NE(m.line().find("frmTurning"), std::string::npos);
+  EXPECT_NE(m.line().find("lblParam(18)"), std::string::npos);
+  EXPECT_NE(m.line().find(" CZE "), std::string::npos);
+  EXPECT_NE(m.line().find(std::to_string(m.text.pixels) + " px"), std::string::npos) << m.line();
+}
+
+}  // namespace
