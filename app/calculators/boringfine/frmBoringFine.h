@@ -18,6 +18,10 @@ class frmBoringFine : public BoringWindow {
 
   // Makes the window the program's fine boring calculator: "frmBoringFine" by name.
   static void Register();
+  // The boring bar shows the shank frame and its rows, the single-edge tool leaves them out.
+  std::vector<DesignKind> Kinds() const override {
+    return {{"fine boring bar", 31, "'VN'"}, {"single-edge fine boring", 32, "'VN'"}};
+  }
 
   // ---- The scrolled container of every frame and both buttons, and its scroll bar ----
   forms::PictureBox picContainer{*this, "picContainer"};

@@ -16,6 +16,7 @@ class frmBoringRough : public BoringWindow {
 
   // Makes the window the program's rough boring calculator: "frmBoringRough" by name.
   static void Register();
+  std::vector<DesignKind> Kinds() const override { return {{"multi-edge rough boring", 33, "'VN'"}}; }
 
   // ---- Inputs of the window's own ----
   // Captions and units of the parameter rows (there is no 19).
