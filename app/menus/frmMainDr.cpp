@@ -292,6 +292,14 @@ std::optional<std::string> frmMainDr::HeaderTokens(int32_t iFormel) {
   return HeaderOf(type, iFormel % 10 - 1).tokens;
 }
 
+std::vector<DesignKind> frmMainDr::Kinds() const {
+  return {{"short-hole drills", 0}, {"deep-hole drills", 1}, {"boring tools", 2}};
+}
+
+void frmMainDr::ChooseKind(const DesignKind& kind) {
+  optType(kind.code).setValue(true);
+}
+
 void frmMainDr::OpenHolemakingCalculator() {
   const std::optional<int> type = SelectedType();
   const std::optional<int> tool = SelectedTool();

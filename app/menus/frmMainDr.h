@@ -59,6 +59,10 @@ class frmMainDr : public MenuWindow {
   // tool type of the code is selected first, so that the tools' tags and sub-headings are its own.
   std::optional<std::string> HeaderTokens(int32_t iFormel) override;
 
+  // The three tool types, by their index.
+  std::vector<DesignKind> Kinds() const override;
+  void ChooseKind(const DesignKind& kind) override;
+
  protected:
   void SetHelpIcons() override;
   void RestoreChoices() override;

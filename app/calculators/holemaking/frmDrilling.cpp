@@ -21,6 +21,19 @@ void frmDrilling::Register() {
   RegisterWindow("frmDrilling", [] { return forms::Application::current().create<frmDrilling>(); });
 }
 
+std::vector<DesignKind> frmDrilling::Kinds() const {
+  const std::pair<int32_t, const char*> drills[] = {{11, "solid carbide, internal coolant"},
+                                                    {12, "solid carbide"},
+                                                    {13, "indexable insert"},
+                                                    {14, "solid carbide, external coolant"},
+                                                    {21, "deep hole, first"},
+                                                    {22, "deep hole, second"},
+                                                    {23, "deep hole, third"}};
+  std::vector<DesignKind> kinds;
+  for (auto [iFormel, name] : drills) kinds.push_back({name, iFormel, HolemakingCodeOf(iFormel)->area});
+  return kinds;
+}
+
 forms::TextBox* frmDrilling::inputBox(HolemakingBox box) {
   switch (box) {
     case HolemakingBox::txtd:

@@ -27,6 +27,9 @@ class frmDrilling : public ComponentCalculator<Rennick::DrillingComponent>, publ
   // Makes the window the program's holemaking calculator: "frmDrilling" by name.
   static void Register();
 
+  // The seven drill types, each with the area list the holemaking choice window gives it.
+  std::vector<DesignKind> Kinds() const override;
+
   // ---- Frames: (0) material, (1) grade, (2) parameters, (3) results ----
   forms::ControlArray<forms::Frame> fraFrame{*this, "fraFrame", 0, 3};
   // (0) material, (1) parameters, (2) result, (3) grade, (4) "(choose)"
@@ -211,6 +214,7 @@ class frmDrilling : public ComponentCalculator<Rennick::DrillingComponent>, publ
   drillcapacity::Lookup LookupOf(const std::string& area, int32_t groupId,
                                  const std::string& groupCode) const;
   void ShowDrillingResults(Rennick::DrillingComponent& c);
+  void WriteMaterialLines(ReportText& text, const std::optional<std::string>& description);
   void ShowResultTips(const Rennick::DrillingComponent& c);
   void MarkResult(bool inRange);
   bool ResultInRange() const;

@@ -3,13 +3,15 @@
 // only some drill types show (coolant system, pressure, volume, fluid advice) are hidden at design; the
 // first activation shows them for their types.
 #include "app/calculators/holemaking/frmDrilling.h"
+#include "app/calculators/skeleton/WindowDesign.h"
 
 namespace {
 
-constexpr forms::Color FrameGrey = forms::rgb(0xE0, 0xE0, 0xE0);
-constexpr forms::Color TitleGrey = forms::rgb(0x80, 0x80, 0x80);
+using windowdesign::FrameGrey;
+using windowdesign::place;
+using windowdesign::RowHeight;
+
 constexpr forms::Color Red = forms::rgb(0xFF, 0, 0);
-constexpr int RowHeight = 315;
 constexpr int FrameWidth = 5535;
 
 // The columns of the parameter and result rows: help icon, caption, box or value, unit, unit icon.
@@ -18,31 +20,21 @@ constexpr int CaptionColumn = 420;
 constexpr int BoxColumn = 2940;
 constexpr int BoxWidth = 1095;
 constexpr int UnitColumn = 4095;
-constexpr int UnitIconColumn = 5160;
+constexpr int UnitIconColumn = 5220;  // room for "Polegada³/min"
 
-void place(forms::Control& control, forms::Control& container, int left, int top, int width, int height) {
-  control.setContainer(container);
-  control.move(left, top, width, height);
-}
-
-// A caption on a frame's light grey, with its text id in the tag.
+// The shared looks, in this window's columns.
 void captionLabel(forms::Label& label, forms::Control& frame, const char* textId, const char* designText,
                   int top) {
-  place(label, frame, CaptionColumn, top + 45, BoxColumn - CaptionColumn - 60, 255);
-  if (*textId) label.setTag(textId);
-  label.setCaption(designText);
-  label.setBackStyle(forms::BackStyle::Transparent);
+  windowdesign::captionLabel(label, frame, textId, designText, CaptionColumn, top + 45,
+                             BoxColumn - CaptionColumn - 60);
 }
 
 void unitLabel(forms::Label& label, forms::Control& frame, const char* designText, int top) {
-  place(label, frame, UnitColumn, top + 45, UnitIconColumn - UnitColumn - 60, 255);
-  label.setCaption(designText);
-  label.setBackStyle(forms::BackStyle::Transparent);
+  windowdesign::unitLabel(label, frame, designText, UnitColumn, top, UnitIconColumn - UnitColumn - 60);
 }
 
 void numberBox(forms::TextBox& box, forms::Control& frame, int top) {
-  place(box, frame, BoxColumn, top, BoxWidth, RowHeight);
-  box.setAlignment(forms::Alignment::Right);
+  windowdesign::numberBox(box, frame, BoxColumn, top, BoxWidth);
 }
 
 void helpIcon(forms::Image& icon, forms::Control& frame, int left, int top) {
@@ -50,11 +42,7 @@ void helpIcon(forms::Image& icon, forms::Control& frame, int left, int top) {
 }
 
 void resultValue(forms::Label& value, forms::Control& frame, int top) {
-  place(value, frame, BoxColumn, top, BoxWidth, RowHeight);
-  value.setAlignment(forms::Alignment::Right);
-  value.setBorderStyle(forms::BorderStyle::FixedSingle);
-  value.setForeColor(forms::colors::Blue);
-  value.setBackColor(forms::colors::HighlightText);
+  windowdesign::resultValue(value, frame, BoxColumn, top, BoxWidth);
 }
 
 }  // namespace
@@ -74,81 +62,24 @@ frmDrilling::frmDrilling() : ComponentCalculator("frmDrilling") {
 }
 
 void frmDrilling::designWindow() {
-  setTag("1019");
-  setCaption("Drilling");
-  setBackColor(forms::colors::White);
-  setBorderStyle(forms::FormBorderStyle::FixedSingle);
-  setMaxButton(false);
-  setStartUpPosition(forms::StartUpPosition::CenterScreen);
-  // The controls need 11355 by 7830 twips inside the frame, title and menu bar.
-  setWidth(11355 + 2 * 45);
-  setHeight(7830 + 345 + 45 + 300);
-  Image1.move(120, 0, 9225, 1200);
-  Image1.setStretch(true);
-  lblHeader.move(1200, 720, 7000, 360);
-  lblHeader.setBackStyle(forms::BackStyle::Transparent);
-  lblHeader.setFont({.name = "MS Sans Serif", .size = 13.5, .bold = true});
-  lblHeader.setForeColor(forms::colors::HighlightText);
-  lblHeader.setAutoSize(true);
+  designCalculatorWindow("Drilling");
+  setTag("1019");  // this window's own caption text
 }
 
 void frmDrilling::designFrames() {
-  const struct {
-    int frame, title;
-    const char* textId;
-    const char* designText;
-    forms::Rect place;
-  } frames[] = {
-      {0, 0, "1078", "Workpiece  Material", {120, 1320, FrameWidth, 1695}},
-      {1, 3, "1137", "Periphel Insert Grade", {120, 3120, FrameWidth, 615}},
-      {2, 1, "1095", " Parameters", {120, 3840, FrameWidth, 3615}},
-      {3, 2, "1031", " Result", {5760, 1320, FrameWidth, 5160}},
-  };
-  for (const auto& f : frames) {
-    forms::Frame& frame = fraFrame(f.frame);
-    frame.move(f.place.left, f.place.top, f.place.width, f.place.height);
-    frame.setBackColor(FrameGrey);
-    forms::Label& title = Label1(f.title);
-    place(title, frame, 0, 0, f.place.width, 240);
-    title.setTag(f.textId);
-    title.setCaption(f.designText);
-    title.setFont({.name = "MS Sans Serif", .size = 8.25, .bold = true});
-    title.setForeColor(forms::colors::White);
-    title.setBackColor(TitleGrey);
-  }
-  place(Label1(4), fraFrame(0), 0, 240, FrameWidth, 225);
-  Label1(4).setTag("1076");
-  Label1(4).setCaption("(choose)");
-  Label1(4).setForeColor(forms::colors::White);
-  Label1(4).setBackColor(TitleGrey);
+  windowdesign::titledFrames(fraFrame, Label1,
+                             {{0, 0, "1078", "Workpiece  Material", {120, 1320, FrameWidth, 1695}},
+                              {1, 3, "1137", "Periphel Insert Grade", {120, 3120, FrameWidth, 615}},
+                              {2, 1, "1095", " Parameters", {120, 3840, FrameWidth, 3615}},
+                              {3, 2, "1031", " Result", {5760, 1320, FrameWidth, 5160}}});
 }
 
 void frmDrilling::designMaterialFrame() {
-  forms::Frame& frame = fraFrame(0);
-  place(lblLabel(4), frame, 240, 525, 2295, 255);
-  place(imgHelpQRG, frame, 2880, 510, 240, 240);
-  place(lblLabel(1), frame, 3180, 525, 2235, 255);
-  place(cboMtrlstnd, frame, 240, 765, 2535, RowHeight);
-  place(cboQRG, frame, 2880, 765, 2535, RowHeight);
+  CalculatorForm::designMaterialFrame(fraFrame(0), Label1(4), Line1);
   // A chosen material's group code stands where the group list is; the activation puts it there.
-  place(lblQRG, frame, 2880, 1800, 2535, RowHeight);
+  place(lblQRG, fraFrame(0), 2880, 1800, 2535, RowHeight);
   lblQRG.setBorderStyle(forms::BorderStyle::FixedSingle);
   lblQRG.setBackColor(forms::colors::HighlightText);
-  place(lblLabel(3), frame, 240, 1110, 2295, 255);
-  place(imgHelpHB, frame, 2880, 1095, 240, 240);
-  place(lblLabel(2), frame, 3180, 1110, 2235, 255);
-  place(cboMaterial, frame, 240, 1335, 2535, RowHeight);
-  place(txtHB, frame, 2880, 1335, 1215, RowHeight);
-  place(lblLabel(5), frame, 4200, 1380, 1215, 255);
-  lblLabel.forEach([](forms::Label& label) { label.setBackStyle(forms::BackStyle::Transparent); });
-  // The bracket at the left joins the standard list and its material list.
-  const int top = 765 + RowHeight / 2, bottom = 1335 + RowHeight / 2;
-  Line1(0).setContainer(frame);
-  Line1(0).setPoints(90, top, 240, top);
-  Line1(1).setContainer(frame);
-  Line1(1).setPoints(90, top, 90, bottom);
-  Line1(2).setContainer(frame);
-  Line1(2).setPoints(90, bottom, 240, bottom);
 }
 
 void frmDrilling::designGradeFrame() {

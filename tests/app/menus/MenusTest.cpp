@@ -33,11 +33,6 @@ MenusTest::MenusTest() {
       return window;
     });
   }
-  modQuorix::RegisterWindow(windowName(TurningCalculator::Threading), [this] {
-    auto window = forms::Application::current().create<FakeThreadingCalculator>();
-    created.push_back(window);
-    return window;
-  });
   for (HolemakingWindow kind :
        {HolemakingWindow::Drilling, HolemakingWindow::BoringFine, HolemakingWindow::BoringRough}) {
     modQuorix::RegisterWindow(HolemakingWindowName(kind), [this, kind] {
@@ -46,11 +41,16 @@ MenusTest::MenusTest() {
       return window;
     });
   }
+  modQuorix::RegisterWindow(windowName(TurningCalculator::Threading), [this] {
+    auto window = forms::Application::current().create<FakeThreadingCalculator>();
+    created.push_back(window);
+    return window;
+  });
 }
 
 MenusTest::~MenusTest() {
-  for (const char* name : {"frmTurning", "frmPartGroov", "frmThreading", "frmMainTr", "frmMainDr",
-                           "frmDrilling", "frmBoringFine", "frmBoringRough"})
+  for (const char* name : {"frmTurning", "frmPartGroov", "frmThreading", "frmMainTr", "frmMainDr", "frmDrilling",
+                           "frmBoringFine", "frmBoringRough"})
     modQuorix::RegisterWindow(name, nullptr);
   modQuorix::SetMainFormFactory(nullptr);
   modQuorix::ResetModuleState();

@@ -62,8 +62,8 @@ DrillingTest::DrillingTest(const std::string& area) : CalculatorTest(area) {
   registerChoiceWindow("frmMainDr");
 }
 
-void DrillingTest::useFixtureDatabase() {
-  useDatabase(FixtureContent);
+void DrillingTest::useFixtureDatabase(const std::string& moreSql) {
+  useDatabase(FixtureContent + moreSql);
 }
 
 std::shared_ptr<TestDrilling> DrillingTest::openWindow(int iFormel, bool inch) {

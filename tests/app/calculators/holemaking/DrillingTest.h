@@ -64,6 +64,7 @@ class TestDrilling : public frmDrilling {
  public:
   std::shared_ptr<RecordingDrilling> recorder;
 
+  using CalculatorForm::WriteReportText;
   using frmDrilling::bGeometryChanged;
   using frmDrilling::dKr;
   using frmDrilling::GetStartFeed;
@@ -81,8 +82,8 @@ class DrillingTest : public calculatortest::CalculatorTest {
  protected:
   explicit DrillingTest(const std::string& area = "'QN'");
 
-  // The small material database of these tests, open as gdbData.
-  void useFixtureDatabase();
+  // The small material database of these tests, with `moreSql`, open as gdbData.
+  void useFixtureDatabase(const std::string& moreSql = "");
 
   // Loaded with the area list of its drill type, given its code and units, and shown.
   std::shared_ptr<TestDrilling> openWindow(int iFormel, bool inch = false);

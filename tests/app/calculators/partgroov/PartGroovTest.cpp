@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "PartGroovTest.h"
 
-#include <ctime>
-
 #include "app/core/modQuorix.h"
-#include "app/core/windows/frmUtskr.h"
 
 namespace partgroovtest {
 
@@ -85,37 +82,10 @@ void PartGroovTest::calculate(TestPartGroov& w, Results r) {
   w.cmdCalc.click();
 }
 
-richtext::RichTextBox PartGroovTest::reportBox(TestPartGroov& window) {
-  auto holder = app.create<frmUtskr>();
-  holder->load();
-  holder->ParentForm = window;
-  window.WriteReportText(*holder);
-  richtext::RichTextBox box = holder->rtxtPrint;
-  holder->unload();
-  return box;
-}
-
-std::vector<std::string> PartGroovTest::lines(const std::string& text) {
-  std::vector<std::string> all;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    all.push_back(text.substr(start, end - start));
-  all.push_back(text.substr(start));
-  return all;
-}
-
 std::vector<std::string> PartGroovTest::entries(const forms::ComboBox& list) {
   std::vector<std::string> all;
   for (int i = 0; i < list.listCount(); ++i) all.push_back(list.list(i));
   return all;
-}
-
-std::string PartGroovTest::today() const {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d", &local));
 }
 
 }  // namespace partgroovtest

@@ -74,12 +74,7 @@ class PartGroovTest : public calculatortest::CalculatorTest {
   // Calculates with the component's results standing in.
   static void calculate(TestPartGroov& w, Results r);
 
-  // The report text that Save as writes, built in a report holder of the test's own.
-  richtext::RichTextBox reportBox(TestPartGroov& window);
-  // A text split at its line breaks.
-  static std::vector<std::string> lines(const std::string& text);
   static std::vector<std::string> entries(const forms::ComboBox& list);
-  std::string today() const;
 };
 
 }  // namespace partgroovtest

@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -108,6 +109,24 @@ sheet::SheetDocument CalculatorTest::printPreview(CalculatorForm& window) {
   });
   window.mnuFilePrintPreview.click();
   return shown;
+}
+
+std::vector<std::string> CalculatorTest::lines(const std::string& text) {
+  std::vector<std::string> all;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    all.push_back(text.substr(start, end - start));
+  all.push_back(text.substr(start));
+  return all;
+}
+
+std::string CalculatorTest::today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char date[16];
+  std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+  return date;
 }
 
 std::vector<std::string> CalculatorTest::prompts() const {

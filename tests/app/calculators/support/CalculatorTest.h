@@ -13,8 +13,10 @@
 
 #include "app/calculators/skeleton/CalculatorForm.h"
 #include "app/core/modQuorix.h"
+#include "app/core/windows/frmUtskr.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/testing/FormsTest.h"
+#include "platform/richtext/RichTextBox.h"
 #include "platform/sheet/SheetDocument.h"
 #include "support/ChoiceWindowStandIn.h"
 #include "support/TemporaryFolder.h"
@@ -69,6 +71,22 @@ class CalculatorTest : public forms::testing::FormsTest {
   std::string setting(const std::string& section, const std::string& key) const;
   // The sheet of a print preview requested through the window's File menu, as the preview holds it.
   sheet::SheetDocument printPreview(CalculatorForm& window);
+  // The report text that Save as writes, built in a report holder of the test's own; `Window` is a
+  // test's window that makes WriteReportText reachable.
+  template <class Window>
+  richtext::RichTextBox reportBox(Window& window) {
+    auto holder = app.create<frmUtskr>();
+    holder->load();
+    holder->ParentForm = window;
+    window.WriteReportText(*holder);
+    richtext::RichTextBox box = holder->rtxtPrint;
+    holder->unload();
+    return box;
+  }
+  // A report's text split at its line breaks (CR LF).
+  static std::vector<std::string> lines(const std::string& text);
+  // Today as the reports write it: "yyyy-mm-dd".
+  static std::string today();
 
   // The prompts of the message boxes shown so far.
   std::vector<std::string> prompts() const;

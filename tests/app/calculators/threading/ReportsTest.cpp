@@ -7,7 +7,6 @@
 #include "ThreadingTest.h"
 #include "app/calculators/skeleton/ReportValues.h"
 #include "app/core/modQuorix.h"
-#include "app/core/windows/frmUtskr.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/sheet/SheetDocument.h"
 
@@ -38,25 +37,6 @@ class ReportsTest : public ThreadingTest {
     w->cmdCalc.click();
     EXPECT_TRUE(prompts().empty());
     return w;
-  }
-
-  richtext::RichTextBox report(TestThreading& w) {
-    auto holder = app.create<frmUtskr>();
-    holder->load();
-    holder->ParentForm = w;
-    w.WriteReportText(*holder);
-    richtext::RichTextBox box = holder->rtxtPrint;
-    holder->unload();
-    return box;
-  }
-
-  static std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> all;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-      all.push_back(text.substr(start, end - start));
-    all.push_back(text.substr(start));
-    return all;
   }
 
   // The report line that begins with `caption`.
@@ -117,7 +97,7 @@ TEST_F(ReportsTest, DiameterPitchAndLeadAreAlsoShownInTheOtherSystemWhereTheStan
     EXPECT_EQ(sheet.text(5, H + 8), c.diameter);
     EXPECT_EQ(sheet.text(5, H + 9), c.pitchSheet);
     EXPECT_EQ(sheet.text(5, H + 11), c.leadSheet);
-    const richtext::RichTextBox box = report(*w);
+    const richtext::RichTextBox box = reportBox(*w);
     EXPECT_EQ(lineOf(box, w->lblParam(2).caption()), w->lblParam(2).caption() + "\t\t\t\t" + c.diameter);
     EXPECT_EQ(lineOf(box, text(1220)), text(1220) + "\t\t\t\t\t" + c.pitchText);
     EXPECT_EQ(lineOf(box, w->lblRes(4).caption()), w->lblRes(4).caption() + "\t\t\t\t" + c.leadText);
@@ -179,7 +159,7 @@ TEST_F(ReportsTest, TheSheetsRowsFollowItsHardnessRow) {
 
 TEST_F(ReportsTest, TheRichTextLineByLine) {
   auto w = calculated();
-  const std::vector<std::string> all = lines(report(*w).text());
+  const std::vector<std::string> all = lines(reportBox(*w).text());
   const std::vector<std::string> expected = {
       "",
       "",
@@ -235,7 +215,7 @@ TEST_F(ReportsTest, EveryPassOfALongTableIsWrittenAndFormatted) {
     w->txtd.setText("20");
     w->txtnap.setText(passes);
     w->cmdCalc.click();
-    const richtext::RichTextBox box = report(*w);
+    const richtext::RichTextBox box = reportBox(*w);
     EXPECT_TRUE(prompts().empty());
     const std::string last = std::string(passes) + "\t\t\t";
     EXPECT_EQ(formatOf(box, last).size, 12) << "the last pass is a result run";
@@ -251,7 +231,7 @@ TEST_F(ReportsTest, EveryPassOfALongTableIsWrittenAndFormatted) {
 TEST_F(ReportsTest, ClearedResultsGiveEveryLabelAndNoTableLines) {
   auto w = calculated();
   w->txtd.setText("24");
-  const richtext::RichTextBox box = report(*w);
+  const richtext::RichTextBox box = reportBox(*w);
   const std::vector<std::string> all = lines(box.text());
   EXPECT_EQ(all[all.size() - 2], text(1234)) << "the text ends with the table's caption";
   EXPECT_TRUE(formatOf(box, text(1234)).underline);
@@ -269,7 +249,7 @@ TEST_F(ReportsTest, ClearedResultsGiveEveryLabelAndNoTableLines) {
 TEST_F(ReportsTest, TheShimNoteAndTheUnitNoteFollowTheResultAndTheUnits) {
   auto w = calculated(true);
   w->lblShim.setCaption("3");
-  const richtext::RichTextBox box = report(*w);
+  const richtext::RichTextBox box = reportBox(*w);
   EXPECT_NE(lineOf(box, w->lblRes(8).caption()).find("(" + text(1251) + ")"), std::string::npos);
   EXPECT_EQ(lineOf(box, text(1242)), text(1242));
   EXPECT_EQ(lineOf(box, text(1046) + " " + text(1240)).substr(0, 3), text(1046).substr(0, 3));

@@ -4,10 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <ctime>
 #include <stdexcept>
-
-#include "app/core/windows/frmUtskr.h"
 
 namespace turningtest {
 
@@ -76,33 +73,6 @@ std::shared_ptr<ReportWindow> ReportsTest::calculated(int iFormel, bool inch, bo
 
 sheet::SheetDocument ReportsTest::preview(ReportWindow& window) {
   return printPreview(window);
-}
-
-richtext::RichTextBox ReportsTest::reportBox(ReportWindow& window) {
-  auto holder = app.create<frmUtskr>();
-  holder->load();
-  holder->ParentForm = window;
-  window.WriteReportText(*holder);
-  richtext::RichTextBox box = holder->rtxtPrint;
-  holder->unload();
-  return box;
-}
-
-std::vector<std::string> ReportsTest::lines(const std::string& text) {
-  std::vector<std::string> all;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    all.push_back(text.substr(start, end - start));
-  all.push_back(text.substr(start));
-  return all;
-}
-
-std::string ReportsTest::today() const {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d", &local));
 }
 
 }  // namespace turningtest

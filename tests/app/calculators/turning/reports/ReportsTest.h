@@ -34,12 +34,6 @@ class ReportsTest : public TurningTest {
 
   // The sheet of a print preview requested through the File menu, as the preview holds it.
   sheet::SheetDocument preview(ReportWindow& window);
-  // The report text that Save as writes, built in a report holder of the test's own.
-  richtext::RichTextBox reportBox(ReportWindow& window);
-  // Its text split at the line breaks.
-  static std::vector<std::string> lines(const std::string& text);
-
-  std::string today() const;
 };
 
 }  // namespace turningtest

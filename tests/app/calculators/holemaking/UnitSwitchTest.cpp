@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: MIT
+// The drilling window's unit switch: each box and result converted from the text it shows and back,
+// the sliders' limits with their values taken from the boxes, the diameter range in the new units, and
+// a switch to the system in use.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "DrillingTest.h"
+#include "app/core/modQuorix.h"
+
+namespace drillingtest {
+namespace {
+
+using namespace modQuorix;
+using Control = forms::Control& (*)(TestDrilling&);
+
+std::string shown(forms::Control& control) {
+  if (auto* box = dynamic_cast<forms::TextBox*>(&control)) return box->text();
+  return dynamic_cast<forms::Label&>(control).caption();
+}
+
+void show(forms::Control& control, const std::string& text) {
+  if (auto* box = dynamic_cast<forms::TextBox*>(&control))
+    box->setText(text);
+  else
+    dynamic_cast<forms::Label&>(control).setCaption(text);
+}
+
+class UnitSwitchTest : public DrillingTest {
+ protected:
+  UnitSwitchTest() { useFixtureDatabase(); }
+};
+
+TEST_F(UnitSwitchTest, EachValueGoesToInchAndBackFromTheTextItShows) {
+  struct Case {
+    const char* name;
+    Control control;
+    const char *metric, *inch, *back;
+  } cases[] = {
+      {"Dc", [](TestDrilling& w) -> forms::Control& { return w.txtd; }, "10", "0.394", "10.0"},
+      {"hole depth drifts", [](TestDrilling& w) -> forms::Control& { return w.txtDepth; }, "50", "2.0", "51"},
+      {"feed speed drifts", [](TestDrilling& w) -> forms::Control& { return w.txtVf; }, "250", "10", "254"},
+      {"cutting speed", [](TestDrilling& w) -> forms::Control& { return w.txtVc; }, "100", "328", "100"},
+      {"feed", [](TestDrilling& w) -> forms::Control& { return w.txtfn; }, "0.2", "0.008", "0.20"},
+      {"empty Dc", [](TestDrilling& w) -> forms::Control& { return w.txtd; }, "", "0.000", "0.0"},
+      {"empty depth", [](TestDrilling& w) -> forms::Control& { return w.txtDepth; }, "", "0.0", "0"},
+      {"empty feed", [](TestDrilling& w) -> forms::Control& { return w.txtfn; }, "", "0.000", "0.00"},
+      {"power below 10", [](TestDrilling& w) -> forms::Control& { return w.lblPc; }, "5.3", "7.1", "5.3"},
+      {"power from 10 on", [](TestDrilling& w) -> forms::Control& { return w.lblPc; }, "8.0", "11", "8.2"},
+      {"feed force", [](TestDrilling& w) -> forms::Control& { return w.lblFf; }, "2000", "450", "2002"},
+      {"torque", [](TestDrilling& w) -> forms::Control& { return w.lblMc; }, "12.5", "9.2", "12"},
+      {"removal rate", [](TestDrilling& w) -> forms::Control& { return w.lblQ; }, "100", "6.1", "100"},
+      {"coolant flow", [](TestDrilling& w) -> forms::Control& { return w.lblql; }, "20", "5.3", "20"},
+      {"coolant pressure", [](TestDrilling& w) -> forms::Control& { return w.lblp; }, "2.5", "363", "2.5"},
+      {"coolant volume", [](TestDrilling& w) -> forms::Control& { return w.lblV; }, "100", "26.4", "100"},
+      {"no result shown", [](TestDrilling& w) -> forms::Control& { return w.lblPc; }, "", "", ""},
+      {"spindle speed stays", [](TestDrilling& w) -> forms::Control& { return w.txtn; }, "3000", "3000",
+       "3000"},
+      {"hardness stays", [](TestDrilling& w) -> forms::Control& { return w.txtHB; }, "180", "180", "180"},
+      {"time stays", [](TestDrilling& w) -> forms::Control& { return w.lblt; }, "12.3", "12.3", "12.3"},
+      {"depth ratio stays", [](TestDrilling& w) -> forms::Control& { return w.lblHD; }, "5.0", "5.0", "5.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = openWindow(21);
+    forms::Control& control = c.control(*w);
+    show(control, c.metric);
+    w->mnuInch.click();
+    EXPECT_EQ(shown(control), c.inch);
+    w->mnuMetric.click();
+    EXPECT_EQ(shown(control), c.back);
+    dismiss(*w);
+  }
+}
+
+TEST_F(UnitSwitchTest, TheSlidersTakeTheirBoxesValuesInTheNewLimits) {
+  auto w = openWindow(12);
+  w->slVc.setMax(120);
+  w->slVc.setMin(60);
+  w->slfn.setMax(30);
+  w->slfn.setMin(10);
+  w->txtVc.setText("100");
+  w->txtfn.setText("0.2");
+  w->mnuInch.click();
+  EXPECT_EQ(w->slVc.min(), 197);
+  EXPECT_EQ(w->slVc.max(), 394);
+  EXPECT_EQ(w->slVc.value(), 328);
+  EXPECT_EQ(w->lblPr(0).caption(), "111%");
+  EXPECT_EQ(w->slfn.min(), 39);
+  EXPECT_EQ(w->slfn.max(), 118);
+  EXPECT_EQ(w->slfn.value(), 80);
+  EXPECT_EQ(w->lblPr(1).caption(), "102%");
+
+  w->mnuMetric.click();
+  EXPECT_EQ(w->slVc.min(), 60);
+  EXPECT_EQ(w->slVc.max(), 120);
+  EXPECT_EQ(w->slVc.value(), 100);
+  EXPECT_EQ(w->slfn.min(), 10);
+  EXPECT_EQ(w->slfn.max(), 30);
+  EXPECT_EQ(w->slfn.value(), 20);
+  EXPECT_EQ(w->lblPr(1).caption(), "100%");
+
+  // A box outside the new range: the slider at its end, no percentage.
+  w->txtVc.setText("400");
+  w->mnuInch.click();
+  EXPECT_EQ(w->slVc.value(), 394);
+  EXPECT_EQ(w->lblPr(0).caption(), "");
+}
+
+TEST_F(UnitSwitchTest, TheDiameterRangeIsLookedUpInTheNewUnits) {
+  const std::string prefix = text(1186) + " ";
+  struct Case {
+    const char* name;
+    std::function<void(TestDrilling&)> choose;
+    std::string inch;
+  } cases[] = {
+      {"a group and its grade",
+       [](TestDrilling& w) {
+         w.cboQRG.choose("P1");
+         if (w.cboGrade.listIndex() < 0) w.cboGrade.choose("DN20");
+       },
+       prefix + "0.394 - 1.024"},
+      {"no range for the group",
+       [](TestDrilling& w) {
+         w.cboQRG.choose("P1");
+         if (w.cboGrade.listIndex() < 0) w.cboGrade.choose("DN20");
+         w.cboQRG.choose("N1");
+       },
+       ""},
+      {"several grades, none chosen: the tips stay",
+       [](TestDrilling& w) {
+         w.cboQRG.choose("P1");
+         w.txtd.setToolTipText("as it was");
+         w.cboGrade.setListIndex(-1);
+       },
+       "as it was"},
+      // Last: the window remembers the material choice for the next one.
+      {"a material's group",
+       [](TestDrilling& w) {
+         w.cboMtrlstnd.choose("EN");
+         w.cboMaterial.choose("C45");
+         if (w.cboGrade.listIndex() < 0) w.cboGrade.choose("DN20");
+       },
+       prefix + "0.394 - 1.024"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = openWindow(12);
+    c.choose(*w);
+    w->mnuInch.click();
+    EXPECT_EQ(w->txtd.toolTipText(), c.inch);
+    if (c.inch != "as it was") {
+      EXPECT_EQ(w->lblParam(0).toolTipText(), c.inch);
+      EXPECT_EQ(w->imgHelp(0).toolTipText(), c.inch);
+    }
+    dismiss(*w);
+  }
+}
+
+TEST_F(UnitSwitchTest, ASwitchToTheSystemInUseChangesNothing) {
+  auto w = openWithGrade(12, "P1", "DN20");
+  w->txtd.setText("10");
+  w->lblPc.setCaption("5.3");
+  const std::string tip = w->txtd.toolTipText();
+  w->mnuMetric.click();
+  EXPECT_EQ(w->txtd.text(), "10");
+  EXPECT_EQ(w->txtVc.text(), "150");
+  EXPECT_EQ(w->lblPc.caption(), "5.3");
+  EXPECT_EQ(w->slVc.max(), 200);
+  EXPECT_EQ(w->txtd.toolTipText(), tip);
+  EXPECT_FALSE(w->bInch);
+  EXPECT_TRUE(w->mnuMetric.checked());
+}
+
+}  // namespace
+}  // namespace drillingtest
