@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/ProgramWindows.h"
 
+#include "app/calculators/boringfine/frmBoringFine.h"
+#include "app/calculators/boringrough/frmBoringRough.h"
 #include "app/calculators/holemaking/frmDrilling.h"
 #include "app/calculators/milling/frmMilling.h"
 #include "app/calculators/partgroov/frmPartGroov.h"
@@ -18,4 +20,6 @@ void RegisterProgramWindows() {
   frmThreading::Register();
   frmMilling::Register();
   frmDrilling::Register();
+  frmBoringRough::Register();
+  frmBoringFine::Register();
 }

@@ -328,9 +328,8 @@ void applyOwn(forms::Control& c, QWidget& w, const Scale& scale) {
       auto& bar = static_cast<QScrollBar&>(w);
       QSignalBlocker block(&bar);
       bar.setOrientation(s.orientation() == forms::Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical);
-      bar.setInvertedAppearance(s.min() > s.max());
       bar.setRange(std::min(s.min(), s.max()), std::max(s.min(), s.max()));
-      bar.setValue(s.value());
+      bar.setValue(scrollBarPosition(s, s.value()));
       bar.setSingleStep(s.smallChange());
       bar.setPageStep(s.largeChange());
       break;
@@ -344,6 +343,13 @@ void applyOwn(forms::Control& c, QWidget& w, const Scale& scale) {
 
 void registerCustomWidget(const std::string& typeName, CustomWidget widget) {
   customWidgets()[typeName] = std::move(widget);
+}
+
+// Qt's arrows and trough add to the value downwards whatever the appearance, so a range that runs
+// from a larger Min to a smaller Max is mirrored rather than drawn inverted: Min stays at the top and
+// the arrow at the bottom moves towards Max.
+int scrollBarPosition(const forms::ScrollBar& bar, int value) {
+  return bar.min() > bar.max() ? bar.min() + bar.max() - value : value;
 }
 
 bool isLightweight(const forms::Control& control) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/forms/Control.h"
+#include "platform/forms/ScrollBar.h"
 #include "platform/qtview/Scale.h"
 
 namespace qtview {
@@ -26,6 +27,9 @@ void registerCustomWidget(const std::string& typeName, CustomWidget widget);
 QWidget* createWidget(forms::Control& control, QWidget* parent);
 void applyProperty(forms::Control& control, QWidget& widget, forms::Property property, const Scale& scale);
 void applyAll(forms::Control& control, QWidget& widget, const Scale& scale);
+
+// The Qt scroll bar's value for the bar's `value`, and back (the mapping is its own inverse).
+int scrollBarPosition(const forms::ScrollBar& bar, int value);
 
 // Labels, images and lines are drawn on their container, under the controls that are windows.
 bool isLightweight(const forms::Control& control);

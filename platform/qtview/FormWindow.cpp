@@ -69,6 +69,10 @@ void FormWindow::build() {
   const auto& all = form_.controls();
   for (auto it = all.rbegin(); it != all.rend(); ++it)
     if (QWidget* w = widgetOf(*it); w && isLightweight(**it)) w->lower();
+  // A status bar along the window's edge stays above any control that reaches into it (a container
+  // that scrolls under it), as the platform draws its aligned bars.
+  for (forms::Control* c : all)
+    if (QWidget* w = widgetOf(c); w && c->kind() == ControlKind::StatusBar) w->raise();
   for (forms::Control* c : form_.controls())
     if (QWidget* w = widgetOf(c)) applyAll(*c, *w, view_.scale());
   applyFlags();
@@ -318,7 +322,7 @@ void FormWindow::connectInput(forms::Control& control, QWidget* w) {
   } else if (auto* bar = qobject_cast<QScrollBar*>(w)) {
     auto* s = static_cast<forms::ScrollBar*>(c);
     connect(bar, &QScrollBar::valueChanged, this, [this, s](int value) {
-      if (!view_.applying()) userInput(s, [&] { s->scrollTo(value); });
+      if (!view_.applying()) userInput(s, [&] { s->scrollTo(scrollBarPosition(*s, value)); });
     });
   } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
     auto* g = static_cast<forms::Grid*>(c);

@@ -3,7 +3,10 @@
 
 namespace qtview {
 
-StatusBarWidget::StatusBarWidget(QWidget* parent) : QFrame(parent) {}
+// Opaque: a control that reaches under the bar does not show through it.
+StatusBarWidget::StatusBarWidget(QWidget* parent) : QFrame(parent) {
+  setAutoFillBackground(true);
+}
 
 void StatusBarWidget::setPanels(const std::vector<Panel>& panels) {
   while (labels_.size() > panels.size()) {

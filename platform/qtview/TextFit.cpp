@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableWidget>
@@ -52,11 +53,33 @@ QRect inWindow(const QWidget& widget, const QWidget& window, const QRect& local)
   return local.translated(widget.mapTo(&window, QPoint(0, 0)));
 }
 
+// A container that a shown vertical scroll bar beside it moves: one at least as tall as the bar.
+bool scrolledByABar(const QWidget& widget, const QWidget& window) {
+  const QWidget* parent = widget.parentWidget();
+  if (!parent || &widget == &window || qobject_cast<const QScrollBar*>(&widget)) return false;
+  for (const QScrollBar* bar : parent->findChildren<const QScrollBar*>(Qt::FindDirectChildrenOnly))
+    if (bar->orientation() == Qt::Vertical && bar->isVisibleTo(&window) && widget.height() >= bar->height())
+      return true;
+  return false;
+}
+
+// The scrolled container that holds the widget, if any.
+const QWidget* scrolledContainerOf(const QWidget& widget, const QWidget& window) {
+  for (const QWidget* w = widget.parentWidget(); w && w != &window; w = w->parentWidget())
+    if (scrolledByABar(*w, window)) return w;
+  return nullptr;
+}
+
 // What of a rectangle of the widget the window shows: cut by the widget and each container around it.
+// What a scrolled container holds the user scrolls into view: it is cut by that container only. A
+// hidden control shows in a later state, laid out for it: it is measured in its own rectangle.
 QRect seen(const QWidget& widget, const QWidget& window, const QRect& local) {
   QRect r = inWindow(widget, window, local);
-  for (const QWidget* w = &widget; w && w != &window; w = w->parentWidget())
+  if (!widget.isVisibleTo(&window)) return r & inWindow(widget, window, widget.rect());
+  for (const QWidget* w = &widget; w && w != &window; w = w->parentWidget()) {
     r &= inWindow(*w, window, w->rect());
+    if (w != &widget && scrolledByABar(*w, window)) break;
+  }
   return r;
 }
 
@@ -334,6 +357,8 @@ void neighbourMisfits(const std::vector<Occupant>& shown, const QWidget& window,
       for (const Occupant& b : shown) {
         if (&a == &b || b.body.isEmpty()) continue;
         if (isAncestor(a.widget, b.widget) || isAncestor(b.widget, a.widget)) continue;
+        // What scrolls passes under what stands still (the status bar) without covering it.
+        if (scrolledContainerOf(*a.widget, window) != scrolledContainerOf(*b.widget, window)) continue;
         if (inWindow(*b.widget, window, b.widget->rect()).contains(aWhole)) continue;
         const QRect over = drawn & b.body;
         if (over.isEmpty() || reported.count({&b, &a})) continue;

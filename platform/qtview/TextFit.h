@@ -29,8 +29,9 @@ struct TextMisfit {
 };
 
 // The texts of a loaded form that a user would not see whole. Every control's text is measured against
-// its own room, shown or hidden (a hidden row shows in a later state of the window); the shown ones
-// are also measured against their shown neighbours, and the menu bar against the window's width.
+// its own room, shown or hidden (a hidden row shows in a later state of the window, in its own
+// rectangle); the shown ones are also measured against their shown neighbours, and the menu bar against
+// the window's width. What a container moved by a scroll bar holds counts where the user scrolls it.
 // Builds the form's window if it is not shown. Pixels are the view's (a 96-dpi view: 15 twips each).
 std::vector<TextMisfit> findTextMisfits(QtView& view, forms::Form& form);
 

@@ -21,6 +21,9 @@
 #include "LayeredMenuForm.h"
 #include "QtTest.h"
 #include "platform/forms/Picture.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ScrollBar.h"
+#include "platform/forms/StatusBar.h"
 #include "platform/qtview/FormWindow.h"
 #include "platform/qtview/Look.h"
 #include "platform/qtview/QtServices.h"
@@ -469,6 +472,68 @@ TEST_F(QtViewTest, AnAutoSizedLabelOfSeveralLinesShowsEveryLine) {
   EXPECT_LE(label->heightForWidth(label->width()), label->height());  // no line wraps, none is cut
   EXPECT_GT(label->height(), 3 * label->fontMetrics().height());
   app.setServices(services);
+}
+
+// A picture box that reaches over the status bar, created after it.
+class CoveredBarForm : public forms::Form {
+ public:
+  CoveredBarForm() : Form("frmCoveredBar") {
+    setWidth(6000);
+    setHeight(4000);
+    sbBar.addPanel(3000, "Ready");
+    picBox.move(0, 0, 6000, 6000);
+    picBox.setBackColor(forms::rgb(255, 0, 0));
+  }
+  forms::StatusBar sbBar{*this, "sbBar"};
+  forms::PictureBox picBox{*this, "picBox"};
+};
+
+TEST_F(QtTest, TheStatusBarStaysAboveAContainerThatReachesIntoIt) {
+  auto covered = app.create<CoveredBarForm>();
+  covered->show();
+  qtview::FormWindow* window = view.windowOf(*covered);
+  ASSERT_NE(window, nullptr);
+  QWidget* bar = window->widgetOf(&covered->sbBar);
+  ASSERT_NE(bar, nullptr);
+  QWidget* shown = window->client()->childAt(bar->geometry().center());
+  EXPECT_TRUE(shown == bar || bar->isAncestorOf(shown));
+  // The bar is opaque: the red box does not show through it.
+  const QImage image = qtview::renderImage(view, *covered);
+  const QPoint inBar = bar->mapTo(window, QPoint(bar->width() - 3, 1));
+  EXPECT_NE(image.pixelColor(inBar), QColor(255, 0, 0));
+}
+
+// A container scrolled by a bar whose range runs from a larger Min down to a smaller Max.
+class DownwardScrollForm : public forms::Form {
+ public:
+  DownwardScrollForm() : Form("frmDownwardScroll") {
+    setWidth(6000);
+    setHeight(4000);
+    scrBar.move(5000, 0, 255, 3000);
+    scrBar.setOrientation(forms::Orientation::Vertical);
+    scrBar.setMin(1200);
+    scrBar.setMax(600);
+    scrBar.setSmallChange(100);
+    scrBar.setLargeChange(300);
+    scrBar.setValue(1200);
+  }
+  forms::ScrollBar scrBar{*this, "scrBar"};
+};
+
+TEST_F(QtTest, AScrollBarFromALargerMinStartsAtTheTopAndItsLowerArrowMovesTowardsMax) {
+  auto form = app.create<DownwardScrollForm>();
+  form->show();
+  auto* bar = qobject_cast<QScrollBar*>(view.windowOf(*form)->widgetOf(&form->scrBar));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->value(), bar->minimum()) << "the thumb at the top";
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // the lower arrow
+  EXPECT_EQ(form->scrBar.value(), 1100);
+  bar->triggerAction(QAbstractSlider::SliderPageStepAdd);  // the trough below the thumb
+  EXPECT_EQ(form->scrBar.value(), 800);
+  bar->triggerAction(QAbstractSlider::SliderToMaximum);
+  EXPECT_EQ(form->scrBar.value(), 600);
+  form->scrBar.setValue(1200);
+  EXPECT_EQ(bar->value(), bar->minimum()) << "a value set by the program shows at the top again";
 }
 
 // A picture of one colour, as a PNG file.

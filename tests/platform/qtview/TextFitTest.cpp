@@ -17,6 +17,9 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/Picture.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ScrollBar.h"
+#include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
 #include "platform/qtview/TextFit.h"
 
@@ -189,6 +192,52 @@ TEST_F(TextFitTest, TopLevelMenusTheMenuBarHasNoRoomForAreNamed) {
   ASSERT_FALSE(found.empty());
   EXPECT_EQ(found.back().text, "Ohjeet ja tietoja ohjelmasta");
   EXPECT_GT(found.back().pixels, 0);
+}
+
+// A container taller than the window, moved by a scroll bar beside it, under a status bar: what it
+// holds below the window's edge the user scrolls to.
+class ScrolledForm : public forms::Form {
+ public:
+  ScrolledForm() : Form("frmScrolled") {
+    move(0, 0, 6000, 4000);
+    container.move(0, 0, 5000, 6000);
+    frame.setContainer(container);
+    frame.move(120, 120, 4500, 5700);
+    low.setContainer(frame);
+    low.move(120, 5200, 1500, 255);
+    low.setCaption("D21:");
+    shank.setContainer(frame);
+    shank.move(120, 3000, 3000, 600);
+    shank.setCaption("Shank");
+    carbide.setContainer(shank);
+    carbide.move(120, 240, 1500, 285);
+    carbide.setCaption("Carbide");
+    bar.move(5200, 0, 255, 3000);
+    bar.setOrientation(forms::Orientation::Vertical);
+    status.addPanel(3000, "Ready");
+  }
+  forms::PictureBox container{*this, "picContainer"};
+  forms::Frame frame{*this, "fraParam"};
+  forms::Label low{*this, "lblD21"};
+  forms::Frame shank{*this, "fraType"};
+  forms::OptionButton carbide{*this, "optCarbide"};
+  forms::ScrollBar bar{*this, "scrWindow"};
+  forms::StatusBar status{*this, "sbStatus"};
+};
+
+TEST_F(QtTest, WhatAScrollBarMovesIntoViewAndWhatAHiddenFrameHoldsHaveTheirOwnRoom) {
+  auto scrolled = app.create<ScrolledForm>();
+  scrolled->show();
+  EXPECT_EQ(listed(qtview::findTextMisfits(view, *scrolled)), "") << "scrolled into view";
+
+  scrolled->shank.setVisible(false);
+  scrolled->shank.setTop(5500);  // the frame that holds it cuts it
+  EXPECT_EQ(listed(qtview::findTextMisfits(view, *scrolled)), "") << "shown later, laid out for it";
+
+  scrolled->bar.setVisible(false);
+  const std::string found = listed(qtview::findTextMisfits(view, *scrolled));
+  EXPECT_NE(found.find("lblD21 \"D21:\": has no room at all"), std::string::npos)
+      << "nothing brings it into view:\n" << found;
 }
 
 }  // namespace

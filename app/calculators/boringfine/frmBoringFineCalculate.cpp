@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+// The fine boring calculation: the checks of the Calculate button with the bounds of feed and depth,
+// the inputs written to clsTurning (always metric), and the results.
+#include "app/calculators/boringfine/frmBoringFine.h"
+#include "app/calculators/skeleton/UnitConversions.h"
+#include "app/core/Language.h"
+#include "app/core/SharedHelpers.h"
+#include "app/core/modQuorix.h"
+
+using namespace modQuorix;
+
+namespace {
+
+// Bounds of the feed and the depth of cut, in mm.
+constexpr double LargestFeed = 0.3;
+constexpr double SmallestFeed = 0.05;
+constexpr double LargestDepth = 0.3;
+constexpr const char* AtMost = " <= 0.3 mm/0.012 inch";
+constexpr const char* AboveLeast = " > 0.05 mm/0.002 inch";
+
+}  // namespace
+
+// The checks in their order; the first that fails shows its message and takes the focus to its box.
+// A value must be above 0: a negative one would pass to the component as it stands. The bar diameter
+// counts only while the steel shank is chosen, whose row is the one shown.
+bool frmBoringFine::CheckCalculationInputs() {
+  if (!CheckFeedInput()) return false;
+  auto missing = [this](int caption, forms::TextBox& box) {
+    return RefuseInput(lblParam(caption).caption() + " " + GetText(1253), box);
+  };
+  if (!(ValueOf(txtd) > 0)) return missing(12, txtd);
+  if (!(ValueOf(txtap) > 0)) return missing(10, txtap);
+  if (iFormel == 31) {
+    if (!(ValueOf(txtL3) > 0)) return missing(20, txtL3);
+    if (optType(0).value() && !(ValueOf(txtD21) > 0)) return missing(18, txtD21);
+  }
+  return CheckFeedAndDepthBounds();
+}
+
+// A feed given as hex or hm leaves the fz box empty here and is not bounded.
+bool frmBoringFine::CheckFeedAndDepthBounds() {
+  if (ValueOf(txtfz) > 0) {
+    const double feed = InMillimetres(txtfz);
+    if (feed > LargestFeed) return RefuseInput(lblParam(4).caption() + AtMost, txtfz);
+    if (feed < SmallestFeed) return RefuseInput(lblParam(4).caption() + AboveLeast, txtfz);
+  }
+  if (InMillimetres(txtap) > LargestDepth) return RefuseInput(lblParam(10).caption() + AtMost, txtap);
+  return true;
+}
+
+// The overhang and the bar diameter go over in both kinds: the component asks for them where it needs
+// them. The tool has one edge.
+void frmBoringFine::SetBoringInputs(Rennick::TurningComponent& c) {
+  c.TLife = rsGrade.fields("TLife").toDouble();
+  c.ap = bInch ? (ValueOf(txtap) > 0 ? InMillimetres(txtap) : 0) : ValueOf(txtap);
+  c.dMin = c.dMax = InMillimetres(txtd);
+  c.L3 = InMillimetres(txtL3);
+  c.D21 = InMillimetres(txtD21);
+  c.SingleEdge = SingleEdge();
+  c.ToolType = optType(0).value() ? 0 : 1;
+  c.zn = 1;
+}
+
+void frmBoringFine::ShowBoringResults(const Rennick::TurningComponent& c) {
+  ShowCommonResults(c, {.metric = "0.0", .inch = "0.00"});
+  FillEmptyFeeds(c, 1, "0.0000");
+  if (gbShowTooltip) ShowResultTips(c, 1);
+}
+
+// Back to the top whenever the component was reached, whatever it answered.
+void frmBoringFine::AfterCalculation(Outcome outcome) {
+  if (outcome != Outcome::Failed) scrWindow.setValue(scrWindow.min());
+}
