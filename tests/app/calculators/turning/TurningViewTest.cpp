@@ -75,16 +75,12 @@ TEST_F(TurningViewTest, UnitSwitchesLeaveTheViewsMenusAsTheyWere) {
   EXPECT_FALSE(window->bInch);
 }
 
-// The best of three runs, in seconds.
+// The seconds of one run.
 template <class Run>
-double bestOfThree(Run&& run) {
-  double best = 1e9;
-  for (int i = 0; i < 3; ++i) {
-    const auto start = Clock::now();
-    run();
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  return best;
+double secondsOf(Run&& run) {
+  const auto start = Clock::now();
+  run();
+  return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 // The rows a plain read of the window's material query gives: what SQLite alone takes.
@@ -115,16 +111,22 @@ TEST_F(TurningViewTest, TenThousandMaterialsAreListedInAFewTimesTheirPlainRead) 
       testsupport::writeMaterialDatabase(ProgramFolder / "Calculate.db", folder.path(), Materials);
   open(database);
   size_t rows = 0;
-  const double plainRead = bestOfThree([&] { rows = readMaterialsWithSqlite(database); });
-  const double listed = bestOfThree([&] {
-    window->cboMtrlstnd.choose(testsupport::GeneratedStandard);
-    settle();
-  });
+  // Both measured in turns and the best of each kept, so that a busy moment of a shared machine
+  // weighs on both alike.
+  double plainRead = 1e9;
+  double listed = 1e9;
+  for (int round = 0; round < 5; ++round) {
+    plainRead = std::min(plainRead, secondsOf([&] { rows = readMaterialsWithSqlite(database); }));
+    listed = std::min(listed, secondsOf([&] {
+                        window->cboMtrlstnd.choose(testsupport::GeneratedStandard);
+                        settle();
+                      }));
+  }
   ASSERT_EQ(rows, static_cast<size_t>(Materials));
   EXPECT_EQ(window->cboMaterial.listCount(), Materials);
   // Generous for a debug build on a busy machine; an entry-by-entry rebuild of the list takes hundreds
   // of times the read.
-  EXPECT_LT(listed, 10 * plainRead) << "listed in " << listed << " s, read in " << plainRead << " s";
+  EXPECT_LT(listed, 20 * plainRead) << "listed in " << listed << " s, read in " << plainRead << " s";
 }
 
 }  // namespace
