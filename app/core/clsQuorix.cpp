@@ -82,18 +82,6 @@ void clsQuorix::ShowMainForm() {
   });
 }
 
-bool clsQuorix::hostEntry(const char* windows) {
-  return HostEntry::Run([&](HostEntry&) {
-    automation::raise(
-        automation::err::CannotCreateObject, ProgId,
-        std::string("The ") + windows + " windows are not part of this version of the program.");
-  });
-}
-
-bool clsQuorix::ShowFormHolemaking() {
-  return hostEntry("holemaking");
-}
-
 const automation::MemberTable& clsQuorix::memberTable() const {
   using C = clsQuorix;
   static const automation::MemberTable table = automation::MemberTableBuilder<C>()

@@ -10,6 +10,7 @@
 #include "platform/automation/Object.h"
 
 class CalculatorHandOver;
+enum class HolemakingWindow;
 namespace modQuorix {
 class HostEntry;
 }
@@ -84,9 +85,10 @@ class clsQuorix : public automation::Object {
   // calculator of that code with its boxes filled. Turning (TurningHostEntry.cpp): Formula 0, 10 and 20
   // open the turning choice window with the host's values in a bag (10 and 20 choose the insert
   // family), 30 the parting and grooving calculator, 50 the threading calculator, 40 and every other
-  // code the turning calculator, with the host's values in its boxes. The holemaking windows are not
-  // part of this program yet: its entry runs the common first steps (settings, databases), then reports
-  // the missing windows in the error box and returns False, leaving host mode as it was.
+  // code the turning calculator, with the host's values in its boxes. Holemaking
+  // (HolemakingHostEntry.cpp): Formula 0 opens the holemaking choice window with the host's values in a
+  // bag, 33 the rough boring, 31 and 32 the fine boring and 11 to 14, 21 to 23 the drilling calculator
+  // with the host's values in its boxes; any other code is refused (error 5) and opens nothing.
   bool ShowFormMilling();
   bool ShowFormTurning();
   bool ShowFormHolemaking();
@@ -95,13 +97,15 @@ class clsQuorix : public automation::Object {
   const automation::MemberTable& memberTable() const override;
 
  private:
-  bool hostEntry(const char* windows);
   void MillingMenuPath(modQuorix::HostEntry& entry);
   void MillingDirectPath(modQuorix::HostEntry& entry);
   void TurningMenuPath(modQuorix::HostEntry& entry);
   void TurningDirectPath(modQuorix::HostEntry& entry);
   void TurningPresets(modQuorix::HostEntry& entry, CalculatorHandOver& calculator);
   void ThreadingPresets(modQuorix::HostEntry& entry, CalculatorHandOver& calculator);
+  void HolemakingMenuPath(modQuorix::HostEntry& entry);
+  void HolemakingDirectPath(modQuorix::HostEntry& entry);
+  void HolemakingPresets(modQuorix::HostEntry& entry, CalculatorHandOver& calculator, HolemakingWindow window);
 
   std::string Language_;
 };

@@ -307,8 +307,8 @@ TEST_F(AutomationClassTest, HostEntriesRunTheirFirstStepsAndReportTheMissingWind
     const char* name;
     std::string prompt;
   } cases[] = {
-      {"ShowFormHolemaking", "429\r\nThe holemaking windows are not part of this version of the program."},
-      // The milling entry opens its windows by name: here nobody registered them.
+      // The entries open their windows by name: here nobody registered them.
+      {"ShowFormHolemaking", "429\r\nThe calculator window frmMainDr is not part of this program"},
       {"ShowFormMilling", "429\r\nThe calculator window frmMain2 is not part of this program"},
   };
   clsQuorix calculator;

@@ -26,6 +26,7 @@ using namespace bustest;
 const fs::path BuiltPrograms = PROGRAM_FOLDER_FOR_TESTS;
 const fs::path HostExample = fs::path(SOURCE_FOLDER) / "docs/host-example.py";
 const fs::path TurningHostExample = fs::path(SOURCE_FOLDER) / "docs/host-turning.py";
+const fs::path HolemakingHostExample = fs::path(SOURCE_FOLDER) / "docs/host-holemaking.py";
 const fs::path MillingHostExample = fs::path(SOURCE_FOLDER) / "docs/host-milling.py";
 constexpr const char* CalculatorName = "COMQuorix.clsQuorix";
 constexpr const char* BagName = "COMQuorix.clsPropertys";
@@ -338,6 +339,19 @@ TEST_F(HostBusTest, AHostOpensTheMillingCalculatorAndItsChoiceWindow) {
   EXPECT_NE(run.output.find("ShowFormMilling -> True"), std::string::npos) << run.output << run.errors;
   EXPECT_NE(run.output.find("ShowFormMilling with the choice window -> True"), std::string::npos) << run.output;
   EXPECT_TRUE(nameOwned(CalculatorName)) << "the milling windows keep the calculator after the host";
+}
+
+// The rough boring and the drilling calculator opened with the host's values (grades TC20 and DS20 of
+// the program's own material data), then the calculators keep the program after the host.
+TEST_F(HostBusTest, TheHolemakingHostExampleOpensRoughBoringAndDrilling) {
+  useProgramData();
+  ASSERT_EQ(runProgram(program_ / "COMQuorix", {"--regserver"}, environment()).exitCode, 0);
+  ProgramRun run =
+      runProgram("/usr/bin/python3", {QString::fromStdString(HolemakingHostExample.string())}, environment());
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_NE(run.output.find("ShowFormHolemaking rough boring -> True"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("ShowFormHolemaking drilling -> True"), std::string::npos) << run.output;
+  EXPECT_TRUE(nameOwned(CalculatorName)) << "the calculator windows keep the calculator after the host";
 }
 
 }  // namespace
