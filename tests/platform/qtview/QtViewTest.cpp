@@ -235,7 +235,6 @@ class CaptionedButtonForm : public forms::Form {
 };
 
 TEST_F(QtViewTest, AClickOnADisabledCaptionPressesTheButtonBeneath) {
-  form->unload();
   auto captioned = app.create<CaptionedButtonForm>();
   captioned->show();
   qtview::FormWindow* captionedWindow = view.windowOf(*captioned);
@@ -247,6 +246,25 @@ TEST_F(QtViewTest, AClickOnADisabledCaptionPressesTheButtonBeneath) {
   clickThroughTheWindowSystem(*captionedWindow->widgetOf(&captioned->txtCaption));
   EXPECT_EQ(captioned->clicks, 1);
   captioned->unload();
+}
+
+// The window system reports both activations after both windows were shown: the view follows each
+// report without asking for it again, and the windows stop taking turns on the last one shown.
+TEST_F(QtViewTest, TwoWindowsShownAtOnceSettleOnTheLastOne) {
+  auto second = app.create<DemoForm>();
+  second->show();
+  auto settle = [] {
+    for (int round = 0; round < 20; ++round) QApplication::processEvents();
+  };
+  settle();
+  form->events.clear();
+  second->events.clear();
+  settle();
+  EXPECT_EQ(form->events, Events{});
+  EXPECT_EQ(second->events, Events{});
+  EXPECT_EQ(app.activeForm(), second.get());
+  EXPECT_EQ(QApplication::activeWindow(), view.windowOf(*second));
+  second->unload();
 }
 
 TEST_F(QtViewTest, UnloadRemovesTheWindowAndTheNextShowBuildsAFreshOne) {
