@@ -1,42 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "platform/help/InstallHelpViewer.h"
 
-#include <QCoreApplication>
-#include <QPointer>
-
-#include "platform/help/HelpBooks.h"
-#include "platform/help/HelpViewer.h"
+#include "platform/automation/ProgramModule.h"
 #include "platform/qtview/QtServices.h"
 
 namespace help {
 
-namespace {
-QPointer<HelpViewer>& programViewer() {
-  static QPointer<HelpViewer> viewer;
-  return viewer;
-}
-
-HelpViewer& theViewer() {
-  QPointer<HelpViewer>& viewer = programViewer();
-  if (!viewer) {
-    viewer = new HelpViewer();
-    // Gone with the event loop, before the application object that its widgets need.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { delete programViewer().data(); });
-  }
-  return *viewer;
-}
-}  // namespace
-
 void installHelpViewer() {
-  qtview::setHelpViewer([](const forms::HelpRequest& request) { showHelpRequest(theViewer(), request); });
-}
-
-void showHelpRequest(HelpViewer& viewer, const forms::HelpRequest& request) {
-  const std::filesystem::path book = bookInLanguage(request.file, request.language);
-  if (request.command == forms::HelpCommand::PartialKey)
-    viewer.showIndex(book, QString::fromStdString(request.key));
-  else
-    viewer.showContents(book);
+  qtview::setHelpViewer([](const forms::HelpRequest& request) {
+    using ShowHelp = void(const forms::HelpRequest&);
+    automation::programModuleFunction<ShowHelp>("QuorixHelpViewer", "quorixShowHelp")(request);
+  });
 }
 
 }  // namespace help

@@ -8,9 +8,6 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
 
@@ -23,6 +20,7 @@
 #include "platform/qtview/FormWindow.h"
 #include "platform/qtview/Look.h"
 #include "platform/qtview/MenuBuilder.h"
+#include "platform/qtview/Printing.h"
 #include "platform/qtview/QtView.h"
 
 namespace qtview {
@@ -112,7 +110,7 @@ QtServices::~QtServices() {
 }
 
 QPrinter& QtServices::printer() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>();
+  if (!printer_) printer_ = printing().newPrinter();
   return *printer_;
 }
 
@@ -161,12 +159,7 @@ std::optional<std::string> QtServices::fileDialog(const forms::FileDialogRequest
 }
 
 bool QtServices::printerDialog(forms::PrinterDialogKind kind, forms::Form* owner) {
-  if (kind == forms::PrinterDialogKind::PageSetup) {
-    QPageSetupDialog dialog(&printer(), parentFor(owner));
-    return dialog.exec() == QDialog::Accepted;
-  }
-  QPrintDialog dialog(&printer(), parentFor(owner));
-  return dialog.exec() == QDialog::Accepted;
+  return printing().printerDialog(kind, printer(), parentFor(owner));
 }
 
 forms::Menu* QtServices::popupMenu(forms::Form& form, forms::Menu& menu) {

@@ -31,7 +31,7 @@ class QtServices : public forms::Services {
   QtServices& operator=(const QtServices&) = delete;
 
   // The printer that the page-setup and printer dialogs set up; reports print on it. Made at the first
-  // use: the printing system costs every start otherwise.
+  // use, by the printing module (Printing.h).
   QPrinter& printer();
 
   forms::MsgResult messageBox(const forms::MessageBoxRequest& request) override;
@@ -52,7 +52,7 @@ class QtServices : public forms::Services {
   void formGone(forms::Form& form);
 
   QtView& view_;
-  std::unique_ptr<QPrinter> printer_;
+  std::shared_ptr<QPrinter> printer_;
   std::map<forms::Timer*, std::unique_ptr<QTimer>> timers_;
   struct ModalLoop {
     forms::Form* form;

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The Qt side of the print preview's control: its widget, and printing on the desktop's printer.
+// The Qt side of the print preview's control: its widget, and printing on the desktop's printer, both
+// from the printing module.
 #include "platform/sheetpreview/SheetPreviewView.h"
 
-#include <QPrintPreviewWidget>
-
 #include "platform/qtview/ControlWidgets.h"
-#include "platform/qtview/SheetPrinting.h"
+#include "platform/qtview/Printing.h"
 #include "platform/sheetpreview/SheetPreview.h"
 
 namespace sheetpreview {
@@ -13,17 +12,15 @@ namespace sheetpreview {
 void installSheetPreviewView() {
   qtview::CustomWidget widget;
   widget.create = [](forms::Control& control, QWidget* parent) -> QWidget* {
-    auto* preview = new QPrintPreviewWidget(parent);  // owned by its parent widget
-    qtview::bindSheetToPreview(*preview, static_cast<SheetPreview&>(control).document());
-    return preview;
+    return qtview::printing().newSheetPreview(static_cast<SheetPreview&>(control).document(), parent);
   };
   widget.apply = [](forms::Control&, QWidget& shown, forms::Property property, const qtview::Scale&) {
     if (property == forms::Property::Cells || property == forms::Property::Style)
-      static_cast<QPrintPreviewWidget&>(shown).updatePreview();
+      qtview::printing().updateSheetPreview(shown);
   };
   qtview::registerCustomWidget(SheetPreview::TypeName, std::move(widget));
   setSheetPrinter([](const sheet::SheetDocument& document, const std::string& pdfFile) {
-    qtview::printSheetOnDefaultPrinter(document, pdfFile);
+    qtview::printing().printSheetOnDefaultPrinter(document, pdfFile);
   });
 }
 

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+// The workbook writer: the module that the export loads at its first use, so that the workbook
+// library (and the cryptography library it needs) is loaded only by a user who exports.
+#include "platform/sheet/XlsxExport.h"
+
+#include <xlsxwriter.h>
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "platform/automation/AutomationError.h"
+#include "platform/text/Utf8.h"
+
+namespace sheet {
+
+namespace {
+
+bool isFileError(lxw_error error) {
+  switch (error) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+[[noreturn]] void raiseExportError(lxw_error error, const std::string& fileName) {
+  const int32_t number =
+      isFileError(error) ? automation::err::PathFileAccess : automation::err::InvalidProcedureCall;
+  automation::raise(number, "exportToExcel",
+                    "The workbook " + fileName + " could not be written: " + lxw_strerror(error));
+}
+
+void check(lxw_error error, const std::string& fileName) {
+  if (error != LXW_NO_ERROR) raiseExportError(error, fileName);
+}
+
+// One format per distinct font and border combination; the workbook owns them.
+class FormatCache {
+ public:
+  FormatCache(lxw_workbook* workbook, const std::string& fontName)
+      : workbook_(workbook), fontName_(fontName) {}
+
+  lxw_format* formatFor(const CellFont& font, BorderSides border) {
+    const Key key{font.size, font.bold, font.underline, border.left, border.right, border.top, border.bottom};
+    auto [it, added] = formats_.try_emplace(key, nullptr);
+    if (added) it->second = create(font, border);
+    return it->second;
+  }
+
+ private:
+  using Key = std::tuple<double, bool, bool, bool, bool, bool, bool>;
+
+  lxw_format* create(const CellFont& font, BorderSides border) {
+    lxw_format* format = workbook_add_format(workbook_);
+    format_set_font_name(format, fontName_.c_str());
+    format_set_font_size(format, font.size);
+    if (font.bold) format_set_bold(format);
+    if (font.underline) format_set_underline(format, LXW_UNDERLINE_SINGLE);
+    if (border.left) format_set_left(format, LXW_BORDER_THIN);
+    if (border.right) format_set_right(format, LXW_BORDER_THIN);
+    if (border.top) format_set_top(format, LXW_BORDER_THIN);
+    if (border.bottom) format_set_bottom(format, LXW_BORDER_THIN);
+    return format;
+  }
+
+  lxw_workbook* workbook_;
+  std::string fontName_;
+  std::map<Key, lxw_format*> formats_;
+};
+
+void writeColumns(lxw_worksheet* worksheet, const SheetDocument& document, const std::string& fileName) {
+  for (int col = 1; col <= document.lastUsedColumn(); ++col)
+    check(worksheet_set_column(worksheet, col - 1, col - 1, document.colWidth(col), nullptr), fileName);
+}
+
+void writeCells(lxw_worksheet* worksheet, FormatCache& formats, const SheetDocument& document,
+                const std::string& fileName) {
+  const int rowCount = document.maxRows();
+  for (const auto& [key, cell] : document.cells()) {
+    if (key.row > rowCount) break;
+    const bool hasText = !cell.text.empty();
+    if (!hasText && !cell.border.any()) continue;
+    lxw_format* format = formats.formatFor(document.font(key.col, key.row), cell.border);
+    const auto row = static_cast<lxw_row_t>(key.row - 1);
+    const auto col = static_cast<lxw_col_t>(key.col - 1);
+    const lxw_error error =
+        hasText ? worksheet_write_string(worksheet, row, col, text::validUtf8(cell.text).c_str(), format)
+                : worksheet_write_blank(worksheet, row, col, format);
+    check(error, fileName);
+  }
+}
+
+void writeWorkbook(const SheetDocument& document, const std::string& fileName, std::string_view caption) {
+  // Closing writes the file; a workbook given up half-way is only freed.
+  std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> workbook(workbook_new(fileName.c_str()),
+                                                                  lxw_workbook_free);
+  if (!workbook) raiseExportError(LXW_ERROR_MEMORY_MALLOC_FAILED, fileName);
+  const std::string sheetName = excelSheetName(caption);
+  lxw_worksheet* worksheet = workbook_add_worksheet(workbook.get(), sheetName.c_str());
+  if (!worksheet) raiseExportError(LXW_ERROR_PARAMETER_VALIDATION, fileName);
+
+  FormatCache formats(workbook.get(), document.fontName());
+  writeColumns(worksheet, document, fileName);
+  writeCells(worksheet, formats, document, fileName);
+  check(workbook_close(workbook.release()), fileName);
+}
+
+}  // namespace
+
+}  // namespace sheet
+
+// The module's entry, looked up by name: exportToExcel.
+extern "C" void quorixWriteWorkbook(const sheet::SheetDocument& document, const std::string& fileName,
+                                    std::string_view caption) {
+  sheet::writeWorkbook(document, fileName, caption);
+}
