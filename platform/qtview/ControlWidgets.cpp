@@ -48,6 +48,18 @@ using forms::Property;
 
 namespace {
 
+// A check box or option button whose next state the runtime decides (an option's group, a grayed box):
+// a click only reports the user's input, and the runtime's new value comes back as any change does.
+// Whatever turns the box by other means (an accessibility client's "Toggle") is the user's input too.
+template <class Button>
+class RuntimeCheckedButton : public Button {
+ public:
+  using Button::Button;
+
+ protected:
+  void nextCheckState() override {}
+};
+
 std::map<std::string, CustomWidget>& customWidgets() {
   static std::map<std::string, CustomWidget> registry;
   return registry;
@@ -371,9 +383,9 @@ QWidget* createWidget(forms::Control& control, QWidget* parent) {
     case ControlKind::ListBox:
       return new QListWidget(parent);
     case ControlKind::CheckBox:
-      return new QCheckBox(parent);
+      return new RuntimeCheckedButton<QCheckBox>(parent);
     case ControlKind::OptionButton: {
-      auto* radio = new QRadioButton(parent);
+      auto* radio = new RuntimeCheckedButton<QRadioButton>(parent);
       radio->setAutoExclusive(false);  // the runtime keeps the group; a group may have none selected
       return radio;
     }

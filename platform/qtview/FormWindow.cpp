@@ -306,9 +306,14 @@ void FormWindow::connectInput(forms::Control& control, QWidget* w) {
       if (!view_.applying()) userInput(list, [&] { list->choose(row); });
     });
   } else if (qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
-    connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this, [this, c] {
+    auto* button = static_cast<QAbstractButton*>(w);
+    auto clicked = [this, c] {
       if (!view_.applying()) userInput(c, [c] { c->click(); });
-    });
+    };
+    connect(button, &QAbstractButton::clicked, this, clicked);
+    // A click leaves a box's state to the runtime (createWidget), so a turn that Qt reports is no
+    // click's: an accessibility client toggled the box, as a user's click would.
+    if (button->isCheckable()) connect(button, &QAbstractButton::toggled, this, clicked);
   } else if (auto* slider = qobject_cast<QSlider*>(w)) {
     auto* s = static_cast<forms::Slider*>(c);
     connect(slider, &QSlider::valueChanged, this, [this, s, slider](int value) {

@@ -126,8 +126,10 @@ void QtView::focusChanged(forms::Form& form, forms::Control*) {
   }
 }
 
+// A window the window system has just activated is not asked again: answering its activation with a
+// request would make two shown windows, each with an activation still queued, take turns for ever.
 void QtView::activated(forms::Form& form) {
-  if (FormWindow* window = windowOf(form); window && window->isVisible()) {
+  if (FormWindow* window = windowOf(form); window && window->isVisible() && !window->isActiveWindow()) {
     Applying applying(*this);
     window->raise();
     window->activateWindow();

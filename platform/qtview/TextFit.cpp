@@ -53,12 +53,23 @@ QRect inWindow(const QWidget& widget, const QWidget& window, const QRect& local)
   return local.translated(widget.mapTo(&window, QPoint(0, 0)));
 }
 
-// A container that a shown vertical scroll bar beside it moves: one at least as tall as the bar.
+// Whether a bar stands right beside a container, along its side: no further from it than its own width.
+bool besideEachOther(const QRect& container, const QRect& bar) {
+  const int gap = std::max(bar.left() - container.right(), container.left() - bar.right()) - 1;
+  return gap <= bar.width() && bar.top() <= container.bottom() && bar.bottom() >= container.top();
+}
+
+// A container that a shown vertical scroll bar beside it moves: one at least as tall as the bar that
+// reaches past what shows it (else there is nothing to scroll). Any other container cuts what it holds
+// as the window does, and what lies over it covers its texts.
 bool scrolledByABar(const QWidget& widget, const QWidget& window) {
   const QWidget* parent = widget.parentWidget();
   if (!parent || &widget == &window || qobject_cast<const QScrollBar*>(&widget)) return false;
+  const QRect place = widget.geometry();
+  if (place.top() >= 0 && place.bottom() < parent->height()) return false;
   for (const QScrollBar* bar : parent->findChildren<const QScrollBar*>(Qt::FindDirectChildrenOnly))
-    if (bar->orientation() == Qt::Vertical && bar->isVisibleTo(&window) && widget.height() >= bar->height())
+    if (bar->orientation() == Qt::Vertical && bar->isVisibleTo(&window) && place.height() >= bar->height() &&
+        besideEachOther(place, bar->geometry()))
       return true;
   return false;
 }

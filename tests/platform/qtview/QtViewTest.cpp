@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -233,7 +235,6 @@ class CaptionedButtonForm : public forms::Form {
 };
 
 TEST_F(QtViewTest, AClickOnADisabledCaptionPressesTheButtonBeneath) {
-  form->unload();
   auto captioned = app.create<CaptionedButtonForm>();
   captioned->show();
   qtview::FormWindow* captionedWindow = view.windowOf(*captioned);
@@ -245,6 +246,25 @@ TEST_F(QtViewTest, AClickOnADisabledCaptionPressesTheButtonBeneath) {
   clickThroughTheWindowSystem(*captionedWindow->widgetOf(&captioned->txtCaption));
   EXPECT_EQ(captioned->clicks, 1);
   captioned->unload();
+}
+
+// The window system reports both activations after both windows were shown: the view follows each
+// report without asking for it again, and the windows stop taking turns on the last one shown.
+TEST_F(QtViewTest, TwoWindowsShownAtOnceSettleOnTheLastOne) {
+  auto second = app.create<DemoForm>();
+  second->show();
+  auto settle = [] {
+    for (int round = 0; round < 20; ++round) QApplication::processEvents();
+  };
+  settle();
+  form->events.clear();
+  second->events.clear();
+  settle();
+  EXPECT_EQ(form->events, Events{});
+  EXPECT_EQ(second->events, Events{});
+  EXPECT_EQ(app.activeForm(), second.get());
+  EXPECT_EQ(QApplication::activeWindow(), view.windowOf(*second));
+  second->unload();
 }
 
 TEST_F(QtViewTest, UnloadRemovesTheWindowAndTheNextShowBuildsAFreshOne) {
@@ -397,6 +417,75 @@ TEST_F(QtViewTest, AClickOnTheHeadingRowOrBelowTheRowsLeavesTheCurrentRow) {
   QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, below);
   EXPECT_EQ(clickedRows, (std::vector<int>{2, 2, 2}));
   EXPECT_EQ(table->currentRow(), 2);  // the view shows the runtime's current cell again
+}
+
+// A screen reader or an AT-SPI tool runs a widget's accessibility action ("Toggle") instead of
+// clicking it: each must reach the runtime as the user's click, with the option group's rules.
+TEST_F(QtViewTest, AnAccessibilityActionOnAnOptionOrACheckBoxIsTheUsersClick) {
+  struct Step {
+    forms::Control* control;
+    const char* event;
+    std::vector<bool> checked;  // optShape(0..2), chkWiper: in the runtime and on the screen alike
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"another option of the group",
+       {{&form->optShape(2), "optShape_Click 2", {false, false, true, false}},
+        {&form->optShape(1), "optShape_Click 1", {false, true, false, false}}}},
+      {"the selected option stays selected", {{&form->optShape(0), nullptr, {true, false, false, false}}}},
+      {"a check box, on and off",
+       {{&form->chkWiper, "chkWiper_Click 1", {true, false, false, true}},
+        {&form->chkWiper, "chkWiper_Click 0", {true, false, false, false}}}},
+  };
+  auto checkedNow = [&] {
+    std::vector<bool> runtime, screen;
+    for (int i = 0; i < 3; ++i) {
+      runtime.push_back(form->optShape(i).value());
+      screen.push_back(widget<QAbstractButton>(form->optShape(i))->isChecked());
+    }
+    runtime.push_back(form->chkWiper.value() == forms::CheckBox::Checked);
+    screen.push_back(widget<QAbstractButton>(form->chkWiper)->isChecked());
+    return std::pair{runtime, screen};
+  };
+  auto action = [](const QString& name) {
+    return [name](QAbstractButton& button) {
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&button);
+      if (!a || !a->actionInterface() || !a->actionInterface()->actionNames().contains(name)) return false;
+      a->actionInterface()->doAction(name);
+      return true;
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<bool(QAbstractButton&)> take;
+  } routes[] = {
+      {"mouse",
+       [](QAbstractButton& button) {
+         QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(6, button.height() / 2));  // the indicator
+         return true;
+       }},
+      {"Toggle", action(QAccessibleActionInterface::toggleAction())},  // what Qt offers for both boxes
+  };
+  for (const auto& route : routes) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(route.name) + ": " + c.name);
+      form->optShape(0).setValue(true);
+      form->chkWiper.setValue(forms::CheckBox::Unchecked);
+      for (const Step& step : c.steps) {
+        auto* button = widget<QAbstractButton>(*step.control);
+        form->events.clear();
+        ASSERT_TRUE(route.take(*button)) << "the widget offers no such action";
+        EXPECT_EQ(checkedNow().first, step.checked);
+        EXPECT_EQ(checkedNow().second, step.checked);
+        if (step.event) {
+          EXPECT_NE(std::find(form->events.begin(), form->events.end(), step.event), form->events.end())
+              << step.event;
+        }
+      }
+    }
+  }
 }
 
 class QtMenuTest : public QtTest {

@@ -215,6 +215,9 @@ class ScrolledForm : public forms::Form {
     bar.move(5200, 0, 255, 3000);
     bar.setOrientation(forms::Orientation::Vertical);
     status.addPanel(3000, "Ready");
+    cover.move(600, 900, 900, 400);  // over optCarbide's text once the type frame stands higher
+    cover.setCaption("OK");
+    cover.setVisible(false);
   }
   forms::PictureBox container{*this, "picContainer"};
   forms::Frame frame{*this, "fraParam"};
@@ -223,6 +226,7 @@ class ScrolledForm : public forms::Form {
   forms::OptionButton carbide{*this, "optCarbide"};
   forms::ScrollBar bar{*this, "scrWindow"};
   forms::StatusBar status{*this, "sbStatus"};
+  forms::CommandButton cover{*this, "cmdCover"};
 };
 
 TEST_F(QtTest, WhatAScrollBarMovesIntoViewAndWhatAHiddenFrameHoldsHaveTheirOwnRoom) {
@@ -238,6 +242,29 @@ TEST_F(QtTest, WhatAScrollBarMovesIntoViewAndWhatAHiddenFrameHoldsHaveTheirOwnRo
   const std::string found = listed(qtview::findTextMisfits(view, *scrolled));
   EXPECT_NE(found.find("lblD21 \"D21:\": has no room at all"), std::string::npos)
       << "nothing brings it into view:\n" << found;
+}
+
+// A vertical bar frees what a container holds only when it moves that container: a container that fits
+// its window, or one the bar does not stand beside, shows its texts where they stand.
+TEST_F(QtTest, AContainerTheBarDoesNotMoveKeepsItsTextsUnderWhatLiesOverThem) {
+  const struct {
+    const char* name;
+    std::function<void(ScrolledForm&)> change;
+  } cases[] = {
+      {"a container that fits its window", [](ScrolledForm& f) { f.container.setHeight(3000); }},
+      {"a bar away from the container", [](ScrolledForm& f) { f.container.setWidth(3000); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto scrolled = app.create<ScrolledForm>();
+    scrolled->shank.setTop(600);
+    scrolled->cover.setVisible(true);
+    c.change(*scrolled);
+    scrolled->show();
+    const std::string found = listed(qtview::findTextMisfits(view, *scrolled));
+    EXPECT_NE(found.find("optCarbide \"Carbide\": is drawn over cmdCover"), std::string::npos) << found;
+    scrolled->unload();
+  }
 }
 
 }  // namespace

@@ -83,8 +83,18 @@ press_key(0xFF0D)  # Return chooses it
 wait_for("a choice in cboQRG",
          lambda: any(e.startswith("cboQRG_Click ") and not e.endswith(" -1") for e in events()))
 
+# Options by their first action, as a screen reader does: the group moves, on the screen too.
+first = wait_for("optShape(0)", lambda: by_description(app, "optShape(0)"))
+press(first)
+expect_event("optShape_Click 0")
+option = by_description(app, "optShape(2)")
+press(option)
+expect_event("optShape_Click 2")
+wait_for("optShape(2) alone checked",
+         lambda: has_state(option, pyatspi.STATE_CHECKED) and not has_state(first, pyatspi.STATE_CHECKED))
+
 button = wait_for("cmdCalc", lambda: by_description(app, "cmdCalc"))
 press(button)
 expect_event("cmdCalc_Click")
 wait_for("the label's new text", lambda: by_description(app, "lblVc").name == "Calculated 0.3")
-print("desktop check passed: found controls by name, read a label, typed, chose, pressed")
+print("desktop check passed: found controls by name, read a label, typed, chose, selected an option, pressed")

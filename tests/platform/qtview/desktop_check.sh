@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The demo window on a real X server (Xvfb) with the accessibility bus: an AT-SPI client finds its
-# controls by name, reads a label, types into a box, chooses a list entry and presses a button, and the
-# runtime's events show that each input arrived. Exits 77 (skipped) when the desktop tools are missing.
+# controls by name, reads a label, types into a box, chooses a list entry, selects options and presses a
+# button, and the runtime's events show that each input arrived. Exits 77 (skipped) when the desktop
+# tools are missing.
 set -euo pipefail
 demo="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
