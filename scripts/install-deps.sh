@@ -7,7 +7,7 @@ packages=(
   libsqlite3-dev sqlite3 libxlsxwriter-dev libgtest-dev googletest libbenchmark-dev
   qt6-base-dev libgl-dev libgif-dev libfontconfig-dev libxcb1-dev
   libqt6help6 libqt6sql6-sqlite qt6-tools-dev qt6-documentation-tools
-  dbus dbus-x11 xvfb xauth xdg-utils
+  dbus dbus-x11 libdbus-1-dev xvfb xauth xdg-utils
   fonts-dejavu-core fonts-dejavu-extra
   python3 python3-dbus python3-openpyxl poppler-utils
   at-spi2-core python3-pyatspi

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
 // VeltraneModule: has the calculator COMQuorix show its main window, then ends. The calculator is
 // started by the session bus, or from this program's own folder, and lives on after this program.
+// No Qt here: the user waits for this program's start and the calculator's one after the other, and
+// the bus library alone loads in a fraction of the time of Qt's core and bus modules.
 #include <dlfcn.h>
 
-#include <QCoreApplication>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
-#include <memory>
 
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/CreateObject.h"
-#include "platform/bus/AutomationClient.h"
 #include "platform/bus/BusNames.h"
+#include "platform/bus/DirectClient.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ bool displayAvailable() {
 }
 
 void showMainForm() {
-  bus::AutomationClient client(CalculatorClass);
+  bus::DirectClient client(CalculatorClass);
   client.ensureRunning({automation::programFolder(), CalculatorProgram});
-  bus::RemoteObject calculator = client.createInstance();
-  calculator.call("ShowMainForm");
-  calculator.release();
+  const std::string calculator = client.createInstance();
+  client.call(calculator, "ShowMainForm");
+  client.release(calculator);
 }
 
 // The message box lives in a module of the program folder, loaded only here: linked in, the window
@@ -46,27 +47,24 @@ void showMessageBox(int argc, char** argv, const std::string& text) {
   show(argc, argv, text.c_str());
 }
 
-void report(std::unique_ptr<QCoreApplication>& app, int argc, char** argv,
-            const automation::AutomationError& error) {
+void report(int argc, char** argv, const automation::AutomationError& error) {
   const std::string text = "The calculator could not be started.\n\nError " + std::to_string(error.number()) +
                            ": " + error.description();
   std::cerr << "VeltraneModule: " << text << "\n";
   if (!displayAvailable()) return;
-  app.reset();  // the message box's module makes an application of its own
   showMessageBox(argc, argv, text);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto app = std::make_unique<QCoreApplication>(argc, argv);
   try {
     showMainForm();
     return EXIT_SUCCESS;
   } catch (const automation::AutomationError& error) {
-    report(app, argc, argv, error);
+    report(argc, argv, error);
   } catch (const std::exception& error) {
-    report(app, argc, argv,
+    report(argc, argv,
            automation::AutomationError(bus::AutomationFailure, CalculatorClass, error.what()));
   }
   return EXIT_FAILURE;

@@ -1,67 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "platform/bus/AutomationClient.h"
 
-#include <signal.h>
-
 #include <QDBusObjectPath>
 #include <QDBusVariant>
-#include <QProcess>
-#include <cerrno>
-#include <fstream>
 #include <utility>
 
 #include "platform/automation/AutomationError.h"
 #include "platform/bus/BusValue.h"
 #include "platform/bus/ClientConnection.h"
+#include "platform/bus/ServerStart.h"
 
 namespace bus {
 namespace {
-
-namespace fs = std::filesystem;
-using automation::err::CannotCreateObject;
 
 QString q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-// A started program that has ended (or is left as a zombie) can no longer take the name.
-bool processGone(qint64 pid) {
-  if (kill(static_cast<pid_t>(pid), 0) != 0) return errno == ESRCH;
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  size_t close = line.rfind(')');
-  return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
-}
-
-void waitForName(ClientConnection& connection, qint64 pid, const fs::path& program,
-                 std::chrono::milliseconds timeLimit) {
-  const auto deadline = std::chrono::steady_clock::now() + timeLimit;
+void startProgram(ClientConnection& connection, const StartOptions& options, const QString& activationError) {
+  ServerStart start(connection.names().service, options, activationError.toStdString());
   connection.waitForOwner([&] {
-    if (processGone(pid))
-      automation::raise(CannotCreateObject, connection.names().service,
-                        program.string() + " ended before it reached the session bus.");
-    if (std::chrono::steady_clock::now() >= deadline)
-      automation::raise(CannotCreateObject, connection.names().service,
-                        program.string() + " did not reach the session bus within " +
-                            std::to_string(timeLimit.count() / 1000) + " seconds.");
+    start.checkStillComing();
     return true;
   });
-}
-
-void startProgram(ClientConnection& connection, const StartOptions& options, const QString& activationError) {
-  const std::string& service = connection.names().service;
-  const fs::path program = fs::absolute(options.programFolder) / options.programName;
-  const std::string why =
-      " (the session bus cannot start " + service + ": " + activationError.toStdString() + ")";
-  if (!fs::is_regular_file(program))
-    automation::raise(CannotCreateObject, service,
-                      "The program " + program.string() + " is missing" + why + ".");
-  qint64 pid = 0;
-  if (!QProcess::startDetached(q(program.string()), {}, q(program.parent_path().string()), &pid))
-    automation::raise(CannotCreateObject, service,
-                      "The program " + program.string() + " cannot be started" + why + ".");
-  waitForName(connection, pid, program, options.timeLimit);
 }
 
 }  // namespace
@@ -131,15 +92,11 @@ AutomationClient::~AutomationClient() = default;
 
 void AutomationClient::ensureRunning(const StartOptions& options) {
   const std::string& service = connection_->names().service;
-  if (!connection_->isConnected())
-    automation::raise(CannotCreateObject, service,
-                      "The session bus cannot be reached: " + connection_->lastError().toStdString());
+  if (!connection_->isConnected()) raiseBusUnreachable(service, connection_->lastError().toStdString());
   if (connection_->nameHasOwner()) return;
   const QString activationError = connection_->startByName(options.timeLimit);
   if (activationError.isEmpty() && connection_->nameHasOwner()) return;
-  if (options.programFolder.empty())
-    automation::raise(CannotCreateObject, service,
-                      "The session bus cannot start " + service + ": " + activationError.toStdString());
+  if (options.programFolder.empty()) raiseNoActivation(service, activationError.toStdString());
   startProgram(*connection_, options, activationError);
 }
 

@@ -3,25 +3,16 @@
 // its members by name.
 #pragma once
 
-#include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/automation/Object.h"
 #include "platform/automation/Variant.h"
+#include "platform/bus/StartOptions.h"
 
 namespace bus {
 
 class ClientConnection;
-
-struct StartOptions {
-  // Where the server program lies when the bus cannot start it by name; empty: activation only.
-  std::filesystem::path programFolder;
-  std::string programName;
-  // How long the server may take to appear on the bus.
-  std::chrono::milliseconds timeLimit{30000};
-};
 
 // One instance on the server. Calls wait for their answer without a time limit (the server may hold
 // a call behind a message box); a server that ends or leaves the bus ends the wait with an error.

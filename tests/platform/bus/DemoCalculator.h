@@ -26,6 +26,8 @@ struct DemoModule {
   // A message box that a call shows: open until the test answers it with this value.
   static inline std::atomic<bool> boxOpen = false;
   static inline std::atomic<int32_t> boxAnswer = 0;
+  // ShowMainForm fails, as a window that cannot load does.
+  static inline bool refuseWindow = false;
 };
 
 class DemoCalculator : public automation::Object {
@@ -50,6 +52,8 @@ class DemoCalculator : public automation::Object {
   }
 
   void ShowMainForm() {
+    if (DemoModule::refuseWindow)
+      automation::raise(automation::err::objectError(7), progId(), "The main window cannot be loaded.");
     ++DemoModule::mainFormShown;
     setWindowLoaded(true);
   }

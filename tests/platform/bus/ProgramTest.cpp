@@ -143,6 +143,58 @@ TEST_F(ProgramTest, TheStartUpProgramStartsTheCalculatorFromItsFolder) {
   EXPECT_TRUE(waitUntil([&] { return !nameOwned(CalculatorName); })) << "no window and no host: the end";
 }
 
+TEST_F(ProgramTest, TheStartUpProgramReportsACalculatorThatEndsBeforeReachingTheBus) {
+  const fs::path folder = folder_.path() / "program";
+  copyProgram(StartupProgram, folder / "VeltraneModule");
+  copyProgram(PlatformLibrary, folder / "libQuorixPlatform.so");
+  {
+    std::ofstream script(folder / "COMQuorix");
+    script << "#!/bin/sh\nexit 3\n";
+  }
+  fs::permissions(folder / "COMQuorix", fs::perms::owner_all);
+  ProgramRun run = runProgram(folder / "VeltraneModule", {}, bus_.environment());
+  ASSERT_TRUE(run.finished);
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.errors.find("Error 429"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("ended before it reached the session bus"), std::string::npos) << run.errors;
+}
+
+// Nothing beside VeltraneModule: the bus starts the registered calculator by its name.
+TEST_F(ProgramTest, TheStartUpProgramHasTheBusStartARegisteredCalculator) {
+  const fs::path server = folder_.path() / "installed" / "COMQuorix";
+  copyProgram(DemoServer, server);
+  ASSERT_EQ(runProgram(server, {"--regserver"}, bus_.environment()).exitCode, 0);
+  const fs::path folder = folder_.path() / "program";
+  copyProgram(StartupProgram, folder / "VeltraneModule");
+  copyProgram(PlatformLibrary, folder / "libQuorixPlatform.so");
+  ProgramRun run = runProgram(folder / "VeltraneModule", {}, bus_.environment());
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  bus::AutomationClient host(CalculatorName, bus_.address());
+  bus::RemoteObject calculator = host.createInstance();
+  EXPECT_EQ(calculator.get("MainFormShown"), Variant(1));
+  calculator.call("CloseMainForm");
+}
+
+// The calculator's own error reaches the user with its number and text, and the calculator is not
+// kept waiting for the instance VeltraneModule held.
+TEST_F(ProgramTest, TheStartUpProgramReportsTheCalculatorsErrorWithItsNumber) {
+  const fs::path folder = folder_.path() / "program";
+  copyProgram(StartupProgram, folder / "VeltraneModule");
+  copyProgram(PlatformLibrary, folder / "libQuorixPlatform.so");
+  copyProgram(DemoServer, folder / "COMQuorix");
+  QProcessEnvironment environment = bus_.environment();
+  environment.insert("DEMO_REFUSE_WINDOW", "1");
+  ProgramRun run = runProgram(folder / "VeltraneModule", {}, environment);
+  ASSERT_TRUE(run.finished);
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.errors.find("Error " + std::to_string(automation::err::objectError(7)) +
+                            ": The main window cannot be loaded."),
+            std::string::npos)
+      << run.errors;
+  EXPECT_TRUE(waitUntil([&] { return !nameOwned(CalculatorName); })) << "no window and no host: the end";
+}
+
 // A host that sends what has no Variant form (a structure among the arguments, after a long text) gets
 // 13 each time, and the server keeps nothing of the call: it keeps serving every host.
 TEST_F(ProgramTest, MalformedCallsCostTheServerNothing) {

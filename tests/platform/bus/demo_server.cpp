@@ -2,8 +2,10 @@
 // A server program for the bus tests: publishes DemoCalculator under a name (default the
 // calculator's own), ends when no instance is held and no window is loaded, or when its bus goes.
 //   demo_server [--name NAME] [--idle-ms N] [--regserver | --unregserver]
+// With DEMO_REFUSE_WINDOW=1 in its environment, ShowMainForm fails (a started server takes no arguments).
 #include <QCoreApplication>
 #include <QTimer>
+#include <cstdlib>
 #include <iostream>
 
 #include "DemoCalculator.h"
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
     if (arguments[i] == QLatin1String("--idle-ms")) idleMilliseconds = arguments[i + 1].toInt();
   }
   if (auto status = bus::handleRegistrationArguments(argc, argv, name, std::cerr)) return *status;
+  DemoModule::refuseWindow = qEnvironmentVariable("DEMO_REFUSE_WINDOW") == QLatin1String("1");
 
   bus::AutomationServer server(name, [] { return std::make_shared<DemoCalculator>(); });
   auto endWhenIdle = [&] {
