@@ -9,12 +9,6 @@ using namespace units;
 
 namespace {
 
-double feetFromMetres(double m) {
-  return m * FeetPerMetre;
-}
-double metresFromFeet(double ft) {
-  return ft / FeetPerMetre;
-}
 double hpFromKw(double kw) {
   return kw * HpPerKw;
 }
@@ -26,12 +20,6 @@ double lbsFromN(double n) {
 }
 double nFromLbs(double lbs) {
   return lbs / LbfPerN;
-}
-double ftLbsFromNm(double nm) {
-  return nm * LbfFtPerNm;
-}
-double nmFromFtLbs(double ftLbs) {
-  return ftLbs / LbfFtPerNm;
 }
 double gallonsFromLitres(double l) {
   return l * GallonPerLitre;
@@ -72,7 +60,7 @@ void rescale(forms::Slider& slider, bool toInch, Conversion convert) {
 
 void frmDrilling::ConvertUnits(bool toInch) {
   const Conversion length = toInch ? MmToInch : InchToMm;
-  const Conversion speed = toInch ? feetFromMetres : metresFromFeet;
+  const Conversion speed = toInch ? MetresToFeetBy328 : FeetBy328ToMetres;
   ConvertBox(txtd, length, toInch ? "0.000" : "0.0");
   ConvertBox(txtDepth, length, toInch ? NumberFormat("0.0") : Whole);
   ConvertBox(txtVc, speed, Whole);
@@ -90,7 +78,7 @@ void frmDrilling::ConvertUnits(bool toInch) {
   const NumberFormat rule = NumberFormat::DisplayRule();
   ConvertResult(lblPc, toInch ? hpFromKw : kwFromHp, rule);
   ConvertResult(lblFf, toInch ? lbsFromN : nFromLbs, rule);
-  ConvertResult(lblMc, toInch ? ftLbsFromNm : nmFromFtLbs, rule);
+  ConvertResult(lblMc, toInch ? NmToLbfFt : LbfFtToNm, rule);
   ConvertResult(lblQ, toInch ? Cm3ToIn3 : In3ToCm3, toInch ? NumberFormat("0.0") : Whole);
   ConvertResult(lblql, toInch ? gallonsFromLitres : litresFromGallons, toInch ? NumberFormat("0.0") : Whole);
   ConvertResult(lblp, toInch ? psiFromMpa : mpaFromPsi, toInch ? Whole : NumberFormat("0.0"));

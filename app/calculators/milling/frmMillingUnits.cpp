@@ -7,24 +7,6 @@
 
 using namespace units;
 
-namespace {
-
-// The milling window's speeds go by 3.28 feet per metre, its torque by 0.7376 lbf ft per Nm.
-double MetresToFeetMilling(double m) {
-  return m * FeetPerMetre;
-}
-double FeetToMetresMilling(double ft) {
-  return ft / FeetPerMetre;
-}
-double NmToLbfFt(double nm) {
-  return nm * LbfFtPerNm;
-}
-double LbfFtToNm(double lbfFt) {
-  return lbfFt / LbfFtPerNm;
-}
-
-}  // namespace
-
 void frmMilling::ConvertUnits(bool toInch) {
   const Conversion length = toInch ? MmToInch : InchToMm;
   // The other boxes' changes empty the aei or Dw box: its value is read first.
@@ -47,7 +29,7 @@ void frmMilling::ConvertUnits(bool toInch) {
   ConvertBox(txtaeDm, length, toInch ? "0.0" : Whole, EmptyBox::Stays);
   if (aei > 0) txtaeiDw.setText(ShownNumber(length(aei), toInch ? NumberFormat("0.0") : Whole));
 
-  ConvertResult(lblVc, toInch ? MetresToFeetMilling : FeetToMetresMilling, Whole);
+  ConvertResult(lblVc, toInch ? MetresToFeetBy328 : FeetBy328ToMetres, Whole);
   ConvertResult(lblVf, length, Whole);
   ConvertResult(lblVfm, length, Whole);
   ConvertResult(lblQ, toInch ? Cm3ToIn3 : In3ToCm3, Whole);

@@ -39,6 +39,20 @@ inline double MetresToFeet(double m) {
 inline double FeetToMetres(double ft) {
   return ft * MetresPerFoot;
 }
+// m/min and ft/min by 3.28 feet per metre, as the milling and holemaking windows switch their speeds.
+inline double MetresToFeetBy328(double m) {
+  return m * FeetPerMetre;
+}
+inline double FeetBy328ToMetres(double ft) {
+  return ft / FeetPerMetre;
+}
+// Torque: Nm and lbf ft.
+inline double NmToLbfFt(double nm) {
+  return nm * LbfFtPerNm;
+}
+inline double LbfFtToNm(double lbfFt) {
+  return lbfFt / LbfFtPerNm;
+}
 // cm3/min and in3/min.
 inline double Cm3ToIn3(double cm3) {
   return cm3 / Cm3PerIn3();
