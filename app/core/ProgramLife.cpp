@@ -2,7 +2,12 @@
 #include "app/core/ProgramLife.h"
 
 #include <array>
+#include <exception>
+#include <future>
+#include <optional>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "app/core/TextNumbers.h"
 #include "app/core/frmMainPlaceholder.h"
@@ -53,6 +58,45 @@ dao::Database openProgramDatabase(const std::string& path, const std::array<std:
   return database;
 }
 
+// A program database opened ahead, or the error of opening it.
+struct OpenedAhead {
+  std::string path;
+  dao::Database database;
+  std::exception_ptr error;
+};
+
+template <size_t N>
+OpenedAhead openAhead(const std::string& path, const std::array<std::string_view, N>& tables) {
+  OpenedAhead opened{path, {}, nullptr};
+  try {
+    opened.database = openProgramDatabase(path, tables);
+  } catch (...) {
+    opened.error = std::current_exception();
+  }
+  return opened;
+}
+
+// Both databases, opened on a worker while the main window is made and starts loading: opening the
+// material database takes longer than anything else in the main window's load.
+std::future<std::pair<OpenedAhead, OpenedAhead>> openingAhead;
+
+void startOpeningDatabases() {
+  openingAhead = std::async(std::launch::async, [data = gsDataDB, lang = gsLangDB] {
+    return std::pair{openAhead(data, MaterialTables), openAhead(lang, LanguageTables)};
+  });
+}
+
+// The database opened ahead, or the error of opening it, as opening it here would give them; opened
+// here when that file was not opened ahead.
+template <size_t N>
+dao::Database takeOrOpen(std::optional<OpenedAhead>& ahead, const std::string& path,
+                         const std::array<std::string_view, N>& tables) {
+  std::optional<OpenedAhead> opened = std::exchange(ahead, std::nullopt);
+  if (!opened || opened->path != path) return openProgramDatabase(path, tables);
+  if (opened->error) std::rethrow_exception(opened->error);
+  return std::move(opened->database);
+}
+
 std::shared_ptr<forms::Form> newMainForm() {
   if (mainFormFactory) return mainFormFactory();
   return forms::Application::current().create<frmMainPlaceholder>();
@@ -80,12 +124,15 @@ void ReadLanguageSetting() {
 }
 
 void OpenDatabases() {
-  if (!gdbData) gdbData = openProgramDatabase(gsDataDB, MaterialTables);
-  if (!gdbLang) gdbLang = openProgramDatabase(gsLangDB, LanguageTables);
+  std::optional<OpenedAhead> data, lang;
+  if (openingAhead.valid()) std::tie(data, lang) = openingAhead.get();
+  if (!gdbData) gdbData = takeOrOpen(data, gsDataDB, MaterialTables);
+  if (!gdbLang) gdbLang = takeOrOpen(lang, gsLangDB, LanguageTables);
 }
 
 void StartMainMenu() {
   ReadDatabasePaths();
+  if (!gdbData || !gdbLang) startOpeningDatabases();
   gbShowTooltip = readFlag("ShowTooltip", false);
   gbShowIntro = readFlag("ShowIntro", true);
   gbShowDefault = readFlag("ShowDefault", false);
@@ -94,8 +141,10 @@ void StartMainMenu() {
   try {
     gfrmMain->show(forms::ShowMode::Modeless);
   } catch (const std::exception&) {
-    // The caller gets the error; a main window that never appeared must not keep the process alive.
+    // The caller gets the error; a main window that never appeared must not keep the process alive,
+    // nor databases opened ahead for it stay open.
     gfrmMain->discardFailedLoad();
+    openingAhead = {};
     throw;
   }
 }

@@ -25,6 +25,8 @@ FrameMetrics defaultFrameMetrics(FormBorderStyle style);
 class Display {
  public:
   virtual ~Display() = default;
+  // A form starts loading with its designed look: a display may prepare what showing it will need.
+  virtual void formLoading(Form&) {}
   virtual void formShown(Form& form) = 0;
   virtual void formHidden(Form& form) = 0;
   virtual void formUnloaded(Form& form) = 0;

@@ -64,6 +64,7 @@ void Form::load() {
   a.formLoaded(*this, self ? self : std::shared_ptr<Form>(std::shared_ptr<Form>{}, this));
   for (Control* c : controls_) c->formLoaded();
   dockStatusBars();
+  if (a.display()) a.display()->formLoading(*this);
   a.raise([this] { Form_Load(); });
   if (!loaded_) unloadedWhileLoading_ = true;
 }

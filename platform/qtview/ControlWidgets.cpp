@@ -23,6 +23,7 @@
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Frame.h"
 #include "platform/forms/Grid.h"
 #include "platform/forms/Image.h"
@@ -39,6 +40,7 @@
 #include "platform/qtview/GridWidget.h"
 #include "platform/qtview/LineWidget.h"
 #include "platform/qtview/Look.h"
+#include "platform/qtview/PicturePreparation.h"
 #include "platform/qtview/StatusBarWidget.h"
 
 namespace qtview {
@@ -126,16 +128,33 @@ void setColors(forms::Control& c, QWidget& w, bool fill) {
   w.setAutoFillBackground(fill);
 }
 
+const forms::Picture* pictureOf(const forms::Control& control) {
+  switch (control.kind()) {
+    case ControlKind::CommandButton:
+      return &static_cast<const forms::CommandButton&>(control).picture();
+    case ControlKind::Image:
+      return &static_cast<const forms::Image&>(control).picture();
+    case ControlKind::PictureBox:
+      return &static_cast<const forms::PictureBox&>(control).picture();
+    default:
+      return nullptr;
+  }
+}
+
 // Pictures are decoded once: the view applies a control's look again after every input.
 QPixmap pixmapOf(const forms::Picture& picture) {
   if (picture.empty()) return {};
   const QFileInfo file(q(picture.file));
-  const QString key = file.absoluteFilePath() + '@' +
-                      QString::number(file.lastModified().toMSecsSinceEpoch()) + '#' +
-                      QString::number(file.size());
+  const QString key = pictureKey(file.filePath());
   QPixmap pixmap;
-  if (!QPixmapCache::find(key, &pixmap) && pixmap.load(file.absoluteFilePath()))
-    QPixmapCache::insert(key, pixmap);
+  if (QPixmapCache::find(key, &pixmap)) return pixmap;
+  PicturePreparation* preparation = PicturePreparation::current();
+  std::optional<QImage> prepared = preparation ? preparation->take(key) : std::nullopt;
+  if (prepared && !prepared->isNull())
+    pixmap = QPixmap::fromImage(std::move(*prepared));
+  else
+    pixmap.load(file.absoluteFilePath());
+  if (!pixmap.isNull()) QPixmapCache::insert(key, pixmap);
   return pixmap;
 }
 
@@ -362,6 +381,34 @@ void registerCustomWidget(const std::string& typeName, CustomWidget widget) {
 // the arrow at the bottom moves towards Max.
 int scrollBarPosition(const forms::ScrollBar& bar, int value) {
   return bar.min() > bar.max() ? bar.min() + bar.max() - value : value;
+}
+
+void preparePictures(const forms::Form& form) {
+  PicturePreparation* preparation = PicturePreparation::current();
+  if (!preparation) return;
+  std::vector<std::pair<QString, QString>> pictures;
+  for (const forms::Control* control : form.controls()) {
+    const forms::Picture* picture = pictureOf(*control);
+    if (!picture || picture->empty()) continue;
+    QString file = q(picture->file);
+    QString key = pictureKey(file);
+    if (QPixmap cached; QPixmapCache::find(key, &cached)) continue;
+    pictures.emplace_back(std::move(key), std::move(file));
+  }
+  preparation->prepare(pictures);
+}
+
+void cachePreparedPictures() {
+  PicturePreparation* preparation = PicturePreparation::current();
+  if (!preparation) return;
+  for (auto& [key, image] : preparation->takeFinished())
+    if (!image.isNull()) QPixmapCache::insert(key, QPixmap::fromImage(std::move(image)));
+}
+
+QString pictureKey(const QString& file) {
+  const QFileInfo info(file);
+  return info.absoluteFilePath() + '@' + QString::number(info.lastModified().toMSecsSinceEpoch()) + '#' +
+         QString::number(info.size());
 }
 
 bool isLightweight(const forms::Control& control) {

@@ -28,6 +28,14 @@ QWidget* createWidget(forms::Control& control, QWidget* parent);
 void applyProperty(forms::Control& control, QWidget& widget, forms::Property property, const Scale& scale);
 void applyAll(forms::Control& control, QWidget& widget, const Scale& scale);
 
+// Starts decoding the pictures of the form's controls that no window has shown yet (see
+// PicturePreparation); without a preparation it does nothing.
+void preparePictures(const forms::Form& form);
+// Puts the pictures prepared and not shown into the pixmap cache, which bounds the memory they hold.
+void cachePreparedPictures();
+// The key of a picture file in the pixmap cache and the preparation: a changed file is a new picture.
+QString pictureKey(const QString& file);
+
 // The Qt scroll bar's value for the bar's `value`, and back (the mapping is its own inverse).
 int scrollBarPosition(const forms::ScrollBar& bar, int value);
 

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qtview/QtView.h"
 
+#include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
+#include "platform/qtview/ControlWidgets.h"
 #include "platform/qtview/FormWindow.h"
+#include "platform/qtview/PicturePreparation.h"
 
 namespace qtview {
 
@@ -21,12 +25,25 @@ double screenDpi() {
 QtView::QtView(forms::Application& app, double dotsPerInch)
     : app_(app),
       scale_(dotsPerInch > 0 ? dotsPerInch : screenDpi()),
-      timerContext_(std::make_unique<QObject>()) {
+      timerContext_(std::make_unique<QObject>()),
+      pictures_(std::make_unique<PicturePreparation>()) {
   app_.setDisplay(this);
+  PicturePreparation::setCurrent(pictures_.get());
+  // A window lays its menu bar out inside itself, as designed; a desktop's global menu would take it
+  // away, and asking the bus for one delays the first window.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  // Listing the installed fonts takes longer than anything else in a first window's build; it runs
+  // beside the program's start and the first window finds the list made.
+  fontsListed_ = std::async(std::launch::async, [] { QFontDatabase::families(); });
 }
 
 QtView::~QtView() {
+  if (fontsListed_.valid()) fontsListed_.wait();
   if (app_.display() == this) app_.setDisplay(nullptr);
+}
+
+void QtView::formLoading(forms::Form& form) {
+  preparePictures(form);
 }
 
 FormWindow* QtView::windowOf(const forms::Form& form) const {
@@ -55,6 +72,7 @@ void QtView::formShown(forms::Form& form) {
   window.show();
   window.raise();
   window.activateWindow();
+  cachePreparedPictures();
 }
 
 void QtView::formHidden(forms::Form& form) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -16,6 +17,7 @@
 namespace qtview {
 
 class FormWindow;
+class PicturePreparation;
 
 class QtView : public forms::Display {
  public:
@@ -49,6 +51,7 @@ class QtView : public forms::Display {
   // Told when a form's window goes away (hidden or unloaded): modal loops end on it.
   std::function<void(forms::Form&)> whenFormGone;
 
+  void formLoading(forms::Form& form) override;
   void formShown(forms::Form& form) override;
   void formHidden(forms::Form& form) override;
   void formUnloaded(forms::Form& form) override;
@@ -73,6 +76,8 @@ class QtView : public forms::Display {
   int applying_ = 0;
   std::map<forms::Control*, const forms::Form*> pendingLists_;
   std::unique_ptr<QObject> timerContext_;  // ends a scheduled application when the view goes
+  std::unique_ptr<PicturePreparation> pictures_;
+  std::future<void> fontsListed_;
 };
 
 }  // namespace qtview

@@ -5,6 +5,7 @@
 #include "RaisedError.h"
 #include "platform/automation/AutomationError.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Display.h"
 #include "platform/forms/testing/FormsTest.h"
 
 namespace {
@@ -46,6 +47,35 @@ TEST_F(FormLifeTest, ShowLoadsResizesActivatesAndFocusesTheFirstTabStop) {
   EXPECT_EQ(app.activeForm(), form.get());
   EXPECT_EQ(form->activeControl(), &form->txtfn);
   ASSERT_EQ(app.forms().size(), 1u);
+}
+
+// A display that writes into the form's own event list when it hears of a load and of a show.
+class LoadWatchingDisplay : public forms::Display {
+ public:
+  void formLoading(forms::Form& form) override { events(form).push_back("display: loading " + form.name()); }
+  void formShown(forms::Form& form) override { events(form).push_back("display: shown"); }
+  void formHidden(forms::Form&) override {}
+  void formUnloaded(forms::Form&) override {}
+  void formChanged(forms::Form&, forms::Property) override {}
+  void controlChanged(forms::Control&, forms::Property) override {}
+  void focusChanged(forms::Form&, forms::Control*) override {}
+  void activated(forms::Form&) override {}
+  forms::FrameMetrics frameMetrics(const forms::Form&) const override { return {}; }
+
+ private:
+  static std::vector<std::string>& events(forms::Form& form) { return static_cast<DemoForm&>(form).events; }
+};
+
+// What the display prepares at the news of a load (the pictures a window will show) is ready before
+// the Load handler and the first show.
+TEST_F(FormLifeTest, TheDisplayHearsOfALoadBeforeTheLoadHandlerRuns) {
+  LoadWatchingDisplay display;
+  app.setDisplay(&display);
+  form->show();
+  app.setDisplay(nullptr);
+  ASSERT_GE(form->events.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(form->events.begin(), form->events.begin() + 3),
+            (std::vector<std::string>{"display: loading frmDemo", "Load", "display: shown"}));
 }
 
 TEST_F(FormLifeTest, UnloadThenLoadRestoresDesignValuesWhileFormVariablesSurvive) {
