@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "app/ProgramWindows.h"
+#include "app/core/ProgramLife.h"
 #include "app/core/ProgramLifetime.h"
 #include "app/core/ProgramServices.h"
 #include "app/core/clsPropertys.h"
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
   // The font configuration takes the longest part of showing the first window; it loads while the
   // toolkit connects to the display and the bus, and Qt finds it loaded.
   std::thread fonts([] { FcInit(); });
+  // Every window opens both databases first; they open while the toolkit starts.
+  modQuorix::OpenDatabasesAhead();
   QApplication qt(argc, argv);
   // The process ends by the program's own rule (ProgramLifetime) or by End, never because Qt saw its
   // last window close: an error box answered while no window is open is no reason to leave a host.

@@ -25,10 +25,23 @@ bool displayAvailable() {
   return false;
 }
 
+std::string createCalculator(bus::DirectClient& client) {
+  const bus::StartOptions start{automation::programFolder(), CalculatorProgram};
+  client.ensureRunning(start);
+  try {
+    return client.createInstance();
+  } catch (const automation::AutomationError&) {
+    // A calculator that is ending (its last window has just closed) still owns the name for a moment
+    // and leaves without an answer: the next one is started and asked once more.
+    if (client.nameHasOwner()) throw;
+    client.ensureRunning(start);
+    return client.createInstance();
+  }
+}
+
 void showMainForm() {
   bus::DirectClient client(CalculatorClass);
-  client.ensureRunning({automation::programFolder(), CalculatorProgram});
-  const std::string calculator = client.createInstance();
+  const std::string calculator = createCalculator(client);
   client.call(calculator, "ShowMainForm");
   client.release(calculator);
 }
@@ -64,8 +77,7 @@ int main(int argc, char** argv) {
   } catch (const automation::AutomationError& error) {
     report(argc, argv, error);
   } catch (const std::exception& error) {
-    report(argc, argv,
-           automation::AutomationError(bus::AutomationFailure, CalculatorClass, error.what()));
+    report(argc, argv, automation::AutomationError(bus::AutomationFailure, CalculatorClass, error.what()));
   }
   return EXIT_FAILURE;
 }

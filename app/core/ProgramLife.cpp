@@ -76,13 +76,13 @@ OpenedAhead openAhead(const std::string& path, const std::array<std::string_view
   return opened;
 }
 
-// Both databases, opened on a worker while the main window is made and starts loading: opening the
-// material database takes longer than anything else in the main window's load.
+// Both databases, opened on a worker beside the program's start or the main window's making: opening
+// the material database takes longer than anything else in the main window's load.
 std::future<std::pair<OpenedAhead, OpenedAhead>> openingAhead;
 
-void startOpeningDatabases() {
-  openingAhead = std::async(std::launch::async, [data = gsDataDB, lang = gsLangDB] {
-    return std::pair{openAhead(data, MaterialTables), openAhead(lang, LanguageTables)};
+void startOpeningDatabases(const std::string& dataPath, const std::string& langPath) {
+  openingAhead = std::async(std::launch::async, [dataPath, langPath] {
+    return std::pair{openAhead(dataPath, MaterialTables), openAhead(langPath, LanguageTables)};
   });
 }
 
@@ -123,6 +123,14 @@ void ReadLanguageSetting() {
   if (gsLanguage.empty()) gsLanguage = gIni.GetFile(Settings, "Lang", "ENG");
 }
 
+void OpenDatabasesAhead() {
+  // Read only: the settings file is named, cleaned and written back by the first window's start.
+  clsIniFile settings;
+  settings.setINIFile(settingsFilePath(automation::programFolder()).string());
+  startOpeningDatabases(settings.GetFile(Settings, "DataDB", inProgramFolder("Calculate.db")),
+                        settings.GetFile(Settings, "LangDB", inProgramFolder("Lang.db")));
+}
+
 void OpenDatabases() {
   std::optional<OpenedAhead> data, lang;
   if (openingAhead.valid()) std::tie(data, lang) = openingAhead.get();
@@ -132,7 +140,7 @@ void OpenDatabases() {
 
 void StartMainMenu() {
   ReadDatabasePaths();
-  if (!gdbData || !gdbLang) startOpeningDatabases();
+  if ((!gdbData || !gdbLang) && !openingAhead.valid()) startOpeningDatabases(gsDataDB, gsLangDB);
   gbShowTooltip = readFlag("ShowTooltip", false);
   gbShowIntro = readFlag("ShowIntro", true);
   gbShowDefault = readFlag("ShowDefault", false);

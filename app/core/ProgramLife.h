@@ -26,8 +26,11 @@ void ReadPicturePaths();
 // gsLanguage := key Lang (default "ENG"), only while it is empty.
 void ReadLanguageSetting();
 // Opens each database read-only while its reference is empty. Raises the database's error (3024 for a
-// missing file).
+// missing file). A database opened ahead from the same file is taken, with the error its opening gave.
 void OpenDatabases();
+// Starts opening both databases named in the settings file on a worker, beside the program's start:
+// whichever window comes first opens them. Writes nothing; reports nothing until OpenDatabases.
+void OpenDatabasesAhead();
 
 // The stand-alone start of the windows: settings file, database paths, the flags ShowTooltip,
 // ShowIntro and ShowDefault (ShowDefault written back), then a new main window shown modeless in

@@ -31,9 +31,10 @@ class DirectClient {
   // Calls a member of the instance by name without arguments; its result is not read.
   void call(const std::string& instancePath, const std::string& member);
   void release(const std::string& instancePath);
+  // Whether a server owns the name now.
+  bool nameHasOwner();
 
  private:
-  bool nameHasOwner();
   // Empty when the bus started the server, else the bus's reason.
   std::string startByName(const StartOptions& options);
   void waitForOwner(const class ServerStart& start);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "CoreTest.h"
 #include "HostWindowFakes.h"
@@ -177,6 +178,51 @@ TEST_F(ProgramLifeTest, ADatabaseWithoutTheProgramsTablesGivesOneMessageNamingIt
     EXPECT_FALSE(clsQuorix().ShowFormTurning());
     ASSERT_EQ(services.messages().size(), boxes + 1);
     EXPECT_EQ(services.messages().back().prompt, message);
+  }
+}
+
+// The databases opened ahead at the program's start are the main window's only when the settings still
+// name them then; an opening's error reaches the window's start as the window's own opening gives it.
+TEST_F(ProgramLifeTest, DatabasesOpenedAheadServeTheFirstWindowAsItsOwnOpeningWould) {
+  const fs::path standard = folder() / "Calculate.db";
+  const fs::path other = folder() / "Other.db";
+  struct Case {
+    const char* name;
+    std::function<void()> beforeTheStart;   // before the databases are opened ahead
+    std::function<void()> beforeTheWindow;  // after that, before the main window opens them
+    std::string refusedFile;                // empty: the window starts
+  } cases[] = {
+      {"a 0-byte file opened ahead",
+       [&] {
+         std::ofstream{standard, std::ios::trunc};
+       },
+       [] {}, standard.string()},
+      {"another file named before the window", [] {},
+       [&] {
+         std::ofstream{other, std::ios::trunc};
+         clsIniFile settings;
+         settings.setINIFile(settingsFilePath(folder()).string());
+         settings.WriteFile("Settings", "DataDB", other.string());
+       },
+       other.string()},
+      {"the files of the settings", [] {}, [] {}, ""},  // last: its main window stays
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetModuleState();
+    fs::remove(settingsFilePath(folder()));
+    installDatabases();
+    c.beforeTheStart();
+    OpenDatabasesAhead();
+    c.beforeTheWindow();
+    try {
+      clsQuorix().ShowMainForm();
+      EXPECT_TRUE(c.refusedFile.empty()) << "started";
+      EXPECT_EQ(gdbData.name(), standard.string());
+    } catch (const automation::AutomationError& e) {
+      EXPECT_EQ(std::to_string(e.number()) + " " + e.description(),
+                "3343 Unrecognized database format '" + c.refusedFile + "'.");
+    }
   }
 }
 

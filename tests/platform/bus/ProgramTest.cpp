@@ -23,6 +23,7 @@ using namespace std::chrono_literals;
 namespace {
 
 const fs::path DemoServer = fs::path(TEST_BINARY_FOLDER) / "demo_server";
+const fs::path EndingOwner = fs::path(TEST_BINARY_FOLDER) / "ending_owner";
 const fs::path StartupProgram = fs::path(PROGRAM_FOLDER_FOR_TESTS) / "VeltraneModule";
 const fs::path PlatformLibrary = fs::path(PROGRAM_FOLDER_FOR_TESTS) / "libQuorixPlatform.so";
 constexpr const char* CalculatorName = "COMQuorix.clsQuorix";
@@ -141,6 +142,27 @@ TEST_F(ProgramTest, TheStartUpProgramStartsTheCalculatorFromItsFolder) {
     calculator.call("CloseMainForm");
   }
   EXPECT_TRUE(waitUntil([&] { return !nameOwned(CalculatorName); })) << "no window and no host: the end";
+}
+
+// The user starts the program again as the last window closes: the calculator that is ending still owns
+// the name when the start-up program asks it, and leaves without an answer.
+TEST_F(ProgramTest, TheStartUpProgramStartsANewCalculatorWhenTheOneAskedIsEnding) {
+  QProcess ending;
+  ending.setProcessEnvironment(bus_.environment());
+  ending.start(QString::fromStdString(EndingOwner.string()), {});
+  ASSERT_TRUE(waitUntil([&] { return nameOwned(CalculatorName); }));
+  const fs::path folder = folder_.path() / "program";
+  copyProgram(StartupProgram, folder / "VeltraneModule");
+  copyProgram(DemoServer, folder / "COMQuorix");
+  ProgramRun run = runProgram(folder / "VeltraneModule", {}, bus_.environment());
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_TRUE(ending.waitForFinished(5000));
+  ASSERT_TRUE(nameOwned(CalculatorName)) << "the new calculator lives on with its window";
+  bus::AutomationClient host(CalculatorName, bus_.address());
+  bus::RemoteObject calculator = host.createInstance();
+  EXPECT_EQ(calculator.get("MainFormShown"), Variant(1));
+  calculator.call("CloseMainForm");
 }
 
 TEST_F(ProgramTest, TheStartUpProgramReportsACalculatorThatEndsBeforeReachingTheBus) {
