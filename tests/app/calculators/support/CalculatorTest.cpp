@@ -40,7 +40,10 @@ std::string fileText(const fs::path& file) {
 }  // namespace
 
 CalculatorTest::CalculatorTest(const std::string& area) {
-  automation::setProgramFolderForTests(PROGRAM_FOLDER_FOR_TESTS);
+  for (const auto& entry : fs::directory_iterator(PROGRAM_FOLDER_FOR_TESTS))
+    if (entry.path().filename() != settingsFilePath(PROGRAM_FOLDER_FOR_TESTS).filename())
+      fs::create_symlink(entry.path(), program_.path() / entry.path().filename());
+  automation::setProgramFolderForTests(program_.path());
   app.setVersion({1, 6, 5});
   modQuorix::ResetModuleState();
   modQuorix::gIni.CreateIni(folder());

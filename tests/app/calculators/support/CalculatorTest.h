@@ -97,6 +97,9 @@ class CalculatorTest : public forms::testing::FormsTest {
 
  private:
   testsupport::TemporaryFolder folder_{"calculator-test"};
+  // The program folder of the test: the built program's files, linked, and a settings file of its own
+  // (a host entry or a start names the settings file in the program folder; tests run side by side).
+  testsupport::TemporaryFolder program_{"calculator-program"};
   std::vector<std::string> registered_;
 };
 
