@@ -29,10 +29,15 @@ std::string inProgramFolder(const char* name) {
   return (automation::programFolder() / name).string();
 }
 
-std::string readAndWriteBack(const char* key, const std::string& defaultValue) {
-  std::string value = gIni.GetFile(Settings, key, defaultValue);
-  gIni.WriteFile(Settings, key, value);
-  return value;
+// The database files that the settings name, by default the program folder's own.
+struct DatabasePaths {
+  std::string data;
+  std::string lang;
+};
+
+DatabasePaths databasePaths(const clsIniFile& settings) {
+  return {settings.GetFile(Settings, "DataDB", inProgramFolder("Calculate.db")),
+          settings.GetFile(Settings, "LangDB", inProgramFolder("Lang.db"))};
 }
 
 bool readFlag(const char* key, bool defaultValue) {
@@ -110,8 +115,11 @@ void SetMainFormFactory(MainFormFactory factory) {
 
 void ReadDatabasePaths() {
   gIni.CreateIni(automation::programFolder());
-  gsDataDB = readAndWriteBack("DataDB", inProgramFolder("Calculate.db"));
-  gsLangDB = readAndWriteBack("LangDB", inProgramFolder("Lang.db"));
+  const DatabasePaths paths = databasePaths(gIni);
+  gsDataDB = paths.data;
+  gsLangDB = paths.lang;
+  gIni.WriteFile(Settings, "DataDB", gsDataDB);
+  gIni.WriteFile(Settings, "LangDB", gsLangDB);
 }
 
 void ReadPicturePaths() {
@@ -127,8 +135,8 @@ void OpenDatabasesAhead() {
   // Read only: the settings file is named, cleaned and written back by the first window's start.
   clsIniFile settings;
   settings.setINIFile(settingsFilePath(automation::programFolder()).string());
-  startOpeningDatabases(settings.GetFile(Settings, "DataDB", inProgramFolder("Calculate.db")),
-                        settings.GetFile(Settings, "LangDB", inProgramFolder("Lang.db")));
+  const DatabasePaths paths = databasePaths(settings);
+  startOpeningDatabases(paths.data, paths.lang);
 }
 
 void OpenDatabases() {

@@ -25,7 +25,6 @@ namespace {
 const fs::path DemoServer = fs::path(TEST_BINARY_FOLDER) / "demo_server";
 const fs::path EndingOwner = fs::path(TEST_BINARY_FOLDER) / "ending_owner";
 const fs::path StartupProgram = fs::path(PROGRAM_FOLDER_FOR_TESTS) / "VeltraneModule";
-const fs::path PlatformLibrary = fs::path(PROGRAM_FOLDER_FOR_TESTS) / "libQuorixPlatform.so";
 constexpr const char* CalculatorName = "COMQuorix.clsQuorix";
 
 // VmRSS of a process, in kB; 0 when it cannot be read.
@@ -46,6 +45,14 @@ class ProgramTest : public ::testing::Test {
     bool owned = watcher.interface()->isServiceRegistered(name).value();
     QDBusConnection::disconnectFromBus("watcher");
     return owned;
+  }
+
+  // A program folder with the start-up program, and `calculator` in it as COMQuorix when one is given.
+  fs::path startUpFolder(const fs::path& calculator = {}) {
+    const fs::path folder = folder_.path() / "program";
+    copyProgram(StartupProgram, folder / "VeltraneModule");
+    if (!calculator.empty()) copyProgram(calculator, folder / "COMQuorix");
+    return folder;
   }
 
   // A demo server started by the test itself.
@@ -114,9 +121,7 @@ TEST_F(ProgramTest, TheServerEndsWhenItsBusGoesAway) {
 }
 
 TEST_F(ProgramTest, TheStartUpProgramReportsAMissingCalculator) {
-  const fs::path folder = folder_.path() / "program";
-  copyProgram(StartupProgram, folder / "VeltraneModule");
-  copyProgram(PlatformLibrary, folder / "libQuorixPlatform.so");
+  const fs::path folder = startUpFolder();
   ProgramRun run = runProgram(folder / "VeltraneModule", {}, bus_.environment());
   ASSERT_TRUE(run.finished);
   EXPECT_NE(run.exitCode, 0);
@@ -127,10 +132,7 @@ TEST_F(ProgramTest, TheStartUpProgramReportsAMissingCalculator) {
 }
 
 TEST_F(ProgramTest, TheStartUpProgramStartsTheCalculatorFromItsFolder) {
-  const fs::path folder = folder_.path() / "program";
-  copyProgram(StartupProgram, folder / "VeltraneModule");
-  copyProgram(PlatformLibrary, folder / "libQuorixPlatform.so");
-  copyProgram(DemoServer, folder / "COMQuorix");
+  const fs::path folder = startUpFolder(DemoServer);
   ProgramRun run = runProgram(folder / "VeltraneModule", {}, bus_.environment());
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
@@ -151,9 +153,7 @@ TEST_F(ProgramTest, TheStartUpProgramStartsANewCalculatorWhenTheOneAskedIsEnding
   ending.setProcessEnvironment(bus_.environment());
   ending.start(QString::fromStdString(EndingOwner.string()), {});
   ASSERT_TRUE(waitUntil([&] { return nameOwned(CalculatorName); }));
-  const fs::path folder = folder_.path() / "program";
-  copyProgram(StartupProgram, folder / "VeltraneModule");
-  copyProgram(DemoServer, folder / "COMQuorix");
+  const fs::path folder = startUpFolder(DemoServer);
   ProgramRun run = runProgram(folder / "VeltraneModule", {}, bus_.environment());
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
@@ -166,9 +166,7 @@ TEST_F(ProgramTest, TheStartUpProgramStartsANewCalculatorWhenTheOneAskedIsEnding
 }
 
 TEST_F(ProgramTest, TheStartUpProgramReportsACalculatorThatEndsBeforeReachingTheBus) {
-  const fs::path folder = folder_.path() / "program";
-  copyProgram(StartupProgram, folder / "VeltraneModule");
-  copyProgram(PlatformLibrary, folder / "libQuorixPlatform.so");
+  const fs::path folder = startUpFolder();
   {
     std::ofstream script(folder / "COMQuorix");
     script << "#!/bin/sh\nexit 3\n";
@@ -186,9 +184,7 @@ TEST_F(ProgramTest, TheStartUpProgramHasTheBusStartARegisteredCalculator) {
   const fs::path server = folder_.path() / "installed" / "COMQuorix";
   copyProgram(DemoServer, server);
   ASSERT_EQ(runProgram(server, {"--regserver"}, bus_.environment()).exitCode, 0);
-  const fs::path folder = folder_.path() / "program";
-  copyProgram(StartupProgram, folder / "VeltraneModule");
-  copyProgram(PlatformLibrary, folder / "libQuorixPlatform.so");
+  const fs::path folder = startUpFolder();
   ProgramRun run = runProgram(folder / "VeltraneModule", {}, bus_.environment());
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
@@ -201,10 +197,7 @@ TEST_F(ProgramTest, TheStartUpProgramHasTheBusStartARegisteredCalculator) {
 // The calculator's own error reaches the user with its number and text, and the calculator is not
 // kept waiting for the instance VeltraneModule held.
 TEST_F(ProgramTest, TheStartUpProgramReportsTheCalculatorsErrorWithItsNumber) {
-  const fs::path folder = folder_.path() / "program";
-  copyProgram(StartupProgram, folder / "VeltraneModule");
-  copyProgram(PlatformLibrary, folder / "libQuorixPlatform.so");
-  copyProgram(DemoServer, folder / "COMQuorix");
+  const fs::path folder = startUpFolder(DemoServer);
   QProcessEnvironment environment = bus_.environment();
   environment.insert("DEMO_REFUSE_WINDOW", "1");
   ProgramRun run = runProgram(folder / "VeltraneModule", {}, environment);
