@@ -8,12 +8,29 @@ namespace {
 
 PicturePreparation* currentPreparation = nullptr;
 
-// Already in the format a pixmap of this display keeps, so that turning it into one copies nothing.
+bool everyPixelOpaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(line[x]) != 255) return false;
+  }
+  return true;
+}
+
+// Already in the format a pixmap of this display keeps, so that turning it into one copies nothing:
+// a picture saved with an alpha channel that it never uses is kept as an opaque one, as the pixmap does.
 QImage decode(const QString& file) {
   QImage image(file);
   if (image.isNull()) return image;
-  return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                       : QImage::Format_RGB32);
+  if (!image.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGB32);
+  // Most pictures decode as ARGB32, whose alpha can be read as it is: an opaque one is not converted.
+  if (image.format() != QImage::Format_ARGB32)
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (everyPixelOpaque(image)) {
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+  }
+  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 struct Job {
@@ -34,7 +51,7 @@ void PicturePreparation::prepare(const std::vector<std::pair<QString, QString>>&
   for (const auto& [key, file] : keysAndFiles) {
     if (prepared_.count(key)) continue;
     jobs->push_back({file, {}});
-    prepared_.emplace(key, jobs->back().done.get_future().share());
+    prepared_.emplace(key, jobs->back().done.get_future());
   }
   // Finished workers are let go here, on the thread that started them.
   std::erase_if(workers_, [](std::future<void>& worker) {
@@ -54,7 +71,7 @@ void PicturePreparation::prepare(const std::vector<std::pair<QString, QString>>&
 }
 
 std::optional<QImage> PicturePreparation::take(const QString& key) {
-  std::shared_future<QImage> picture;
+  std::future<QImage> picture;
   {
     std::lock_guard lock(mutex_);
     auto it = prepared_.find(key);
@@ -62,6 +79,8 @@ std::optional<QImage> PicturePreparation::take(const QString& key) {
     picture = std::move(it->second);
     prepared_.erase(it);
   }
+  // Moved out of the worker's result: an image shared with it would be copied once more on its way
+  // into a pixmap.
   return picture.get();
 }
 

@@ -36,7 +36,7 @@ class PicturePreparation {
 
  private:
   std::mutex mutex_;
-  std::unordered_map<QString, std::shared_future<QImage>> prepared_;
+  std::unordered_map<QString, std::future<QImage>> prepared_;
   std::vector<std::future<void>> workers_;
 };
 

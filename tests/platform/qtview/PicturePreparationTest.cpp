@@ -42,6 +42,11 @@ TEST(PicturePreparationTest, EachPreparedPictureIsTheFilesPictureTakenOnce) {
       {"picture with transparency",
        savedPicture(folder, "clear.png", {4, 9}, QColor(0, 0, 255, 100), QImage::Format_ARGB32),
        QImage::Format_ARGB32_Premultiplied},
+      {"picture with an alpha channel it never uses",
+       savedPicture(folder, "solid.png", {6, 3}, Qt::green, QImage::Format_ARGB32), QImage::Format_RGB32},
+      {"16-bit picture with transparency",
+       savedPicture(folder, "deep.png", {5, 2}, QColor(255, 0, 0, 50), QImage::Format_RGBA64),
+       QImage::Format_ARGB32_Premultiplied},
   };
   qtview::PicturePreparation preparation;
   std::vector<std::pair<QString, QString>> pictures;
@@ -53,6 +58,8 @@ TEST(PicturePreparationTest, EachPreparedPictureIsTheFilesPictureTakenOnce) {
     std::optional<QImage> taken = preparation.take(c.file);
     ASSERT_TRUE(taken.has_value());
     EXPECT_EQ(taken->format(), c.kept);
+    // Held by nothing else: the pixmap made from it takes its pixels as they are, without a copy.
+    EXPECT_TRUE(taken->isDetached());
     EXPECT_EQ(*taken, QImage(c.file).convertToFormat(c.kept));
     EXPECT_FALSE(preparation.take(c.file).has_value()) << "taken once";
   }
