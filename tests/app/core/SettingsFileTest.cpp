@@ -85,7 +85,9 @@ TEST_F(SettingsFileTest, AFailedWriteIsToldOnceARun) {
     EXPECT_EQ(services.messages().back().prompt, "75\r\nThe settings cannot be saved in " +
                                                      settingsFile().string() + ": " + c.reason +
                                                      ". The program goes on; changed settings are not kept.");
-    if (fullDisk) EXPECT_EQ(gIni.GetFile("Settings", "Lang", "ENG"), "GER") << "the old file is whole";
+    if (fullDisk) {
+      EXPECT_EQ(gIni.GetFile("Settings", "Lang", "ENG"), "GER") << "the old file is whole";
+    }
   }
 }
 
