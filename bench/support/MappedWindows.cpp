@@ -40,7 +40,7 @@ MappedWindows::~MappedWindows() {
 unsigned MappedWindows::atom(const char* name) {
   auto reply = owned(xcb_intern_atom_reply(
       connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-  return reply ? reply->atom : XCB_ATOM_NONE;
+  return reply ? reply->atom : static_cast<unsigned>(XCB_ATOM_NONE);
 }
 
 MappedWindow MappedWindows::describe(unsigned window) {

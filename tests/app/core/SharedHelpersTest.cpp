@@ -101,7 +101,9 @@ TEST_F(SharedHelpersTest, WhatValidateNumberAcceptsStringToDoubleReadsAsTyped) {
       SCOPED_TRACE(c.name);
       std::string text = c.after;
       EXPECT_EQ(IsTypedNumber(text), c.accepted);
-      if (c.accepted) EXPECT_DOUBLE_EQ(util->StringToDouble(text), c.value);
+      if (c.accepted) {
+        EXPECT_DOUBLE_EQ(util->StringToDouble(text), c.value);
+      }
     }
   }
   // The locale's own test would take a group separator, and then the number differs.

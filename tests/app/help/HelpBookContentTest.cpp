@@ -190,8 +190,9 @@ TEST(HelpBooks, EveryLinkLeadsToAPlaceThatExists) {
         }
         const std::string linked = target.empty() ? page : in->page(target);
         ASSERT_FALSE(linked.empty()) << "no such page";
-        if (target.find(".css") == std::string::npos)
+        if (target.find(".css") == std::string::npos) {
           EXPECT_TRUE(hasAnchor(linked, anchor)) << "no such place";
+        }
       }
     }
   }

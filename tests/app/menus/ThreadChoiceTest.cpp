@@ -105,7 +105,9 @@ TEST_F(ThreadChoiceTest, AProfileClickedIsBoldAndListsItsPitchesWithTheirUnit) {
     EXPECT_TRUE(bold(w, s.row));
     EXPECT_EQ(w.fgType.row(), s.row);
     for (int other : {MM, TR, UN})
-      if (other != s.row) EXPECT_FALSE(bold(w, other)) << "row " << other;
+      if (other != s.row) {
+        EXPECT_FALSE(bold(w, other)) << "row " << other;
+      }
     Texts pitches;
     for (int i = 0; i < w.cboPitch.listCount(); ++i) pitches.push_back(w.cboPitch.list(i));
     EXPECT_EQ(pitches, s.pitches);

@@ -141,7 +141,9 @@ TEST_F(CommandsTest, ALanguageChangeKeepsWhatTheWindowSetForItsDrill) {
     w->Image1.dblClick();
     ASSERT_EQ(gsLanguage, "GER");
     EXPECT_EQ(w->Label1(3).caption(), text(c.gradeHeader));
-    if (c.advice) EXPECT_EQ(w->lblMsg2.caption(), text(c.advice));
+    if (c.advice) {
+      EXPECT_EQ(w->lblMsg2.caption(), text(c.advice));
+    }
     EXPECT_NE(w->lblMsg.caption().find("\u00B0"), std::string::npos) << w->lblMsg.caption();
     EXPECT_EQ(w->lblParam(1).caption(), c.inch ? text(1046) : "mm");
     EXPECT_EQ(w->lblParam(5).caption(), c.inch ? text(1046) + "/" + text(1263) : "mm/" + text(1263));

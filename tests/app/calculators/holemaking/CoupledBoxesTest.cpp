@@ -270,7 +270,9 @@ TEST_F(CoupledBoxesTest, TheHardnessStepGivesANewSpeedRange) {
     EXPECT_EQ(w->slVc.max(), c.max);
     EXPECT_EQ(w->slVc.value(), c.value);
     EXPECT_EQ(w->lblPr(0).caption(), "100%");
-    if (*c.dc) EXPECT_EQ(w->txtn.text(), "4771");
+    if (*c.dc) {
+      EXPECT_EQ(w->txtn.text(), "4771");
+    }
     dismiss(*w);
   }
   EXPECT_TRUE(prompts().empty());

@@ -62,13 +62,17 @@ TEST_F(CalculateFrameTest, EachOutcomeLeavesItsOwnScreen) {
     w->cmdCalc.click();
 
     EXPECT_EQ(services.messages().size(), before + (*c.message ? 1 : 0));
-    if (*c.message) EXPECT_EQ(services.messages().back().prompt.rfind(c.message, 0), 0u);
+    if (*c.message) {
+      EXPECT_EQ(services.messages().back().prompt.rfind(c.message, 0), 0u);
+    }
     EXPECT_EQ(w->lblResult.caption(), c.result);
     for (forms::Menu* item : {&w->mnuFileSaveAs, &w->mnuFilePrintPreview, &w->mnuPopUpPreview})
       EXPECT_EQ(item->enabled(), c.reportItems) << item->displayName();
     EXPECT_EQ(called(*w, "CalculatedItems"), std::string(c.outcome) == "Calculated");
     EXPECT_EQ(called(*w, std::string("AfterCalculation ") + c.outcome), *c.outcome != '\0');
-    if (*c.outcome) EXPECT_TRUE(called(*w, "inputs, panel: Calculating...")) << "shown while it calculates";
+    if (*c.outcome) {
+      EXPECT_TRUE(called(*w, "inputs, panel: Calculating...")) << "shown while it calculates";
+    }
     EXPECT_EQ(w->sbStatusBar.panelText(1), "") << "never left behind";
     EXPECT_EQ(app.mousePointer(), forms::MousePointer::Default);
     dismiss(*w);

@@ -50,7 +50,9 @@ TEST_F(ReportsTest, TheHeadOfASheetStandsInTheWindowsRows) {
     EXPECT_EQ(sheet.text(3, c.rows.title), UpperCase(text(1093)));
     EXPECT_TRUE(sheet.font(3, c.rows.title).bold);
     EXPECT_EQ(sheet.text(3, c.rows.header), "the header");
-    if (c.hostLine) EXPECT_EQ(sheet.text(3, c.hostLine), "X1, Y");
+    if (c.hostLine) {
+      EXPECT_EQ(sheet.text(3, c.hostLine), "X1, Y");
+    }
     EXPECT_EQ(sheet.text(3, c.firstHeading), "FIRST HEADING");
     EXPECT_EQ(sheet.maxRows(), c.firstHeading);
     dismiss(*w);

@@ -126,14 +126,17 @@ TEST_F(LoadActivateTest, AHostOpenedWindowTakesItsHeaderFromTheHiddenChoiceMenu)
     w->cmdBack.setEnabled(c.backEnabled);
     w->show();
     EXPECT_EQ(w->sHeaderText, c.header);
-    if (c.iFormel != 45)
+    if (c.iFormel != 45) {
       EXPECT_NE(w->lblHeader.caption().find(text(c.iFormel == 13   ? 1067
                                                  : c.iFormel == 40 ? 1164
                                                                    : 1133)),
                 std::string::npos);
+    }
     EXPECT_TRUE(prompts().empty());
     EXPECT_EQ(modQuorix::gfrmMainTr != nullptr, c.backEnabled) << "released when Back is disabled";
-    if (modQuorix::gfrmMainTr) EXPECT_FALSE(modQuorix::gfrmMainTr->isLoaded());
+    if (modQuorix::gfrmMainTr) {
+      EXPECT_FALSE(modQuorix::gfrmMainTr->isLoaded());
+    }
     EXPECT_TRUE(modQuorix::gbQuitOnUnload);
     EXPECT_FALSE(modQuorix::gbBackToMenu);
     EXPECT_EQ(w->txtKriC.text(), c.angle);
