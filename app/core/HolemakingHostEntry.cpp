@@ -54,10 +54,7 @@ bool clsQuorix::ShowFormHolemaking() {
 
 // The choice window, its bag holding the host's values for its Calculate button.
 void clsQuorix::HolemakingMenuPath(HostEntry& entry) {
-  gIni.WriteFile("Settings", "Metric", Metric ? "True" : "False");
-  auto bag = std::make_shared<clsPropertys>();
-  gProps = bag;
-  HostEntry::HostGrade(Grade);
+  std::shared_ptr<clsPropertys> bag = NewHostBag();
   // By name, so that the bag converts as it does for a host (n_max rounds halves to the even number).
   bag->let("KappaR", KappaR), bag->let("re", re), bag->let("zn", zc), bag->let("fz", fz);
   bag->let("hex", hex), bag->let("hm", hm), bag->let("L", L), bag->let("n_max", n_max);
@@ -79,16 +76,11 @@ void clsQuorix::HolemakingDirectPath(HostEntry& entry) {
   const HolemakingCode code = holemakingCodeOrRefuse(Formula);
   gsArea = code.area;
   HostEntry::HostGrade(Grade);
-  forms::Form& window = entry.Create(HolemakingWindowName(code.window), HolemakingWindowReference(code.window));
+  forms::Form& window =
+      entry.Create(HolemakingWindowName(code.window), HolemakingWindowReference(code.window));
   CalculatorHandOver& calculator = HandOverOf(window);
   window.load();
-  entry.Step([&] { calculator.setInch(!Metric); });
-  entry.Banner(calculator, "frmMainDr", gfrmMainDr);
-  entry.Step([&] { calculator.setFormel(Formula); });
-  entry.ProductNames(window, Product1, Product2);
-  entry.Step([&] { calculator.backButton().setEnabled(false); });
-  entry.Step([&] { calculator.popUpCloseItem().setEnabled(false); });
-  entry.Step([&] { calculator.fileExitItem().setEnabled(false); });
+  HostCalculator(entry, calculator, window, "frmMainDr", gfrmMainDr);
   window.show(forms::ShowMode::Modeless);
   entry.WithoutClear(calculator, [&] { HolemakingPresets(entry, calculator, code.window); });
   window.setFocus();

@@ -19,12 +19,6 @@ namespace {
 // What a host sees of a server that went away during its call: the remote procedure call failed.
 constexpr int32_t CallFailed = static_cast<int32_t>(0x800706BEu);
 
-std::string trimmedBlanks(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 bool HostEntry::Run(const Body& body, int32_t silentError) {
@@ -68,15 +62,15 @@ forms::Form& HostEntry::Create(std::string_view name, std::shared_ptr<forms::For
 }
 
 void HostEntry::HostGrade(const std::string& grade) {
-  gsGrade = trimmedBlanks(grade);
+  gsGrade = TrimmedBlanks(grade);
 }
 
 void HostEntry::ProductNames(forms::Form& window, const std::string& product1, const std::string& product2) {
-  gsProduct1 = trimmedBlanks(product1);
+  gsProduct1 = TrimmedBlanks(product1);
   gsProduct2.clear();
   if (gsProduct1.empty()) return;
   std::string caption = window.caption() + "  " + product1;
-  gsProduct2 = trimmedBlanks(product2);
+  gsProduct2 = TrimmedBlanks(product2);
   if (!gsProduct2.empty()) caption += ", " + product2;
   window.setCaption(caption);
 }

@@ -7,6 +7,7 @@
 #include "app/core/HandOver.h"
 #include "app/core/HostEntry.h"
 #include "app/core/MillingHandOver.h"
+#include "app/core/SharedHelpers.h"
 #include "app/core/clsPropertys.h"
 #include "app/core/clsQuorix.h"
 #include "app/core/modQuorix.h"
@@ -25,12 +26,6 @@ namespace {
 constexpr int32_t ObjectUnloaded = 364;
 constexpr const char* MillingArea = "'ZQ'";
 
-std::string trimmedBlanks(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 bool clsQuorix::ShowFormMilling() {
@@ -46,10 +41,7 @@ bool clsQuorix::ShowFormMilling() {
 
 // The choice window, its bag holding the host's values for its Calculate button.
 void clsQuorix::MillingMenuPath(HostEntry& entry) {
-  gIni.WriteFile("Settings", "Metric", Metric ? "True" : "False");
-  auto bag = std::make_shared<clsPropertys>();
-  gProps = bag;
-  gsGrade = trimmedBlanks(Grade);
+  std::shared_ptr<clsPropertys> bag = NewHostBag();
   bag->fz = fz, bag->hex = hex, bag->hm = hm;
   if (d > 0) bag->Dc = d;
   if (KappaR > 0)
@@ -86,7 +78,7 @@ void clsQuorix::MillingMenuPath(HostEntry& entry) {
 // diameter box of a ball-nose cutter keeps its 0.
 void clsQuorix::MillingDirectPath(HostEntry& entry) {
   gsArea = MillingArea;
-  gsGrade = trimmedBlanks(Grade);
+  HostEntry::HostGrade(Grade);
   std::shared_ptr<forms::Form> reference;
   forms::Form& window = entry.Create("frmMilling", reference);
   CalculatorHandOver& calculator = HandOverOf(window);

@@ -98,6 +98,12 @@ std::string NewLines(int32_t count) {
   return repeated(count, "\r\n");
 }
 
+std::string TrimmedBlanks(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string TabString(int32_t count) {
   return repeated(count, "\t");
 }

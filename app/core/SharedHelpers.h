@@ -38,6 +38,9 @@ int32_t RoundToTen(double value);
 // stays on that multiple (57.5 -> 60, 62.5 -> 60); 6 beyond 32 bits.
 int32_t RoundToFive(double x);
 
+// The text without the blanks (spaces) at either end.
+std::string TrimmedBlanks(const std::string& text);
+
 // CR LF `count` times; "" below 1.
 std::string NewLines(int32_t count);
 // The tab character `count` times; "" below 1.

@@ -64,10 +64,7 @@ bool clsQuorix::ShowFormTurning() {
 
 // The choice window, its bag holding the host's values for its Calculate button and thread choice.
 void clsQuorix::TurningMenuPath(HostEntry& entry) {
-  gIni.WriteFile("Settings", "Metric", Metric ? "True" : "False");
-  auto bag = std::make_shared<clsPropertys>();
-  gProps = bag;
-  HostEntry::HostGrade(Grade);
+  std::shared_ptr<clsPropertys> bag = NewHostBag();
   // By name, so that the bag converts as it does for a host (n_max rounds halves to the even number).
   bag->let("a", a), bag->let("fn", fn), bag->let("hex", hex), bag->let("hm", hm);
   bag->let("Dc", d), bag->let("Dc2", D2);
@@ -103,13 +100,7 @@ void clsQuorix::TurningDirectPath(HostEntry& entry) {
   window.load();
   if (Formula > 20 && Formula < 30)
     entry.Step([&] { FamilyPart<TurningHandOver>(calculator, "turning").setRound(true); });
-  entry.Step([&] { calculator.setInch(!Metric); });
-  entry.Banner(calculator, "frmMainTr", gfrmMainTr);
-  entry.Step([&] { calculator.setFormel(Formula); });
-  entry.ProductNames(window, Product1, Product2);
-  entry.Step([&] { calculator.backButton().setEnabled(false); });
-  entry.Step([&] { calculator.popUpCloseItem().setEnabled(false); });
-  entry.Step([&] { calculator.fileExitItem().setEnabled(false); });
+  HostCalculator(entry, calculator, window, "frmMainTr", gfrmMainTr);
   if (Formula == 50) {
     entry.WithoutClear(calculator, [&] { ThreadingPresets(entry, calculator); });
     window.show(forms::ShowMode::Modeless);

@@ -16,12 +16,6 @@ using namespace modQuorix;
 
 namespace {
 
-std::string trimmedBlanks(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void checkPresetIndex(int32_t Index) {
   if (Index < 0) automation::raise(automation::err::SubscriptOutOfRange, clsQuorix::ProgId);
   if (Index > clsQuorix::PresetIndexLimit)
@@ -56,7 +50,7 @@ bool clsQuorix::Populate_QRGM_Struct(int32_t Index, int32_t QRGM_ID, double hex,
     checkPresetIndex(Index);
     RefuseNonFinite(hex);
     RefuseNonFinite(ap);
-    std::string grade = trimmedBlanks(Grade);
+    std::string grade = TrimmedBlanks(Grade);
     checkPresetGrade(grade);
     // Nothing below can fail but the allocation of new elements, which leaves the store as it was.
     if (Index == 0) gPresets.clear();

@@ -5,12 +5,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/automation/Object.h"
 
 class CalculatorHandOver;
+class clsPropertys;
 enum class HolemakingWindow;
+namespace forms {
+class Form;
+}
 namespace modQuorix {
 class HostEntry;
 }
@@ -97,6 +103,14 @@ class clsQuorix : public automation::Object {
   const automation::MemberTable& memberTable() const override;
 
  private:
+  // The start of a menu path: the host's unit system into the settings, a new bag (gProps) for the
+  // choice window's Calculate button, the host's grade.
+  std::shared_ptr<clsPropertys> NewHostBag();
+  // A direct path's calculator after its load, each a step: its units, the banner of its choice window
+  // `choiceName`, the code, the product names, and its ways back (Back, the pop-up menu's Close, File
+  // Exit) disabled.
+  void HostCalculator(modQuorix::HostEntry& entry, CalculatorHandOver& calculator, forms::Form& window,
+                      std::string_view choiceName, std::shared_ptr<forms::Form>& choiceReference);
   void MillingMenuPath(modQuorix::HostEntry& entry);
   void MillingDirectPath(modQuorix::HostEntry& entry);
   void TurningMenuPath(modQuorix::HostEntry& entry);
@@ -105,7 +119,8 @@ class clsQuorix : public automation::Object {
   void ThreadingPresets(modQuorix::HostEntry& entry, CalculatorHandOver& calculator);
   void HolemakingMenuPath(modQuorix::HostEntry& entry);
   void HolemakingDirectPath(modQuorix::HostEntry& entry);
-  void HolemakingPresets(modQuorix::HostEntry& entry, CalculatorHandOver& calculator, HolemakingWindow window);
+  void HolemakingPresets(modQuorix::HostEntry& entry, CalculatorHandOver& calculator,
+                         HolemakingWindow window);
 
   std::string Language_;
 };
