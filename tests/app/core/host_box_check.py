@@ -4,16 +4,13 @@
 import os
 import subprocess
 import sys
-import threading
 
 import dbus
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 from atspi_steps import LIMIT, application, find, press, wait_for  # noqa: E402
-
-SERVICE = "COMQuorix.clsQuorix"
-FACTORY_PATH = "/COMQuorix/clsQuorix"
+from host_steps import CallInBackground, start_calculator  # noqa: E402
 
 
 def ok_button(root):
@@ -21,30 +18,15 @@ def ok_button(root):
                 and node.name.replace("&", "") == "OK")
 
 
-calculator = subprocess.Popen([sys.argv[1]])
-bus = dbus.SessionBus()
-wait_for("the calculator on the session bus", lambda: bus.name_has_owner(SERVICE))
-factory = dbus.Interface(bus.get_object(SERVICE, FACTORY_PATH), SERVICE + ".Factory")
-instance = dbus.Interface(bus.get_object(SERVICE, factory.CreateInstance()), SERVICE + ".Instance")
+calculator, instance = start_calculator(sys.argv[1])
 
 # A preset index below 0: the calculator shows the error box and answers False once it is closed.
-answer = {}
-
-
-def store_refused_preset():
-    try:
-        answer["result"] = instance.Call(
-            "Populate_QRGM_Struct", [dbus.Int32(-1), dbus.Int32(7), 0.2, "P25", 1.0], timeout=LIMIT)[0]
-    except dbus.DBusException as error:
-        answer["error"] = error
-
-
-call = threading.Thread(target=store_refused_preset)
-call.start()
+call = CallInBackground(instance, "Populate_QRGM_Struct",
+                        [dbus.Int32(-1), dbus.Int32(7), 0.2, "P25", 1.0])
 app = wait_for("the calculator on the accessibility bus", lambda: application("COMQuorix"))
 button = wait_for("the error box's OK button", lambda: ok_button(app))
 press(button)
-call.join(LIMIT)
+answer = call.join()
 if "result" not in answer or bool(answer["result"]):
     sys.exit("the refused preset answered %r" % answer)
 

@@ -3,24 +3,16 @@
 # which the user sees in its boxes and diameter list; then Formula 15, which no calculator of the family
 # has: the error box names the code, the user closes it, and the call answers False.
 import os
-import subprocess
 import sys
-import threading
 
 import dbus
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 from atspi_steps import LIMIT, application, find, press, wait_for  # noqa: E402
+from host_steps import CallInBackground, start_calculator  # noqa: E402
 
-SERVICE = "COMQuorix.clsQuorix"
-FACTORY_PATH = "/COMQuorix/clsQuorix"
-
-calculator = subprocess.Popen([sys.argv[1]])
-bus = dbus.SessionBus()
-wait_for("the calculator on the session bus", lambda: bus.name_has_owner(SERVICE))
-factory = dbus.Interface(bus.get_object(SERVICE, FACTORY_PATH), SERVICE + ".Factory")
-instance = dbus.Interface(bus.get_object(SERVICE, factory.CreateInstance()), SERVICE + ".Instance")
+calculator, instance = start_calculator(sys.argv[1])
 for name, value in {"Formula": dbus.Int16(33), "Metric": True, "Grade": "TC20", "d": 80.0, "D2": 100.0,
                     "KappaR": 90.0, "zc": 2.0, "fz": 0.15, "L": 45.0, "n_max": 0.0,
                     "Product1": "Step boring head"}.items():
@@ -49,24 +41,13 @@ for diameter in ("80", "100"):
         window, lambda node: node.getRole() == pyatspi.ROLE_LIST_ITEM and node.name == diameter))
 
 instance.Let("Formula", dbus.Int16(15))
-answer = {}
-
-
-def open_unknown_code():
-    try:
-        answer["result"] = instance.Call("ShowFormHolemaking", [], timeout=LIMIT)[0]
-    except dbus.DBusException as error:
-        answer["error"] = error
-
-
-call = threading.Thread(target=open_unknown_code)
-call.start()
+call = CallInBackground(instance, "ShowFormHolemaking")
 wait_for("the box naming the code", lambda: find(
     app, lambda node: node.getRole() == pyatspi.ROLE_LABEL and "code 15 " in node.name))
 button = wait_for("the box's OK button", lambda: find(
     app, lambda node: node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name.replace("&", "") == "OK"))
 press(button)
-call.join(LIMIT)
+answer = call.join()
 if answer.get("result", True):
     sys.exit("the unknown code answered %r" % answer)
 

@@ -5,43 +5,25 @@
 import os
 import subprocess
 import sys
-import threading
 
 import dbus
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 from atspi_steps import LIMIT, application, find, press, wait_for  # noqa: E402
+from host_steps import CallInBackground, start_calculator  # noqa: E402
 
-SERVICE = "COMQuorix.clsQuorix"
-FACTORY_PATH = "/COMQuorix/clsQuorix"
-
-calculator = subprocess.Popen([sys.argv[1]])
-bus = dbus.SessionBus()
-wait_for("the calculator on the session bus", lambda: bus.name_has_owner(SERVICE))
-factory = dbus.Interface(bus.get_object(SERVICE, FACTORY_PATH), SERVICE + ".Factory")
-instance = dbus.Interface(bus.get_object(SERVICE, factory.CreateInstance()), SERVICE + ".Instance")
+calculator, instance = start_calculator(sys.argv[1])
 instance.Let("Formula", dbus.Int16(30))
 instance.Let("Grade", "ZZ99")
-answer = {}
-
-
-def open_turning():
-    try:
-        answer["result"] = instance.Call("ShowFormTurning", [], timeout=LIMIT)[0]
-    except dbus.DBusException as error:
-        answer["error"] = error
-
-
-call = threading.Thread(target=open_turning)
-call.start()
+call = CallInBackground(instance, "ShowFormTurning")
 app = wait_for("the calculator on the accessibility bus", lambda: application("COMQuorix"))
 box = wait_for("the box naming the grade", lambda: find(
     app, lambda node: node.getRole() == pyatspi.ROLE_LABEL and node.name.endswith(" ZZ99")))
 button = wait_for("the box's OK button", lambda: find(
     app, lambda node: node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name.replace("&", "") == "OK"))
 press(button)
-call.join(LIMIT)
+answer = call.join()
 if "error" not in answer:
     sys.exit("the call did not fail: %r" % answer)
 try:
