@@ -174,6 +174,14 @@ bool InitSettings() {
 }
 
 void QuitProgram(forms::Form& unloadingWindow) {
+  // The windows that the sequence unloads run their own unload, which asks for the sequence again (an
+  // activation on the way sets gbQuitOnUnload anew): the one already running goes on instead.
+  static bool running = false;
+  if (running) return;
+  struct Running {
+    Running() { running = true; }
+    ~Running() { running = false; }
+  } sequence;
   forms::Application& app = forms::Application::current();
   for (size_t i = app.forms().size(); i-- > 1;)
     if (i < app.forms().size() && app.forms()[i] != &unloadingWindow) app.forms()[i]->unload();

@@ -44,7 +44,8 @@ bool InitSettings();
 // The shutdown sequence that the unload of the main window and of the calculators runs while
 // gbQuitOnUnload is set: unloads the loaded windows from the last down to the second (the unloading
 // window itself is left to finish its own unload), closes the material database (the language database
-// stays open) and ends the program at once.
-[[noreturn]] void QuitProgram(forms::Form& unloadingWindow);
+// stays open) and ends the program at once. Asked for again by a window that the sequence unloads, it
+// returns at once: that window's unload finishes, then the sequence goes on with the next window.
+void QuitProgram(forms::Form& unloadingWindow);
 
 }  // namespace modQuorix

@@ -79,14 +79,17 @@ bool Form::close() {
 
 bool Form::unloadWith(UnloadMode mode) {
   Application& a = app();
-  if (!loaded_ || a.ended()) return true;
-  bool cancel = false;
-  a.raise([&] { Form_QueryUnload(cancel, mode); });
-  if (a.ended()) return true;
-  if (cancel) return false;
-  a.raise([&] { Form_Unload(cancel); });
-  if (a.ended()) return true;
-  if (cancel) return false;
+  // A handler of this form's own unload that unloads it again (itself, or through another window's
+  // unload) finds it going already: the unload that runs finishes it.
+  if (!loaded_ || a.ended() || unloading_) return true;
+  switch (raiseUnloadEvents(mode)) {
+    case UnloadEvents::Ended:
+      return true;
+    case UnloadEvents::Cancelled:
+      return false;
+    case UnloadEvents::Passed:
+      break;
+  }
   if (!loaded_) return true;  // a handler unloaded it already
   bool wasVisible = visible_;
   loaded_ = false;
@@ -99,6 +102,24 @@ bool Form::unloadWith(UnloadMode mode) {
   modal_ = false;
   a.releaseWhenIdle();
   return true;
+}
+
+Form::UnloadEvents Form::raiseUnloadEvents(UnloadMode mode) {
+  Application& a = app();
+  bool cancel = false;
+  unloading_ = true;
+  try {
+    a.raise([&] { Form_QueryUnload(cancel, mode); });
+    // Once the program has ended the form may be gone with it: it is not touched again.
+    if (a.ended()) return UnloadEvents::Ended;
+    if (!cancel) a.raise([&] { Form_Unload(cancel); });
+    if (a.ended()) return UnloadEvents::Ended;
+  } catch (...) {
+    unloading_ = false;
+    throw;
+  }
+  unloading_ = false;
+  return cancel ? UnloadEvents::Cancelled : UnloadEvents::Passed;
 }
 
 void Form::discardFailedLoad() {

@@ -46,7 +46,8 @@ class Form : public std::enable_shared_from_this<Form> {
   // Loads the form when it is not loaded: design values back, Load event. It joins the Forms collection.
   void load();
   // QueryUnload (mode Code), then Unload; either can cancel (the result is then false). The form leaves
-  // the Forms collection and the screen; the object and its C++ members stay.
+  // the Forms collection and the screen; the object and its C++ members stay. Asked for while the form's
+  // own unload runs, it returns true at once: the form is going.
   bool unload();
   // Loads when needed, shows, activates. Modal: returns when the form is hidden or unloaded. Raises 400
   // for a modal show of a visible form, 401 for a modeless show while a modal form is shown, and 364
@@ -207,6 +208,9 @@ class Form : public std::enable_shared_from_this<Form> {
   void raiseResize();
   void dockStatusBars();
   bool unloadWith(UnloadMode mode);
+  enum class UnloadEvents { Passed, Cancelled, Ended };
+  // QueryUnload, then Unload unless cancelled, with the form marked as unloading meanwhile.
+  UnloadEvents raiseUnloadEvents(UnloadMode mode);
   void dropSilently();  // End: gone without events
   // Focus: moves from the active control to `target`; false when a Validate cancelled.
   bool moveFocus(Control* target, bool validate);
@@ -224,6 +228,7 @@ class Form : public std::enable_shared_from_this<Form> {
   bool visible_ = false;
   bool modal_ = false;
   bool unloadedWhileLoading_ = false;
+  bool unloading_ = false;  // its QueryUnload or Unload is running
   Form* owner_ = nullptr;
   Control* activeControl_ = nullptr;
 };

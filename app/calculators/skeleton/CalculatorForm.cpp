@@ -146,8 +146,10 @@ void CalculatorForm::UnloadCalculator() {
     oUtil.reset();
     rsGrade = {}, rsMaterial = {}, rsQRG = {};
     qdGrade = {}, qdMaterial = {}, qdQRG = {};
-    if (gbQuitOnUnload) QuitProgram(*this);
-    if (gbBackToMenu) ShowChoiceMenu();
+    if (gbQuitOnUnload)
+      QuitProgram(*this);
+    else if (gbBackToMenu)
+      ShowChoiceMenu();
   } catch (const automation::AutomationError& e) {
     if (e.number() != automation::err::ObjectClosed) ShowError(e);
   } catch (const std::exception& e) {

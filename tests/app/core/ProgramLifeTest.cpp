@@ -246,6 +246,56 @@ TEST_F(ProgramLifeTest, ClosingTheMainWindowWithTheQuitFlagEndsTheProgram) {
   EXPECT_TRUE(contains("PicPath=" + (folder() / "Help").string()));
 }
 
+// A window that ends the program as the calculators do: its activation sets the quit flag, its unload
+// runs the shutdown sequence while the flag is set. It writes when its unload begins and ends.
+class frmQuitting : public forms::Form {
+ public:
+  frmQuitting(std::string name, std::vector<std::string>& log) : Form(std::move(name)), log_(log) {}
+
+ protected:
+  void Form_Activate() override { gbQuitOnUnload = true; }
+  void Form_Unload(bool&) override {
+    log_.push_back(name() + " unloads");
+    if (gbQuitOnUnload) QuitProgram(*this);
+    log_.push_back(name() + " unloaded");
+  }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+// Fault mended: with three windows or more, each unload that the sequence ran started the sequence
+// again, until the stack overflowed.
+TEST_F(ProgramLifeTest, TheShutdownSequenceUnloadsEachWindowOnceOneAfterTheOther) {
+  for (int count = 1; count <= 5; ++count) {
+    for (int closing = 0; closing < count; ++closing) {
+      SCOPED_TRACE(std::to_string(count) + " windows, closing number " + std::to_string(closing + 1));
+      forms::TestServices ownServices;
+      forms::Application ownApp(ownServices);
+      std::vector<std::string> log;
+      std::vector<std::shared_ptr<frmQuitting>> windows;
+      for (int i = 0; i < count; ++i) {
+        windows.push_back(ownApp.create<frmQuitting>("w" + std::to_string(i + 1), log));
+        windows.back()->show();
+      }
+      windows[closing]->close();
+
+      EXPECT_TRUE(ownApp.ended());
+      std::vector<std::string> expected;
+      auto unloaded = [&](int i) {
+        expected.push_back(windows[i]->name() + " unloads");
+        expected.push_back(windows[i]->name() + " unloaded");
+      };
+      // The closing window's own unload runs the sequence: the others go inside it, from the last down to
+      // the second; the first goes with the program's end.
+      expected.push_back(windows[closing]->name() + " unloads");
+      for (int i = count - 1; i >= 1; --i)
+        if (i != closing) unloaded(i);
+      EXPECT_EQ(log, expected);
+    }
+  }
+}
+
 TEST_F(ProgramLifeTest, ClosingTheMainWindowWithoutTheQuitFlagOnlyClosesIt) {
   installDatabases();
   clsQuorix calculator;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "DemoForm.h"
 #include "RaisedError.h"
 #include "platform/automation/AutomationError.h"
@@ -296,6 +298,74 @@ TEST_F(FormLifeTest, AFormThatUnloadsItselfInItsHandlerLivesUntilTheHandlerEnds)
   ASSERT_FALSE(watch.expired());  // the Forms collection holds it
   watch.lock()->cmdImport.click();
   EXPECT_TRUE(watch.expired());
+}
+
+// A window whose unload unloads other windows, as the shutdown sequence does; its QueryUnload can
+// cancel or fail.
+class ChainForm : public forms::Form {
+ public:
+  ChainForm() : Form("frmChain") {}
+  std::vector<forms::Form*> unloadsToo;
+  int queryUnloads = 0;
+  int unloads = 0;
+  bool cancelOnce = false;
+  bool failOnce = false;
+
+ protected:
+  void Form_QueryUnload(bool& cancel, forms::UnloadMode) override {
+    ++queryUnloads;
+    cancel = std::exchange(cancelOnce, false);
+    if (std::exchange(failOnce, false)) automation::raise(automation::err::DivisionByZero);
+  }
+  void Form_Unload(bool&) override {
+    ++unloads;
+    for (forms::Form* other : unloadsToo) other->unload();
+  }
+};
+
+// Fault mended: windows whose unloads unloaded each other (three calculators, each running the shutdown
+// sequence) recursed until the stack overflowed.
+TEST_F(FormLifeTest, AnUnloadAskedForWhileTheFormsOwnUnloadRunsFindsItGoing) {
+  struct Case {
+    const char* name;
+    int windows;
+    bool eachUnloadsAll;  // else each unloads only itself again
+  } cases[] = {{"itself again", 1, false},
+               {"two in a ring", 2, true},
+               {"three in a ring", 3, true},
+               {"five in a ring", 5, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::shared_ptr<ChainForm>> windows;
+    for (int i = 0; i < c.windows; ++i) windows.push_back(app.create<ChainForm>());
+    for (auto& w : windows) {
+      w->show();
+      if (!c.eachUnloadsAll) w->unloadsToo = {w.get()};
+      for (auto& other : windows)
+        if (c.eachUnloadsAll) w->unloadsToo.push_back(other.get());
+    }
+    windows.back()->close();
+    for (auto& w : windows) {
+      EXPECT_EQ(w->queryUnloads, 1);
+      EXPECT_EQ(w->unloads, 1);
+      EXPECT_FALSE(w->isLoaded());
+    }
+    EXPECT_TRUE(app.forms().empty());
+  }
+}
+
+TEST_F(FormLifeTest, AnUnloadThatWasCancelledOrFailedCanBeAskedForAgain) {
+  auto w = app.create<ChainForm>();
+  w->show();
+  w->cancelOnce = true;
+  EXPECT_FALSE(w->unload());
+  w->failOnce = true;
+  EXPECT_THROW(app.invoke([&] { w->unload(); }), automation::AutomationError);
+  EXPECT_TRUE(w->isLoaded());
+  EXPECT_TRUE(w->unload());
+  EXPECT_EQ(w->queryUnloads, 3);
+  EXPECT_EQ(w->unloads, 1);
+  EXPECT_FALSE(w->isLoaded());
 }
 
 TEST_F(FormLifeTest, UntrappedErrorEndsItsChainAndIsReported) {
