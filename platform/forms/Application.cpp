@@ -7,6 +7,7 @@
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/CreateObject.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Utf8.h"
 #include "platform/help/HelpBooks.h"
 
 namespace forms {
@@ -75,8 +76,22 @@ void Application::setMousePointer(MousePointer pointer) {
   services().mousePointerChanged(pointer);
 }
 
+namespace {
+
+// A prompt or title quotes outside texts (a host's grade, a path of the settings file): the box shows
+// their start only, since a box of a million characters takes minutes to lay out.
+std::string shownInABox(const std::string& text) {
+  if (text.size() <= Application::MostCharactersInABox ||
+      utf8::length(text) <= static_cast<int>(Application::MostCharactersInABox))
+    return text;
+  return utf8::substr(text, 0, static_cast<int>(Application::MostCharactersInABox)) + "\u2026";
+}
+
+}  // namespace
+
 MsgResult Application::msgBox(const std::string& prompt, int style, const std::string& title) {
-  MessageBoxRequest request{prompt, style, title.empty() ? title_ : title, activeForm_};
+  MessageBoxRequest request{shownInABox(prompt), style, shownInABox(title.empty() ? title_ : title),
+                            activeForm_};
   MsgResult answer = services().messageBox(request);
   continueEndIfEnded();
   return answer;

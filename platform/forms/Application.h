@@ -67,7 +67,9 @@ class Application {
   MousePointer mousePointer() const { return mousePointer_; }
   void setMousePointer(MousePointer pointer);
 
-  // A message box; without a title it carries the program's title.
+  // A message box; without a title it carries the program's title. A prompt or title longer than
+  // MostCharactersInABox characters is cut there and ends with "…".
+  static constexpr size_t MostCharactersInABox = 500;
   MsgResult msgBox(const std::string& prompt, int style = msgbox::OKOnly, const std::string& title = {});
   void beep();
   // Opens the help file for `form` (a "X.HLP" name opens the compiled book "X.qch" beside it); raises 53

@@ -46,6 +46,44 @@ TEST_F(ServicesTest, MessageBoxCarriesTheProgramTitleWhenNoneIsGiven) {
   EXPECT_EQ(services.messages()[1].prompt, "Value too low");
 }
 
+// Fault mended: a host's grade of a million characters, quoted whole, took 75 s to show its box (and
+// every other host waited meanwhile).
+TEST_F(ServicesTest, AMessageBoxShowsTheStartOfALongTextOnly) {
+  constexpr size_t most = forms::Application::MostCharactersInABox;
+  const std::string ellipsis = "\u2026";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string shown;
+  } cases[] = {
+      {"short", "Grade P25", "Grade P25"},
+      {"as long as the limit", std::string(most, 'g'), std::string(most, 'g')},
+      {"one character more", std::string(most + 1, 'g'), std::string(most, 'g') + ellipsis},
+      {"ten million characters", "1192 " + std::string(10'000'000, 'x'),
+       "1192 " + std::string(most - 5, 'x') + ellipsis},
+      // Characters, not bytes: a character is never split.
+      {"two-byte characters", std::string(most, 'g') + "\u00E4\u00E4", std::string(most, 'g') + ellipsis},
+      {"two-byte characters within the limit",
+       std::string(most / 2, 'g') +
+           [] {
+             std::string umlauts;
+             for (size_t i = 0; i < most / 2; ++i) umlauts += "\u00E4";
+             return umlauts;
+           }(),
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    services.answerMessageBox(MsgResult::OK);
+    services.answerMessageBox(MsgResult::OK);
+    app.msgBox(c.text);
+    app.msgBox("Error", forms::msgbox::OKOnly, c.text);
+    const std::string expected = c.shown.empty() ? c.text : c.shown;
+    EXPECT_EQ(services.messages()[services.messages().size() - 2].prompt, expected);
+    EXPECT_EQ(services.messages().back().title, expected) << "the title as well";
+  }
+}
+
 TEST_F(ServicesTest, UnscriptedInteractionsAreAnsweredNeutrallyAndRecordedAsFailures) {
   forms::TestServices quiet;
   forms::Application other(quiet);
