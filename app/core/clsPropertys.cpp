@@ -53,7 +53,7 @@ const automation::MemberTable& clsPropertys::memberTable() const {
                                                    .property("Grade", &C::Grade)
                                                    .property("hex", &C::hex)
                                                    .build();
-  // A host's NaN or infinity never reaches a property.
-  static const automation::MemberTable refusing = modQuorix::RefusingNonFiniteDoubles(table);
+  // A host's NaN, infinity or endless text never reaches a property.
+  static const automation::MemberTable refusing = modQuorix::RefusingUnfitValues(table);
   return refusing;
 }

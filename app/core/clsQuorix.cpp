@@ -24,13 +24,6 @@ void checkPresetIndex(int32_t Index) {
                           std::to_string(clsQuorix::PresetIndexLimit) + ".");
 }
 
-void checkPresetGrade(const std::string& grade) {
-  if (grade.size() > clsQuorix::GradeColumnLength)
-    automation::raise(automation::err::InvalidProcedureCall, clsQuorix::ProgId,
-                      "The grade is longer than the " + std::to_string(clsQuorix::GradeColumnLength) +
-                          " characters of the database's grade column.");
-}
-
 // A host's call runs as one event chain of the windows: errors of the windows it opens reach the host,
 // and End stops the chain.
 void runHostCall(const std::function<void()>& body) {
@@ -51,7 +44,7 @@ bool clsQuorix::Populate_QRGM_Struct(int32_t Index, int32_t QRGM_ID, double hex,
     RefuseNonFinite(hex);
     RefuseNonFinite(ap);
     std::string grade = TrimmedBlanks(Grade);
-    checkPresetGrade(grade);
+    RefuseLongText(grade, "grade");
     // Nothing below can fail but the allocation of new elements, which leaves the store as it was.
     if (Index == 0) gPresets.clear();
     gPresets.resize(static_cast<size_t>(Index) + 1);
@@ -128,7 +121,7 @@ const automation::MemberTable& clsQuorix::memberTable() const {
                                                    .property("d", &C::d)
                                                    .property("Grade", &C::Grade)
                                                    .build();
-  // A host's NaN or infinity never reaches a property.
-  static const automation::MemberTable refusing = RefusingNonFiniteDoubles(table);
+  // A host's NaN, infinity or endless text never reaches a property.
+  static const automation::MemberTable refusing = RefusingUnfitValues(table);
   return refusing;
 }

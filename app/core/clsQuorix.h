@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/HostValues.h"
 #include "platform/automation/Object.h"
 
 class CalculatorHandOver;
@@ -25,7 +26,9 @@ class clsQuorix : public automation::Object {
  public:
   static constexpr const char* ProgId = "COMQuorix.clsQuorix";
 
-  // Plain properties: each holds what the host last put (0, False or "" at first).
+  // Plain properties: each holds what the host last put (0, False or "" at first). Set by name, a text
+  // longer than a database text column (255 characters) is refused with 5, a Double that is no finite
+  // number with 6; the property keeps its value.
   bool Internal = false;
   int32_t NoOfPoints = 0;
   double TPI = 0;
@@ -79,8 +82,8 @@ class clsQuorix : public automation::Object {
   // False and leaves gPresets as it was.
   bool Populate_QRGM_Struct(int32_t Index, int32_t QRGM_ID, double hex, std::string Grade, double ap);
   static constexpr int32_t PresetIndexLimit = 10000;
-  // The most a text column of the database engine holds: no grade of the database is longer.
-  static constexpr size_t GradeColumnLength = 255;
+  // The most a text column of the database holds: no grade of the database is longer.
+  static constexpr size_t GradeColumnLength = modQuorix::TextColumnLength;
 
   // The stand-alone start: quit-on-close, the unit setting, the settings, the main window with the focus.
   // Failures reach the caller.

@@ -300,6 +300,49 @@ TEST_F(AutomationClassTest, DoublePropertiesRefuseValuesThatAreNoNumber) {
   EXPECT_EQ(calculator.get("hex"), Variant(12.5)) << "a text is converted as the platform converts it";
 }
 
+// Fault mended: a host's grade was quoted whole in text 1192's box (a million characters took 75 s to
+// show it, ten million never did); product names went whole into a caption, a thread type into a query.
+TEST_F(AutomationClassTest, TextPropertiesRefuseTextsLongerThanADatabaseTextColumn) {
+  clsQuorix calculator;
+  clsPropertys bag;
+  std::string umlauts;
+  for (size_t i = 0; i < TextColumnLength; ++i) umlauts += "\u00E4";
+  struct Case {
+    const char* name;
+    automation::Object* object;
+    const char* property;
+    std::string text;
+    bool refused;
+    Variant before = "P25";
+  } cases[] = {
+      {"a grade as long as a text column", &calculator, "Grade", std::string(TextColumnLength, 'G'), false},
+      {"a grade of 255 two-byte characters", &calculator, "Grade", umlauts, false},
+      {"a grade one character longer", &calculator, "Grade", std::string(TextColumnLength + 1, 'G'), true},
+      {"a grade of ten million characters", &calculator, "Grade", std::string(10'000'000, 'G'), true},
+      {"a product name", &calculator, "Product1", std::string(1000, 'p'), true},
+      {"the second product name", &calculator, "product2", std::string(1000, 'p'), true},
+      {"a thread type", &calculator, "ThreadType", std::string(1000, 'M'), true},
+      {"a language", &calculator, "Language", std::string(1000, 'E'), true},
+      {"the bag's grade", &bag, "Grade", std::string(TextColumnLength + 1, 'G'), true},
+      {"the bag's thread type", &bag, "ThreadType", std::string(1000, 'M'), true},
+      {"a long text into a number", &calculator, "d", std::string(1000, '1'), true, 2.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.object->let(c.property, c.before);
+    try {
+      c.object->let(c.property, c.text);
+      EXPECT_FALSE(c.refused) << "accepted";
+      EXPECT_EQ(c.object->get(c.property), Variant(c.text));
+    } catch (const automation::AutomationError& e) {
+      EXPECT_TRUE(c.refused) << e.description();
+      EXPECT_EQ(e.number(), automation::err::InvalidProcedureCall);
+      EXPECT_NE(e.description().find("255 characters"), std::string::npos) << e.description();
+      EXPECT_EQ(c.object->get(c.property), c.before) << "the property keeps its value";
+    }
+  }
+}
+
 TEST_F(AutomationClassTest, HostEntriesRunTheirFirstStepsAndReportTheMissingWindows) {
   installDatabases();
   writeSettings("[Settings]\nLang=FRE\n");
