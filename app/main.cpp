@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "app/ProgramWindows.h"
 #include "app/core/ProgramLife.h"
@@ -68,6 +69,30 @@ std::unique_ptr<bus::AutomationServer> publish(modQuorix::ProgramLifetime& lifet
   return server;
 }
 
+// An idle calculator gives up its bus names before it ends; a call that reached it before may bring a
+// host back, and then it takes them again.
+modQuorix::ProgramLifetime::Ending ending(const std::unique_ptr<bus::AutomationServer>& calculators,
+                                          const std::unique_ptr<bus::AutomationServer>& bags) {
+  auto servers = [calculators = &calculators, bags = &bags] {
+    std::vector<bus::AutomationServer*> started;
+    for (const auto* server : {calculators, bags})
+      if (*server) started.push_back(server->get());
+    return started;
+  };
+  return {
+      .releaseNames =
+          [servers] {
+            for (bus::AutomationServer* server : servers()) server->releaseName();
+          },
+      // The bus library has queued the calls that came before the names went, ahead of this.
+      .afterArrivedCalls = [](std::function<void()> then) { QTimer::singleShot(0, qApp, std::move(then)); },
+      .takeNamesBack =
+          [servers] {
+            for (bus::AutomationServer* server : servers()) server->takeNameBack();
+          },
+      .endProcess = [] { QCoreApplication::exit(0); }};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,9 +119,10 @@ int main(int argc, char** argv) {
   app.setServices(services);
   RegisterProgramWindows();
 
-  modQuorix::ProgramLifetime lifetime(app, [] { QCoreApplication::exit(0); });
-  auto calculators = publish<clsQuorix>(lifetime);
-  auto bags = publish<clsPropertys>(lifetime);
+  std::unique_ptr<bus::AutomationServer> calculators, bags;
+  modQuorix::ProgramLifetime lifetime(app, ending(calculators, bags));
+  calculators = publish<clsQuorix>(lifetime);
+  bags = publish<clsPropertys>(lifetime);
   for (auto* server : {calculators.get(), bags.get()}) {
     std::string error;
     if (!server->start(error)) {

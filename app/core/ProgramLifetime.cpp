@@ -5,10 +5,16 @@
 
 namespace modQuorix {
 
-ProgramLifetime::ProgramLifetime(forms::Application& app, std::function<void()> endProcess)
-    : app_(app), endProcess_(std::move(endProcess)) {
+ProgramLifetime::ProgramLifetime(forms::Application& app, Ending ending)
+    : app_(app), ending_(std::move(ending)) {
   app_.whenNoFormLoaded = [this] { endWhenIdle(); };
 }
+
+ProgramLifetime::ProgramLifetime(forms::Application& app, std::function<void()> endProcess)
+    : ProgramLifetime(app, Ending{.releaseNames = [] {},
+                                  .afterArrivedCalls = [](const std::function<void()>& then) { then(); },
+                                  .takeNamesBack = [] {},
+                                  .endProcess = std::move(endProcess)}) {}
 
 ProgramLifetime::~ProgramLifetime() {
   app_.whenNoFormLoaded = nullptr;
@@ -27,9 +33,21 @@ bool ProgramLifetime::idle() const {
 }
 
 void ProgramLifetime::endWhenIdle() {
-  if (ended_ || !idle()) return;
-  ended_ = true;
-  endProcess_();
+  // While the names are away, the calls that arrived before decide: see endUnlessBusyAgain.
+  if (ended_ || namesReleased_ || !idle()) return;
+  namesReleased_ = true;
+  ending_.releaseNames();
+  ending_.afterArrivedCalls([this] { endUnlessBusyAgain(); });
+}
+
+void ProgramLifetime::endUnlessBusyAgain() {
+  namesReleased_ = false;
+  if (idle()) {
+    ended_ = true;
+    ending_.endProcess();
+  } else {
+    ending_.takeNamesBack();
+  }
 }
 
 }  // namespace modQuorix

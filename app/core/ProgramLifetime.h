@@ -15,7 +15,22 @@ namespace modQuorix {
 
 class ProgramLifetime {
  public:
-  // Watches the application's windows; `endProcess` runs when neither windows nor instances are left.
+  // How an idle process ends. Its bus names go first, so that a host calling at once reaches a new
+  // calculator instead of objects that are going; the calls that reached the old names before are
+  // answered; then the process ends, unless one of those calls made it busy again (a host's new
+  // instance): it then takes its names back and lives on.
+  struct Ending {
+    std::function<void()> releaseNames;  // returns once the bus has taken them
+    // Runs the function once the calls that have reached the program so far are answered.
+    std::function<void(std::function<void()>)> afterArrivedCalls;
+    std::function<void()> takeNamesBack;
+    std::function<void()> endProcess;
+  };
+
+  // Watches the application's windows and ends the process as `ending` says.
+  ProgramLifetime(forms::Application& app, Ending ending);
+  // The same for a process without bus names: `endProcess` runs when neither windows nor instances are
+  // left.
   ProgramLifetime(forms::Application& app, std::function<void()> endProcess);
   ProgramLifetime(const ProgramLifetime&) = delete;
   ProgramLifetime& operator=(const ProgramLifetime&) = delete;
@@ -28,9 +43,12 @@ class ProgramLifetime {
   bool idle() const;
 
  private:
+  void endUnlessBusyAgain();
+
   forms::Application& app_;
-  std::function<void()> endProcess_;
+  Ending ending_;
   std::map<std::string, int> held_;
+  bool namesReleased_ = false;
   bool ended_ = false;
 };
 

@@ -15,6 +15,14 @@ bool AutomationServer::start(std::string& error) {
   return publisher_->start(error);
 }
 
+void AutomationServer::releaseName() {
+  publisher_->releaseName();
+}
+
+bool AutomationServer::takeNameBack() {
+  return publisher_->takeNameBack();
+}
+
 int AutomationServer::instanceCount() const {
   return publisher_->instanceCount();
 }

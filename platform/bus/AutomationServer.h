@@ -38,6 +38,13 @@ class AutomationServer {
   // be reached or another process owns the name.
   bool start(std::string& error);
 
+  // Gives up the bus name and returns once the bus has taken it: from then on the bus sends calls by
+  // the name to a new server (it starts one when the name is registered). Calls that reached this
+  // server before are still answered, as the objects stay until the server goes.
+  void releaseName();
+  // Owns the name again after releaseName, when no other process took it meanwhile; false otherwise.
+  bool takeNameBack();
+
   // Instances held by hosts. The callback runs after each change; an instance whose host leaves the
   // bus is released as if the host had released it.
   int instanceCount() const;

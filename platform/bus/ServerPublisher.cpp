@@ -41,12 +41,30 @@ ServerPublisher::ServerPublisher(BusNames names, ObjectFactory factory, QString 
 
 ServerPublisher::~ServerPublisher() {
   if (started_ && !lost_) {
-    QDBusConnection bus = connection();
-    bus.unregisterObject(q(names_.factoryPath), QDBusConnection::UnregisterTree);
-    // A round trip to the bus: the answers sent before it have left the process when it returns.
-    bus.interface()->unregisterService(q(names_.service));
+    // The name first: from then on the bus sends a host's calls to a new server rather than to objects
+    // that are going. A round trip to the bus: the answers sent before it have left the process.
+    releaseName();
+    connection().unregisterObject(q(names_.factoryPath), QDBusConnection::UnregisterTree);
   }
   QDBusConnection::disconnectFromBus(connectionName_);
+}
+
+void ServerPublisher::releaseName() {
+  if (!started_ || lost_ || !nameOwned_) return;
+  connection().interface()->unregisterService(q(names_.service));
+  nameOwned_ = false;
+}
+
+bool ServerPublisher::takeNameBack() {
+  if (!started_ || lost_) return false;
+  if (!nameOwned_) nameOwned_ = requestName().value() == QDBusConnectionInterface::ServiceRegistered;
+  return nameOwned_;
+}
+
+QDBusReply<QDBusConnectionInterface::RegisterServiceReply> ServerPublisher::requestName() {
+  return connection().interface()->registerService(q(names_.service),
+                                                   QDBusConnectionInterface::DontQueueService,
+                                                   QDBusConnectionInterface::DontAllowReplacement);
 }
 
 bool ServerPublisher::start(std::string& error) {
@@ -61,8 +79,7 @@ bool ServerPublisher::start(std::string& error) {
     error = "The object path " + names_.factoryPath + " is already in use.";
     return false;
   }
-  auto owned = bus.interface()->registerService(q(names_.service), QDBusConnectionInterface::DontQueueService,
-                                                QDBusConnectionInterface::DontAllowReplacement);
+  auto owned = requestName();
   if (!owned.isValid() || owned.value() != QDBusConnectionInterface::ServiceRegistered) {
     bus.unregisterObject(q(names_.factoryPath), QDBusConnection::UnregisterTree);
     error = owned.isValid() ? "The bus name " + names_.service + " is already owned by another process."
@@ -75,6 +92,7 @@ bool ServerPublisher::start(std::string& error) {
   QObject::connect(&hostWatcher_, &QDBusServiceWatcher::serviceUnregistered, this,
                    [this](const QString& host) { releaseInstancesOf(host); });
   started_ = true;
+  nameOwned_ = true;
   connectionCheck_.start();
   return true;
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVirtualObject>
 #include <QTimer>
@@ -27,6 +29,8 @@ class ServerPublisher : public QDBusVirtualObject {
   ~ServerPublisher() override;
 
   bool start(std::string& error);
+  void releaseName();
+  bool takeNameBack();
   int instanceCount() const { return static_cast<int>(instances_.size()); }
 
   std::function<void(int)> instanceCountChanged;
@@ -42,6 +46,7 @@ class ServerPublisher : public QDBusVirtualObject {
   };
 
   QDBusConnection connection() const { return QDBusConnection(connectionName_); }
+  QDBusReply<QDBusConnectionInterface::RegisterServiceReply> requestName();
   void answerQueuedCalls();
   void answer(const QDBusMessage& call);
   QDBusMessage dispatch(const QDBusMessage& call);
@@ -59,6 +64,7 @@ class ServerPublisher : public QDBusVirtualObject {
   QString busAddress_;
   QString connectionName_;
   bool started_ = false;
+  bool nameOwned_ = false;
   bool lost_ = false;
   std::map<quint64, Instance> instances_;
   quint64 nextId_ = 1;

@@ -9,6 +9,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <fstream>
+#include <map>
 
 #include "BusTestSupport.h"
 #include "CoreTest.h"
@@ -194,6 +195,35 @@ TEST_F(HostBusTest, RegistrationLetsTheBusStartTheCalculator) {
   EXPECT_FALSE(fs::exists(dataHome_ / "dbus-1/services" / "COMQuorix.clsPropertys.service"));
 }
 
+// Fault mended: the calculator that the last Release ended took its objects down before its bus name, so
+// that a host creating an instance at once reached the ending one: of 100 rounds, 77 failed with
+// UnknownObject and 3 with ServiceUnknown.
+TEST_F(HostBusTest, AHostThatCreatesAnInstanceRightAfterReleasingTheLastOneIsServed) {
+  ASSERT_EQ(runProgram(program_ / "COMQuorix", {"--regserver"}, environment()).exitCode, 0);
+  constexpr int Rounds = 100;
+  const std::vector<std::string> failures = onClientThread([this] {
+    std::vector<std::string> failed;
+    bus::AutomationClient host(CalculatorName, bus_.address());
+    for (int round = 0; round < Rounds; ++round) {
+      try {
+        bus::RemoteObject calculator = host.createInstance();
+        calculator.let("Grade", "P" + std::to_string(round));
+        if (calculator.get("Grade") != Variant("P" + std::to_string(round)))
+          failed.push_back("another instance");
+        calculator.release();
+      } catch (const automation::AutomationError& e) {
+        failed.push_back(e.description().substr(0, e.description().find(':')));
+      }
+    }
+    return failed;
+  });
+  std::map<std::string, int> byError;
+  for (const std::string& failure : failures) ++byError[failure];
+  for (const auto& [error, count] : byError)
+    ADD_FAILURE() << count << " of " << Rounds << " rounds: " << error;
+  EXPECT_TRUE(waitUntil([&] { return !nameOwned(CalculatorName); })) << "released and idle: the end";
+}
+
 TEST_F(HostBusTest, TheStartUpProgramLeavesTheMainWindowOpen) {
   turnIntroductionOff();
   ProgramRun run = runProgram(program_ / "VeltraneModule", {}, environment());
@@ -337,7 +367,8 @@ TEST_F(HostBusTest, AHostOpensTheMillingCalculatorAndItsChoiceWindow) {
       runProgram("/usr/bin/python3", {QString::fromStdString(MillingHostExample.string())}, environment());
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_NE(run.output.find("ShowFormMilling -> True"), std::string::npos) << run.output << run.errors;
-  EXPECT_NE(run.output.find("ShowFormMilling with the choice window -> True"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("ShowFormMilling with the choice window -> True"), std::string::npos)
+      << run.output;
   EXPECT_TRUE(nameOwned(CalculatorName)) << "the milling windows keep the calculator after the host";
 }
 

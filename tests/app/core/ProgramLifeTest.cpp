@@ -389,6 +389,59 @@ TEST_F(ProgramLifeTest, TheProcessEndsWhenNoWindowIsLoadedAndNoHostHoldsAnInstan
   EXPECT_EQ(ends, 1) << "once";
 }
 
+// Fault mended: the idle calculator took its objects down while it still owned its bus names, so that a
+// host creating an instance at once reached objects that were going.
+TEST_F(ProgramLifeTest, AnIdleProcessGivesUpItsNamesAndEndsUnlessACallThatCameBeforeBringsAHostBack) {
+  struct Case {
+    const char* name;
+    std::function<void(ProgramLifetime&)> arrivedBefore;  // the calls answered after the names went
+    std::vector<std::string> steps;
+  } cases[] = {
+      {"no call", [](ProgramLifetime&) {}, {"release names", "end"}},
+      {"a host's new instance",
+       [](ProgramLifetime& lifetime) { lifetime.setHeldInstances(clsQuorix::ProgId, 1); },
+       {"release names", "take names back"}},
+      {"an instance created and released again",
+       [](ProgramLifetime& lifetime) {
+         lifetime.setHeldInstances(clsQuorix::ProgId, 1);
+         lifetime.setHeldInstances(clsQuorix::ProgId, 0);
+       },
+       {"release names", "end"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> steps;
+    std::function<void()> answerArrivedCalls;
+    ProgramLifetime lifetime(
+        app, {.releaseNames = [&] { steps.push_back("release names"); },
+              .afterArrivedCalls = [&](std::function<void()> then) { answerArrivedCalls = std::move(then); },
+              .takeNamesBack = [&] { steps.push_back("take names back"); },
+              .endProcess = [&] { steps.push_back("end"); }});
+    lifetime.setHeldInstances(clsQuorix::ProgId, 1);
+    lifetime.setHeldInstances(clsQuorix::ProgId, 0);
+    ASSERT_TRUE(answerArrivedCalls);
+    EXPECT_EQ(steps, std::vector<std::string>{"release names"}) << "the names go before anything else";
+    c.arrivedBefore(lifetime);
+    std::exchange(answerArrivedCalls, nullptr)();
+    EXPECT_EQ(steps, c.steps);
+  }
+}
+
+TEST_F(ProgramLifeTest, AProcessThatTookItsNamesBackEndsWhenIdleAgain) {
+  std::vector<std::string> steps;
+  ProgramLifetime lifetime(app, {.releaseNames = [&] { steps.push_back("release names"); },
+                                 .afterArrivedCalls =
+                                     [&](const std::function<void()>& then) {
+                                       if (steps.size() == 1) lifetime.setHeldInstances(clsQuorix::ProgId, 1);
+                                       then();
+                                     },
+                                 .takeNamesBack = [&] { steps.push_back("take names back"); },
+                                 .endProcess = [&] { steps.push_back("end"); }});
+  lifetime.endWhenIdle();
+  lifetime.setHeldInstances(clsQuorix::ProgId, 0);
+  EXPECT_EQ(steps, (std::vector<std::string>{"release names", "take names back", "release names", "end"}));
+}
+
 TEST_F(ProgramLifeTest, AProcessThatNoHostUsesEndsWhenAskedWhetherIdle) {
   int ends = 0;
   ProgramLifetime lifetime(app, [&] { ++ends; });
