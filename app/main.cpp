@@ -60,6 +60,7 @@ template <class T>
 std::unique_ptr<bus::AutomationServer> publish(modQuorix::ProgramLifetime& lifetime) {
   auto server = std::make_unique<bus::AutomationServer>(T::ProgId, [] { return std::make_shared<T>(); });
   server->setInstanceCountChanged([&lifetime](int count) { lifetime.setHeldInstances(T::ProgId, count); });
+  server->setBusyMessage("busy: a window of the calculator is waiting for the user");
   server->setConnectionLost([] {
     QCoreApplication::exit(BusLostExitStatus);
     // A modal loop (a message box nobody can answer any more) would hold that exit for ever: the session

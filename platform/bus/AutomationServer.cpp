@@ -31,6 +31,10 @@ void AutomationServer::setInstanceCountChanged(std::function<void(int)> callback
   publisher_->instanceCountChanged = std::move(callback);
 }
 
+void AutomationServer::setBusyMessage(std::string message) {
+  publisher_->busyMessage = std::move(message);
+}
+
 void AutomationServer::setConnectionLost(std::function<void()> callback) {
   publisher_->connectionLost = std::move(callback);
 }

@@ -50,6 +50,11 @@ class AutomationServer {
   int instanceCount() const;
   void setInstanceCountChanged(std::function<void(int)> callback);
 
+  // Calls that arrive while another call holds the program wait for it, up to CallQueue's bounds
+  // (500 calls, 4 MB of arguments); a call beyond them is answered at once with the error
+  // <prefix>.Error.Busy and this message.
+  void setBusyMessage(std::string message);
+
   // Runs once when the bus connection goes away; the program then ends.
   void setConnectionLost(std::function<void()> callback);
 

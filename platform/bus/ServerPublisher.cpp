@@ -133,20 +133,22 @@ bool ServerPublisher::handleMessage(const QDBusMessage& message, const QDBusConn
   if (message.interface() == QLatin1String("org.freedesktop.DBus.Introspectable") ||
       message.interface() == QLatin1String("org.freedesktop.DBus.Peer"))
     return false;
-  // A call that arrives while another one runs (in a message box's loop, say) waits for it.
-  queue_.push_back(message);
-  if (!busy_) answerQueuedCalls();
+  // A call that arrives while another one runs (in a message box's loop, say) waits for it, as far as
+  // the queue's bounds allow; beyond them it is told at once that the program is busy.
+  if (busy_) {
+    if (!queue_.push(message)) refuseAsBusy(message);
+    return true;
+  }
+  busy_ = true;
+  answer(message);
+  while (!queue_.empty()) answer(queue_.pop());
+  busy_ = false;
   return true;
 }
 
-void ServerPublisher::answerQueuedCalls() {
-  busy_ = true;
-  while (!queue_.empty()) {
-    QDBusMessage call = queue_.front();
-    queue_.pop_front();
-    answer(call);
-  }
-  busy_ = false;
+void ServerPublisher::refuseAsBusy(const QDBusMessage& call) {
+  if (call.isReplyRequired())
+    connection().send(call.createErrorReply(q(names_.errorPrefix) + QStringLiteral("Busy"), q(busyMessage)));
 }
 
 void ServerPublisher::answer(const QDBusMessage& call) {

@@ -10,7 +10,6 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVirtualObject>
 #include <QTimer>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +17,7 @@
 
 #include "platform/bus/AutomationServer.h"
 #include "platform/bus/BusNames.h"
+#include "platform/bus/CallQueue.h"
 
 namespace bus {
 
@@ -35,6 +35,7 @@ class ServerPublisher : public QDBusVirtualObject {
 
   std::function<void(int)> instanceCountChanged;
   std::function<void()> connectionLost;
+  std::string busyMessage = "busy: a window of the program is waiting for the user";
 
   QString introspect(const QString& path) const override;
   bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
@@ -47,7 +48,7 @@ class ServerPublisher : public QDBusVirtualObject {
 
   QDBusConnection connection() const { return QDBusConnection(connectionName_); }
   QDBusReply<QDBusConnectionInterface::RegisterServiceReply> requestName();
-  void answerQueuedCalls();
+  void refuseAsBusy(const QDBusMessage& call);
   void answer(const QDBusMessage& call);
   QDBusMessage dispatch(const QDBusMessage& call);
   static constexpr quint64 NoInstance = 0;  // ids start at 1
@@ -68,7 +69,7 @@ class ServerPublisher : public QDBusVirtualObject {
   bool lost_ = false;
   std::map<quint64, Instance> instances_;
   quint64 nextId_ = 1;
-  std::deque<QDBusMessage> queue_;
+  CallQueue queue_;
   bool busy_ = false;
   QDBusServiceWatcher hostWatcher_;
   QTimer connectionCheck_;

@@ -6,6 +6,10 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
+#include <algorithm>
+#include <future>
 #include <thread>
 
 #include "BusTestSupport.h"
@@ -13,6 +17,8 @@
 #include "platform/automation/AutomationError.h"
 #include "platform/bus/AutomationClient.h"
 #include "platform/bus/AutomationServer.h"
+#include "platform/bus/BusValue.h"
+#include "platform/bus/CallQueue.h"
 
 using automation::AutomationError;
 using automation::Variant;
@@ -273,6 +279,98 @@ TEST_F(ServerTest, ACallWaitsForTheCallThatHoldsTheProgram) {
   // Judged on the server's side: the clients' own clocks depend on how their threads are scheduled.
   EXPECT_EQ(DemoModule::adds, 1);
   EXPECT_EQ(DemoModule::addsWhileHolding, 0);
+}
+
+// Fault mended: every call that arrived while a message box was open was kept: 2,000 calls of 100 kB
+// added 164 MB to the calculator.
+TEST_F(ServerTest, CallsBeyondTheWaitingCallsBoundsAreToldAtOnceThatTheProgramIsBusy) {
+  using Clock = std::chrono::steady_clock;
+  server_->setBusyMessage("busy: a window is waiting");
+  const QString text(100000, QLatin1Char('x'));
+  struct Case {
+    const char* name;
+    int calls;
+    QString member;
+    QVariantList arguments;
+    size_t mostWaiting;  // at most this many calls wait
+    size_t leastWaiting;
+  } cases[] = {
+      {"small calls",
+       600,
+       "Call",
+       {QStringLiteral("Twice"), QVariant::fromValue(QVariantList{QVariant::fromValue(QDBusVariant(2.5))})},
+       bus::CallQueue::MostCalls,
+       bus::CallQueue::MostCalls},
+      {"calls of 100 kB",
+       200,
+       "Let",
+       {QStringLiteral("Language"), QVariant::fromValue(QDBusVariant(text))},
+       bus::CallQueue::MostBytes / 100000,
+       bus::CallQueue::MostBytes / 100100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DemoModule::boxOpen = false;
+    struct Outcome {
+      size_t busyWhileOpen = 0;
+      size_t answered = 0;
+      std::vector<std::string> others;
+    };
+    const Outcome outcome = onClientThread([&] {
+      auto host = client();
+      bus::RemoteObject instance = host.createInstance();
+      const QString path = QString::fromStdString(instance.path());
+      auto asking = std::async(std::launch::async, [&] { client().createInstance().call("AskUser"); });
+      for (auto deadline = Clock::now() + 20s; !DemoModule::boxOpen && Clock::now() < deadline;)
+        std::this_thread::sleep_for(5ms);
+      QDBusConnection raw = QDBusConnection::connectToBus(QString::fromStdString(bus_.address()), "flooding");
+      std::vector<QDBusPendingCall> calls;
+      for (int i = 0; i < c.calls; ++i) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(ServiceName, path, "Test.Calculator.Instance", c.member);
+        call.setArguments(c.arguments);
+        calls.push_back(raw.asyncCall(call, 60000));
+      }
+      // The calls beyond the bounds are answered while the box is still open.
+      auto finished = [&] {
+        return static_cast<size_t>(std::count_if(
+            calls.begin(), calls.end(), [](const QDBusPendingCall& call) { return call.isFinished(); }));
+      };
+      for (auto deadline = Clock::now() + 20s;
+           finished() < c.calls - c.mostWaiting && Clock::now() < deadline;)
+        std::this_thread::sleep_for(5ms);
+      std::this_thread::sleep_for(100ms);
+      Outcome o;
+      for (QDBusPendingCall& call : calls) {
+        if (!call.isFinished()) continue;
+        const QDBusMessage reply = call.reply();
+        if (reply.errorName() == "Test.Error.Busy" && reply.errorMessage() == "busy: a window is waiting")
+          ++o.busyWhileOpen;
+        else
+          o.others.push_back((reply.errorName() + " " + reply.errorMessage()).toStdString());
+      }
+      DemoModule::boxOpen = false;
+      asking.get();
+      for (QDBusPendingCall& call : calls) {
+        call.waitForFinished();
+        if (call.reply().type() == QDBusMessage::ReplyMessage)
+          ++o.answered;
+        else if (call.reply().errorName() != "Test.Error.Busy")
+          o.others.push_back(call.reply().errorMessage().toStdString());
+      }
+      if (c.member == "Call")
+        for (QDBusPendingCall& call : calls)
+          if (call.reply().type() == QDBusMessage::ReplyMessage &&
+              bus::fromBusList(call.reply().arguments().value(1)) != automation::Args{5.0})
+            o.others.push_back("a waiting call lost its arguments");
+      QDBusConnection::disconnectFromBus("flooding");
+      return o;
+    });
+    EXPECT_TRUE(outcome.others.empty()) << outcome.others.front();
+    EXPECT_EQ(outcome.busyWhileOpen + outcome.answered, static_cast<size_t>(c.calls));
+    EXPECT_LE(outcome.answered, c.mostWaiting);
+    EXPECT_GE(outcome.answered, c.leastWaiting);
+  }
 }
 
 TEST_F(ServerTest, ASecondServerCannotTakeTheName) {
