@@ -26,4 +26,8 @@ void RefuseLongText(std::string_view text, std::string_view what);
 // longer than a text column (5); the property keeps its value. Gets and methods as they were.
 automation::MemberTable RefusingUnfitValues(automation::MemberTable table);
 
+// The table with the let of `property` also refusing a value whose whole number (halves to the even
+// one) does not fit a Long (6), for a Double property that a choice window takes as a Long.
+automation::MemberTable RefusingBeyondLong(automation::MemberTable table, std::string_view property);
+
 }  // namespace modQuorix

@@ -2,6 +2,7 @@
 // The host entry to milling: a Formula below 10 opens the milling choice window with the host's values
 // in a property bag, from 10 on the milling calculator of that code with its boxes filled.
 #include <memory>
+#include <string>
 
 #include "app/core/CalculatorHandOver.h"
 #include "app/core/HandOver.h"
@@ -25,6 +26,17 @@ namespace {
 // Object unloaded: the entry answers False without a message.
 constexpr int32_t ObjectUnloaded = 364;
 constexpr const char* MillingArea = "'ZQ'";
+
+// The milling calculator's codes are ten times the milling type (1 general milling, 2 and 3 circular
+// interpolation inside and outside) plus the insert (1 straight, 2 round, 3 ball nose). Any other code
+// from 10 up would open a calculator of no milling type: it is refused.
+void refuseOtherMillingCodes(int16_t formula) {
+  const int type = formula / 10, insert = formula % 10;
+  if (type >= 1 && type <= 3 && insert >= 1 && insert <= 3) return;
+  automation::raise(automation::err::InvalidProcedureCall, clsQuorix::ProgId,
+                    "The application code " + std::to_string(formula) +
+                        " opens no milling calculator (below 10, 11 to 13, 21 to 23, 31 to 33).");
+}
 
 }  // namespace
 
@@ -77,6 +89,7 @@ void clsQuorix::MillingMenuPath(HostEntry& entry) {
 // bClear off. ae or Dm goes in before aei or Dw, whose box any change of ae or Dm empties; the hidden
 // diameter box of a ball-nose cutter keeps its 0.
 void clsQuorix::MillingDirectPath(HostEntry& entry) {
+  refuseOtherMillingCodes(Formula);
   gsArea = MillingArea;
   HostEntry::HostGrade(Grade);
   std::shared_ptr<forms::Form> reference;

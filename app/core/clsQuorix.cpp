@@ -121,7 +121,8 @@ const automation::MemberTable& clsQuorix::memberTable() const {
                                                    .property("d", &C::d)
                                                    .property("Grade", &C::Grade)
                                                    .build();
-  // A host's NaN, infinity or endless text never reaches a property.
-  static const automation::MemberTable refusing = RefusingUnfitValues(table);
+  // A host's NaN, infinity or endless text never reaches a property, nor an n_max that a choice
+  // window's bag cannot hold as a Long.
+  static const automation::MemberTable refusing = RefusingBeyondLong(RefusingUnfitValues(table), "n_max");
   return refusing;
 }

@@ -28,7 +28,8 @@ class clsQuorix : public automation::Object {
 
   // Plain properties: each holds what the host last put (0, False or "" at first). Set by name, a text
   // longer than a database text column (255 characters) is refused with 5, a Double that is no finite
-  // number with 6; the property keeps its value.
+  // number with 6, and so is an n_max whose whole number does not fit a Long (the choice windows' bag
+  // holds it as one); the property keeps its value.
   bool Internal = false;
   int32_t NoOfPoints = 0;
   double TPI = 0;

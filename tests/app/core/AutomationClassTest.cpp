@@ -343,6 +343,41 @@ TEST_F(AutomationClassTest, TextPropertiesRefuseTextsLongerThanADatabaseTextColu
   }
 }
 
+// Fault mended: an n_max of 1e308 was taken, and a choice window's bag, which holds it as a Long, then
+// ended the host's call in an Overflow box.
+TEST_F(AutomationClassTest, NMaxRefusesWhatTheBagCannotHoldAsALong) {
+  struct Case {
+    const char* name;
+    Variant value;
+    bool refused;
+  } cases[] = {
+      {"1e308", 1e308, true},
+      {"beyond a Long", 3e9, true},
+      {"below a Long", -3e9, true},
+      {"a half that rounds beyond", 2147483647.5, true},
+      {"as text", "1e308", true},
+      {"the largest Long", 2147483647.4, false},
+      {"a half that rounds to the even one", 2500.5, false},
+      {"a Long", 4000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clsQuorix calculator;
+    calculator.let("n_max", 1500.0);
+    try {
+      calculator.let("n_max", c.value);
+      EXPECT_FALSE(c.refused) << "accepted";
+      EXPECT_EQ(calculator.get("n_max"), Variant(c.value.toDouble()));
+    } catch (const automation::AutomationError& e) {
+      EXPECT_TRUE(c.refused) << e.description();
+      EXPECT_EQ(e.number(), automation::err::Overflow);
+      EXPECT_EQ(calculator.get("n_max"), Variant(1500.0)) << "the property keeps its value";
+    }
+  }
+  clsQuorix calculator;
+  EXPECT_NO_THROW(calculator.let("d", 1e308)) << "other lengths are no whole numbers";
+}
+
 TEST_F(AutomationClassTest, HostEntriesRunTheirFirstStepsAndReportTheMissingWindows) {
   installDatabases();
   writeSettings("[Settings]\nLang=FRE\n");
@@ -372,6 +407,35 @@ TEST_F(AutomationClassTest, HostEntriesRunTheirFirstStepsAndReportTheMissingWind
   EXPECT_NE(settings.find("DataDB=" + (folder() / "Calculate.db").string()), std::string::npos) << settings;
   EXPECT_NE(settings.find("LangDB=" + (folder() / "Lang.db").string()), std::string::npos) << settings;
   EXPECT_EQ(settings.find("PicPath"), std::string::npos) << settings;
+}
+
+// Fault mended: any code from 10 up opened the milling calculator (99 opened a window of no milling
+// type).
+TEST_F(AutomationClassTest, ShowFormMillingRefusesCodesOutsideTheMillingFamily) {
+  installDatabases();
+  struct Case {
+    int16_t formula;
+    const char* window;  // that the entry asks for; nullptr: refused before any
+  } cases[] = {{-1, "frmMain2"},   {9, "frmMain2"},    {11, "frmMilling"}, {13, "frmMilling"},
+               {22, "frmMilling"}, {33, "frmMilling"}, {10, nullptr},      {14, nullptr},
+               {20, nullptr},      {30, nullptr},      {34, nullptr},      {41, nullptr},
+               {99, nullptr},      {110, nullptr},     {32767, nullptr}};
+  clsQuorix calculator;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formula);
+    gsArea = "'VN'";
+    calculator.Formula = c.formula;
+    services.answerMessageBox(MsgResult::OK);
+    EXPECT_FALSE(calculator.ShowFormMilling());
+    const std::string expected =
+        c.window ? "429\r\nThe calculator window " + std::string(c.window) + " is not part of this program"
+                 : "5\r\nThe application code " + std::to_string(c.formula) +
+                       " opens no milling calculator (below 10, 11 to 13, 21 to 23, 31 to 33).";
+    EXPECT_EQ(services.messages().back().prompt.substr(0, expected.size()), expected);
+    if (!c.window) {
+      EXPECT_EQ(gsArea, "'VN'") << "refused before anything is set";
+    }
+  }
 }
 
 TEST_F(AutomationClassTest, AHostEntryReportsADatabaseThatCannotBeOpened) {
