@@ -27,6 +27,16 @@ std::string_view environment(const char* name) {
   return value ? value : "";
 }
 
+// The write, in the file's folder made first where it is missing. A folder that cannot be made is the
+// cause to tell (a read-only file system, say), not the missing folder that the write then meets.
+profile::WriteResult writeInItsFolder(const fs::path& file, std::string_view section, std::string_view key,
+                                      std::string_view value) {
+  std::error_code folderError;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), folderError);
+  if (folderError) return {profile::WriteResult::Status::Failed, folderError.message()};
+  return profile::writePrivateProfileString(file, section, key, value);
+}
+
 }  // namespace
 
 fs::path settingsFilePath(const fs::path& programFolder, bool programFolderWritable,
@@ -63,10 +73,7 @@ void clsIniFile::WriteFile(std::string_view section, std::string_view key, std::
   // windows write their choices back at each start and switch. No stored value holds a line break,
   // so that default marks a key that is missing.
   if (profile::getPrivateProfileString(INIFile_, section, key, "\n") == value) return;
-  fs::path file = INIFile_;
-  std::error_code ignored;
-  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ignored);
-  const profile::WriteResult result = profile::writePrivateProfileString(file, section, key, value);
+  const profile::WriteResult result = writeInItsFolder(INIFile_, section, key, value);
   if (result.status != profile::WriteResult::Status::Failed || writeFailureShown_) return;
   writeFailureShown_ = true;
   modQuorix::ShowError(automation::err::PathFileAccess,

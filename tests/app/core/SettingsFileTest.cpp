@@ -91,6 +91,22 @@ TEST_F(SettingsFileTest, AFailedWriteIsToldOnceARun) {
   }
 }
 
+// Fault mended: a settings folder that could not be made was passed over, and the box told the missing
+// folder that the write then met ("No such file or directory") instead of the cause.
+TEST_F(SettingsFileTest, ASettingsFolderThatCannotBeMadeIsToldWithItsCause) {
+  const fs::path settingsFolder = folder() / "config" / "COMQuorix";
+  fs::create_directories(settingsFolder.parent_path());
+  fs::create_symlink(settingsFolder.parent_path() / "gone", settingsFolder);
+  gIni.setINIFile((settingsFolder / "COMQuorix.ini").string());
+  services.answerMessageBox(MsgResult::OK);
+  gIni.WriteFile("Settings", "Lang", "GER");
+  ASSERT_EQ(services.messages().size(), 1u);
+  EXPECT_EQ(services.messages().back().prompt, "75\r\nThe settings cannot be saved in " +
+                                                   (settingsFolder / "COMQuorix.ini").string() + ": " +
+                                                   std::make_error_code(std::errc::file_exists).message() +
+                                                   ". The program goes on; changed settings are not kept.");
+}
+
 TEST_F(SettingsFileTest, AReadOnlyFileIsKeptWithoutAWord) {
   writeSettings("[Settings]\nLang=GER\n");
   fs::permissions(settingsFile(), fs::perms::owner_read);
