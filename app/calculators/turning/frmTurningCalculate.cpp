@@ -128,7 +128,9 @@ void frmTurning::ShowTurningResults(Rennick::TurningComponent& c) {
   } else {
     lblVc.setCaption(runtime::numberToText(c.VcRound));
   }
-  const bool oneSpeed = bInch ? runtime::toLong(c.VcMax) == runtime::toLong(c.VcMin) : c.VcMax == c.VcMin;
+  // The speeds at both ends come back from the spindle speeds and differ in their last bits where they
+  // are one speed: compared as whole m/min, as the range shows them, in both systems.
+  const bool oneSpeed = runtime::toLong(c.VcMax) == runtime::toLong(c.VcMin);
   if (oneSpeed)
     lblVcStartStop.setCaption(ShownNumber(c.VcMin / speed, Whole));
   else

@@ -65,11 +65,12 @@ TEST_F(ResultDisplayTest, RangesBeginAtTheStartDiameter) {
        {.VcMax = 200.4, .VcMin = 200.4, .nMax = 797.4, .nMin = 797.4},
        "200",
        "797"},
+      // Not "200 - 200": the speeds come back from the spindle speeds and differ in their last bits.
       {"speeds equal only when rounded",
        "80",
        "80",
        {.VcMax = 200.4, .VcMin = 200.1, .nMax = 797.4, .nMin = 797.2},
-       "200 - 200",
+       "200",
        "797"},
   };
   auto w = window();

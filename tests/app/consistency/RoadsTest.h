@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+// The fixture of the road tests: the calculator windows' fixture on the program's own material database,
+// the real choice windows and calculators registered, and the steps of a user and of a host program on
+// their way to a calculation. Each road leaves the program as a fresh start would find it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/forms/Form.h"
+#include "platform/forms/TextBox.h"
+#include "tests/app/calculators/support/CalculatorTest.h"
+#include "tests/app/consistency/ShownTexts.h"
+
+namespace roads {
+
+using consistency::ShownTexts;
+
+// A text the user types into a box.
+struct Entry {
+  forms::TextBox* box;
+  std::string text;
+};
+
+// A shown value that the unit switch converts from its rounded text (or keeps, with `toInch` 1): between
+// the window switched to inch and the window opened in inch the two roundings may differ by the metric
+// text's step (times the factor) and by each inch text's own step, and by nothing more. A value that
+// follows from the recommended cutting speed follows its rounding too: the calculation rounds the speed
+// to a step of the unit system shown (5 m/min, 5 ft/min) and takes the spindle speed from it, so in
+// inch such a value is the metric one times (inch speed / metric speed) to the power `speedPower`.
+struct Converted {
+  const char* key;
+  double toInch;          // inch value per metric value
+  double metricStep = 0;  // 0: the last decimal the metric text shows
+  double inchStep = 0;    // 0: the last decimal each inch text shows
+  int speedPower = 0;     // 1: proportional to the spindle speed, -1: to its inverse
+};
+
+// Where the window shows the recommended cutting speed, and its inch value per metric value.
+struct SpeedShown {
+  const char* key;
+  double toInch;
+};
+
+// The differences between the window switched to inch (`switched`, from `metric`) and the window
+// opened in inch (`inch`): the keys of `converted` within their roundings, every other key exactly.
+std::string switchDifferences(const ShownTexts& metric, const ShownTexts& switched, const ShownTexts& inch,
+                              const std::vector<Converted>& converted, const SpeedShown& speed);
+
+class RoadsTest : public calculatortest::CalculatorTest {
+ protected:
+  RoadsTest();
+  ~RoadsTest() override;
+
+  // The choice of the material frame that the last calculator window wrote to the settings.
+  void rememberGroup(const std::string& group) const;
+  void rememberMaterial(const std::string& standard, const std::string& material) const;
+
+  // What the window shows. The header rendered from its text ids ends each text with a blank that the
+  // choice window's caption line has not; the label shows neither, so it is dropped.
+  static ShownTexts seen(const forms::Form& window);
+
+  // Types each text as a user does: a click into the box (the box left before runs its checks and
+  // completions), its whole text replaced key by key.
+  static void type(const std::vector<Entry>& entries);
+  // Enter in the box that has the focus presses Calculate, the window's default button, without
+  // leaving the box.
+  static void pressEnter(forms::Form& window);
+
+  // The loaded window of that class created last; nullptr when none is loaded.
+  template <class Window>
+  Window* loaded() {
+    Window* found = nullptr;
+    for (forms::Form* form : app.forms())
+      if (auto* window = dynamic_cast<Window*>(form); window && window->isLoaded()) found = window;
+    return found;
+  }
+
+  // Every window unloaded without ending the program, and the module as a fresh start has it: no host,
+  // no host grade, presets or bag, no window references.
+  void closeAll();
+};
+
+}  // namespace roads
