@@ -54,18 +54,10 @@ TEST_F(PartGroovRoadsTest, ARememberedGroupCalculatesAsTheSameGroupChosen) {
   for (const char* group : Groups) {
     for (bool inch : {false, true}) {
       SCOPED_TRACE(std::string(group) + (inch ? ", inch" : ", metric"));
-      std::vector<std::string> texts;
-      rememberGroup("");
-      frmPartGroov& chosen = open(inch);
-      chosen.cboQRG.choose(group);
-      const ShownTexts byHand = calculate(chosen, Metric);
-      closeAll();
-
-      rememberGroup(group);
-      frmPartGroov& remembered = open(inch);
-      ASSERT_EQ(remembered.cboQRG.text(), group);
-      EXPECT_EQ(consistency::differences(byHand, calculate(remembered, Metric)), "");
-      closeAll();
+      EXPECT_EQ(
+          rememberedGroupAgainstChosen<frmPartGroov>([&]() -> frmPartGroov& { return open(inch); }, group,
+                                                     [&](frmPartGroov& w) { return calculate(w, Metric); }),
+          "");
     }
   }
 }
@@ -73,18 +65,10 @@ TEST_F(PartGroovRoadsTest, ARememberedGroupCalculatesAsTheSameGroupChosen) {
 TEST_F(PartGroovRoadsTest, ARememberedMaterialCalculatesAsTheSameMaterialChosen) {
   for (const char* material : {"C45", "X5CrNi18-10", "EN-GJL-250", "EN AW-6082", "TiAl6V4"}) {
     SCOPED_TRACE(material);
-    rememberGroup("");
-    frmPartGroov& chosen = open(false);
-    chosen.cboMtrlstnd.choose("EN");
-    chosen.cboMaterial.choose(material);
-    const ShownTexts byHand = calculate(chosen, Metric, 0);
-    closeAll();
-
-    rememberMaterial("EN", material);
-    frmPartGroov& remembered = open(false);
-    ASSERT_EQ(remembered.cboMaterial.text(), material);
-    EXPECT_EQ(consistency::differences(byHand, calculate(remembered, Metric, 0)), "");
-    closeAll();
+    EXPECT_EQ(rememberedMaterialAgainstChosen<frmPartGroov>(
+                  [&]() -> frmPartGroov& { return open(false); }, "EN", material,
+                  [&](frmPartGroov& w) { return calculate(w, Metric, 0); }),
+              "");
   }
 }
 

@@ -74,7 +74,7 @@ std::string switchDifferences(const ShownTexts& metric, const ShownTexts& switch
     auto it = shown.find(key);
     return it == shown.end() ? std::string("(not shown)") : it->second;
   };
-  const double metricSpeed = runtime::textToDouble(textOf(metric, speed.key));
+  const double metricSpeed = speed.key ? runtime::textToDouble(textOf(metric, speed.key)) : 0;
   const double ratio =
       metricSpeed == 0 ? 1 : runtime::textToDouble(textOf(inch, speed.key)) / speed.toInch / metricSpeed;
   for (const Converted& c : converted) {
@@ -109,6 +109,12 @@ void RoadsTest::rememberMaterial(const std::string& standard, const std::string&
   writeSetting("Material", "Material", material);
 }
 
+bool RoadsTest::choose(forms::ComboBox& list, const std::string& text) {
+  if (list.findItem(text) < 0) return false;
+  list.choose(text);
+  return true;
+}
+
 ShownTexts RoadsTest::seen(const forms::Form& window) {
   ShownTexts shown = consistency::shownTexts(window);
   if (auto header = shown.find("lblHeader"); header != shown.end())
@@ -117,7 +123,10 @@ ShownTexts RoadsTest::seen(const forms::Form& window) {
 }
 
 void RoadsTest::type(const std::vector<Entry>& entries) {
-  for (const Entry& entry : entries) entry.box->enter(entry.text);
+  for (const Entry& entry : entries) {
+    entry.box->enter(entry.text);
+    if (entry.text.empty()) entry.box->userEdit("", 0);  // the selected text deleted
+  }
 }
 
 void RoadsTest::pressEnter(forms::Form& window) {

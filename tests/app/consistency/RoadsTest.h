@@ -4,6 +4,7 @@
 // their way to a calculation. Each road leaves the program as a fresh start would find it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,16 +38,17 @@ struct Converted {
   int speedPower = 0;     // 1: proportional to the spindle speed, -1: to its inverse
 };
 
-// Where the window shows the recommended cutting speed, and its inch value per metric value.
+// Where the window shows the recommended cutting speed, and its inch value per metric value; no key
+// for a window whose spindle speed does not follow the unit system.
 struct SpeedShown {
-  const char* key;
-  double toInch;
+  const char* key = nullptr;
+  double toInch = 1;
 };
 
 // The differences between the window switched to inch (`switched`, from `metric`) and the window
 // opened in inch (`inch`): the keys of `converted` within their roundings, every other key exactly.
 std::string switchDifferences(const ShownTexts& metric, const ShownTexts& switched, const ShownTexts& inch,
-                              const std::vector<Converted>& converted, const SpeedShown& speed);
+                              const std::vector<Converted>& converted, const SpeedShown& speed = {});
 
 class RoadsTest : public calculatortest::CalculatorTest {
  protected:
@@ -68,18 +70,51 @@ class RoadsTest : public calculatortest::CalculatorTest {
   // leaving the box.
   static void pressEnter(forms::Form& window);
 
-  // The loaded window of that class created last; nullptr when none is loaded.
+  // The remembered road against the chosen one: `open` the window with nothing remembered, choose the
+  // group (or the standard's material) by hand and `calculate`; then remember the same choice, `open`
+  // the window again and `calculate`. The differences between what the two show; "" also when the
+  // window does not list the choice.
   template <class Window>
-  Window* loaded() {
-    Window* found = nullptr;
-    for (forms::Form* form : app.forms())
-      if (auto* window = dynamic_cast<Window*>(form); window && window->isLoaded()) found = window;
-    return found;
+  std::string rememberedGroupAgainstChosen(const std::function<Window&()>& open, const std::string& group,
+                                           const std::function<ShownTexts(Window&)>& calculate) {
+    return rememberedAgainstChosen<Window>(
+        open, [&](Window& w) { return choose(w.cboQRG, group); }, [&] { rememberGroup(group); }, calculate);
+  }
+  template <class Window>
+  std::string rememberedMaterialAgainstChosen(const std::function<Window&()>& open,
+                                              const std::string& standard, const std::string& material,
+                                              const std::function<ShownTexts(Window&)>& calculate) {
+    return rememberedAgainstChosen<Window>(
+        open, [&](Window& w) { return choose(w.cboMtrlstnd, standard) && choose(w.cboMaterial, material); },
+        [&] { rememberMaterial(standard, material); }, calculate);
   }
 
   // Every window unloaded without ending the program, and the module as a fresh start has it: no host,
   // no host grade, presets or bag, no window references.
   void closeAll();
+
+ private:
+  // The user chooses the entry of that text; false when the list has none.
+  static bool choose(forms::ComboBox& list, const std::string& text);
+
+  template <class Window>
+  std::string rememberedAgainstChosen(const std::function<Window&()>& open,
+                                      const std::function<bool(Window&)>& chooseByHand,
+                                      const std::function<void()>& remember,
+                                      const std::function<ShownTexts(Window&)>& calculate) {
+    rememberGroup("");
+    Window& chosen = open();
+    if (!chooseByHand(chosen)) {
+      closeAll();
+      return "";
+    }
+    const ShownTexts byHand = calculate(chosen);
+    closeAll();
+    remember();
+    const ShownTexts remembered = calculate(open());
+    closeAll();
+    return consistency::differences(byHand, remembered);
+  }
 };
 
 }  // namespace roads

@@ -54,18 +54,11 @@ TEST_F(ThreadingRoadsTest, ARememberedGroupCalculatesAsTheSameGroupChosen) {
         SCOPED_TRACE(std::string(t.name) + ", " + group + (inch ? ", inch" : ", metric"));
         const std::string diameter =
             inch ? runtime::formatNumber(runtime::textToDouble(t.diameter) / 25.4, "0.000") : t.diameter;
-        rememberGroup("");
-        frmThreading& chosen = open(t.thread, inch);
-        chosen.cboQRG.choose(group);
-        const int points = chosen.cboPoints.listCount() - 1;
-        const ShownTexts byHand = calculate(chosen, "", points, diameter);
-        closeAll();
-
-        rememberGroup(group);
-        frmThreading& remembered = open(t.thread, inch);
-        ASSERT_EQ(remembered.cboQRG.text(), group);
-        EXPECT_EQ(consistency::differences(byHand, calculate(remembered, "", points, diameter)), "");
-        closeAll();
+        EXPECT_EQ(
+            rememberedGroupAgainstChosen<frmThreading>(
+                [&]() -> frmThreading& { return open(t.thread, inch); }, group,
+                [&](frmThreading& w) { return calculate(w, "", w.cboPoints.listCount() - 1, diameter); }),
+            "");
       }
     }
   }
@@ -75,18 +68,10 @@ TEST_F(ThreadingRoadsTest, ARememberedMaterialCalculatesAsTheSameMaterialChosen)
   for (const ThreadCase& t : {Threads[0], Threads[2]}) {
     for (const char* material : {"C45", "X5CrNi18-10", "EN-GJL-250", "TiAl6V4"}) {
       SCOPED_TRACE(std::string(t.name) + ", " + material);
-      rememberGroup("");
-      frmThreading& chosen = open(t.thread, false);
-      chosen.cboMtrlstnd.choose("EN");
-      chosen.cboMaterial.choose(material);
-      const ShownTexts byHand = calculate(chosen, "", 0, t.diameter);
-      closeAll();
-
-      rememberMaterial("EN", material);
-      frmThreading& remembered = open(t.thread, false);
-      ASSERT_EQ(remembered.cboMaterial.text(), material);
-      EXPECT_EQ(consistency::differences(byHand, calculate(remembered, "", 0, t.diameter)), "");
-      closeAll();
+      EXPECT_EQ(rememberedMaterialAgainstChosen<frmThreading>(
+                    [&]() -> frmThreading& { return open(t.thread, false); }, "EN", material,
+                    [&](frmThreading& w) { return calculate(w, "", 0, t.diameter); }),
+                "");
     }
   }
 }

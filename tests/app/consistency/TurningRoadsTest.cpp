@@ -87,21 +87,10 @@ TEST_F(TurningRoadsTest, ARememberedGroupCalculatesAsTheSameGroupChosen) {
     for (const char* group : Groups) {
       for (bool inch : {false, true}) {
         SCOPED_TRACE(std::to_string(code) + ", " + group + (inch ? ", inch" : ", metric"));
-        rememberGroup("");
-        frmTurning& chosen = open(code, inch);
-        if (chosen.cboQRG.findItem(group) < 0) {
-          closeAll();
-          continue;
-        }
-        chosen.cboQRG.choose(group);
-        const ShownTexts byHand = calculate(chosen, code);
-        closeAll();
-
-        rememberGroup(group);
-        frmTurning& remembered = open(code, inch);
-        ASSERT_EQ(remembered.cboQRG.text(), group);
-        EXPECT_EQ(consistency::differences(byHand, calculate(remembered, code)), "");
-        closeAll();
+        EXPECT_EQ(
+            rememberedGroupAgainstChosen<frmTurning>([&]() -> frmTurning& { return open(code, inch); }, group,
+                                                     [&](frmTurning& w) { return calculate(w, code); }),
+            "");
       }
     }
   }
@@ -112,22 +101,10 @@ TEST_F(TurningRoadsTest, ARememberedMaterialCalculatesAsTheSameMaterialChosen) {
     for (const char* material : Materials) {
       for (bool inch : {false, true}) {
         SCOPED_TRACE(std::to_string(code) + ", " + material + (inch ? ", inch" : ", metric"));
-        rememberGroup("");
-        frmTurning& chosen = open(code, inch);
-        chosen.cboMtrlstnd.choose(EN);
-        if (chosen.cboMaterial.findItem(material) < 0) {
-          closeAll();
-          continue;
-        }
-        chosen.cboMaterial.choose(material);
-        const ShownTexts byHand = calculate(chosen, code, 0);
-        closeAll();
-
-        rememberMaterial(EN, material);
-        frmTurning& remembered = open(code, inch);
-        ASSERT_EQ(remembered.cboMaterial.text(), material);
-        EXPECT_EQ(consistency::differences(byHand, calculate(remembered, code, 0)), "");
-        closeAll();
+        EXPECT_EQ(rememberedMaterialAgainstChosen<frmTurning>(
+                      [&]() -> frmTurning& { return open(code, inch); }, EN, material,
+                      [&](frmTurning& w) { return calculate(w, code, 0); }),
+                  "");
       }
     }
   }
@@ -204,9 +181,7 @@ TEST_F(TurningRoadsTest, OpenedInInchShowsWhatMetricSwitchedToInchShows) {
         inchTyped.push_back({dynamic_cast<forms::TextBox*>(inch.control(s.name, s.index)), s.text});
       type(inchTyped);
       pressEnter(inch);
-      EXPECT_EQ(switchDifferences(metricShown, switched, seen(inch), TurningConversions,
-                                  TurningSpeed),
-                "");
+      EXPECT_EQ(switchDifferences(metricShown, switched, seen(inch), TurningConversions, TurningSpeed), "");
       closeAll();
     }
   }
