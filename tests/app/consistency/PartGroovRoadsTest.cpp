@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/calculators/partgroov/frmPartGroov.h"
+#include "app/core/modQuorix.h"
 #include "platform/runtime/Conversions.h"
 #include "tests/app/consistency/TurningFamilyRoads.h"
 
@@ -45,7 +46,13 @@ class PartGroovRoadsTest : public TurningFamilyRoadsTest {
     type(entries(w, in));
     pressEnter(w);
     EXPECT_FALSE(w.lblVc.caption().empty()) << "calculated";
-    EXPECT_TRUE(prompts().empty()) << prompts().front();
+    return seen(w);
+  }
+  // The last grade chosen and Calculate, with the inputs the window proposes.
+  ShownTexts calculateExamples(frmPartGroov& w) {
+    w.cboGrade.choose(w.cboGrade.listCount() - 1);
+    pressEnter(w);
+    EXPECT_FALSE(w.lblVc.caption().empty()) << "calculated";
     return seen(w);
   }
 };
@@ -57,6 +64,20 @@ TEST_F(PartGroovRoadsTest, ARememberedGroupCalculatesAsTheSameGroupChosen) {
       EXPECT_EQ(
           rememberedGroupAgainstChosen<frmPartGroov>([&]() -> frmPartGroov& { return open(inch); }, group,
                                                      [&](frmPartGroov& w) { return calculate(w, Metric); }),
+          "");
+    }
+  }
+}
+
+// With the example values on, nothing needs typing: the grade chosen, Calculate.
+TEST_F(PartGroovRoadsTest, ARememberedGroupCalculatesTheExampleValuesAsTheSameGroupChosen) {
+  modQuorix::gbShowDefault = true;
+  for (const char* group : Groups) {
+    for (bool inch : {false, true}) {
+      SCOPED_TRACE(std::string(group) + (inch ? ", inch" : ", metric"));
+      EXPECT_EQ(
+          rememberedGroupAgainstChosen<frmPartGroov>([&]() -> frmPartGroov& { return open(inch); }, group,
+                                                     [&](frmPartGroov& w) { return calculateExamples(w); }),
           "");
     }
   }

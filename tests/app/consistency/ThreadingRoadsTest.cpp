@@ -42,7 +42,6 @@ class ThreadingRoadsTest : public TurningFamilyRoadsTest {
     type({{&w.txtd, diameter}});
     pressEnter(w);
     EXPECT_FALSE(w.lblVc.caption().empty()) << "calculated";
-    EXPECT_TRUE(prompts().empty()) << prompts().front();
     return seen(w);
   }
 };

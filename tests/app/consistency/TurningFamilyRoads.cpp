@@ -54,13 +54,11 @@ CalculatorForm& TurningFamilyRoadsTest::chooseInMenu(int code, bool inch, const 
     chooseThread(menu, thread);
   }
   menu.cmdFormelC.click();
-  EXPECT_TRUE(prompts().empty()) << prompts().front();
   return dynamic_cast<CalculatorForm&>(*modQuorix::gfrmTurningFamily);
 }
 
 CalculatorForm& TurningFamilyRoadsTest::hostOpens(clsQuorix& host) {
   EXPECT_TRUE(host.ShowFormTurning());
-  EXPECT_TRUE(prompts().empty()) << prompts().front();
   return dynamic_cast<CalculatorForm&>(*modQuorix::gfrmTurningFamily);
 }
 

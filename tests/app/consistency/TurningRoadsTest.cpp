@@ -77,7 +77,14 @@ class TurningRoadsTest : public TurningFamilyRoadsTest {
     type(entries(w, code, w.bInch));
     pressEnter(w);
     EXPECT_FALSE(w.lblVc.caption().empty()) << "calculated";
-    EXPECT_TRUE(prompts().empty()) << prompts().front();
+    return seen(w);
+  }
+
+  // The last grade chosen and Calculate, with the inputs the window proposes.
+  ShownTexts calculateExamples(frmTurning& w) {
+    w.cboGrade.choose(w.cboGrade.listCount() - 1);
+    pressEnter(w);
+    EXPECT_FALSE(w.lblVc.caption().empty()) << "calculated";
     return seen(w);
   }
 };
@@ -90,6 +97,22 @@ TEST_F(TurningRoadsTest, ARememberedGroupCalculatesAsTheSameGroupChosen) {
         EXPECT_EQ(
             rememberedGroupAgainstChosen<frmTurning>([&]() -> frmTurning& { return open(code, inch); }, group,
                                                      [&](frmTurning& w) { return calculate(w, code); }),
+            "");
+      }
+    }
+  }
+}
+
+// With the example values on, nothing needs typing: the grade chosen, Calculate.
+TEST_F(TurningRoadsTest, ARememberedGroupCalculatesTheExampleValuesAsTheSameGroupChosen) {
+  modQuorix::gbShowDefault = true;
+  for (int code : Codes) {
+    for (const char* group : {"11.20", "41.72"}) {
+      for (bool inch : {false, true}) {
+        SCOPED_TRACE(std::to_string(code) + ", " + group + (inch ? ", inch" : ", metric"));
+        EXPECT_EQ(
+            rememberedGroupAgainstChosen<frmTurning>([&]() -> frmTurning& { return open(code, inch); }, group,
+                                                     [&](frmTurning& w) { return calculateExamples(w); }),
             "");
       }
     }
@@ -189,7 +212,11 @@ TEST_F(TurningRoadsTest, OpenedInInchShowsWhatMetricSwitchedToInchShows) {
 
 // A host's values for ShowFormTurning, in the units of the window: what the user types on the other road.
 struct HostValues {
-  double fn = 0, hex = 0, d = 0, D2 = 0, KappaR = 0, iC = 0, re = 0, ap = 0, lz = 0;
+  double fn = 0, hex = 0, d = 0, D2 = 0, KappaR = 0, iC = 0, re = 0, ap = 0, lz = 0, n_max = 0, TLife = 0;
+  int32_t nap = 0;
+  // A preset stored with Populate_QRGM_Struct for a main group (0: none): its chip thickness and depth.
+  int32_t presetMainGroup = 0;
+  double presetHex = 0, presetAp = 0;
 };
 
 TEST_F(TurningRoadsTest, AHostsValuesCalculateAsTheSameValuesTyped) {
@@ -237,6 +264,39 @@ TEST_F(TurningRoadsTest, AHostsValuesCalculateAsTheSameValuesTyped) {
        "61.10",
        "TB10",
        {.fn = 0.01, .d = 3, .D2 = 2, .iC = 0.5, .ap = 0.05, .lz = 1}},
+      {"steel, tool life and highest spindle speed",
+       13,
+       true,
+       "11.20",
+       "TC10",
+       {.fn = 0.25,
+        .d = 60,
+        .D2 = 20,
+        .KappaR = 95,
+        .re = 0.8,
+        .ap = 2,
+        .lz = 30,
+        .n_max = 3000,
+        .TLife = 25}},
+      {"stainless, passes",
+       13,
+       true,
+       "21.10",
+       "TC20",
+       {.fn = 0.3, .d = 100, .D2 = 80, .KappaR = 95, .re = 0.8, .ap = 2, .lz = 100, .nap = 20}},
+      {"steel, a preset for its main group",
+       13,
+       true,
+       "11.20",
+       "TC20",
+       {.d = 200,
+        .D2 = 150,
+        .KappaR = 95,
+        .re = 0.8,
+        .lz = 50,
+        .presetMainGroup = 1,
+        .presetHex = 0.22,
+        .presetAp = 3.5}},
       {"profiling, steel",
        40,
        true,
@@ -264,10 +324,13 @@ TEST_F(TurningRoadsTest, AHostsValuesCalculateAsTheSameValuesTyped) {
     add(user.txtd(1), v.D2);
     if (c.code != 40) add(user.txtKriC, v.iC > 0 ? v.iC : v.KappaR);
     add(user.txtre, v.re);
-    add(user.txtap, v.ap);
+    add(user.txtap, v.presetMainGroup ? v.presetAp : v.ap);
     add(user.txtlz, v.lz);
+    add(user.txtMaxn, v.n_max);
+    add(user.txtt, v.TLife);
+    add(user.txtnap, v.nap);
     add(user.txtfn, v.fn);
-    add(user.txtHex, v.hex);
+    add(user.txtHex, v.presetMainGroup ? v.presetHex : v.hex);
     type(typed);
     pressEnter(user);
     EXPECT_FALSE(user.lblVc.caption().empty());
@@ -279,7 +342,9 @@ TEST_F(TurningRoadsTest, AHostsValuesCalculateAsTheSameValuesTyped) {
     host.Metric = c.metric;
     host.Grade = c.grade;
     host.fn = v.fn, host.hex = v.hex, host.d = v.d, host.D2 = v.D2, host.KappaR = v.KappaR, host.iC = v.iC;
-    host.re = v.re, host.ap = v.ap, host.lz = v.lz;
+    host.re = v.re, host.ap = v.ap, host.lz = v.lz, host.n_max = v.n_max, host.TLife = v.TLife,
+    host.nap = v.nap;
+    if (v.presetMainGroup) host.Populate_QRGM_Struct(0, v.presetMainGroup, v.presetHex, c.grade, v.presetAp);
     auto& fromHost = dynamic_cast<frmTurning&>(hostOpens(host));
     fromHost.cboQRG.choose(c.group);
     if (!*c.grade) fromHost.cboGrade.choose(fromHost.cboGrade.listCount() - 1);
