@@ -105,6 +105,8 @@ class frmDrilling : public ComponentCalculator<Rennick::DrillingComponent>, publ
   void GradesListed(ListPath path) override;
   void AfterGradeStep(ListPath path) override;
   void GradeChosen() override;
+  // The chosen group's only grade, when no grade is chosen yet.
+  void ChooseOnlyGrade();
 
   // ---- Coupled boxes, sliders, diameter and hardness steps (frmDrillingBoxes.cpp) ----
   // A fresh calculation object for one derivation.
@@ -230,5 +232,7 @@ class frmDrilling : public ComponentCalculator<Rennick::DrillingComponent>, publ
   std::string VfText(double vf) const;
 
   bool coolantCalculated_ = false;
+  // The opener has given the drill type and the units: the first activation has run.
+  bool drillTypeKnown_ = false;
   bool inDiameterStep_ = false;
 };
