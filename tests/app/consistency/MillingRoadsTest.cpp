@@ -155,12 +155,9 @@ TEST_F(MillingRoadsTest, ARememberedMaterialCalculatesAsTheSameMaterialChosen) {
   }
 }
 
-// The milling speed is converted by 3.28 and shown in steps of 10 ft/min (5 m/min in metric); the spindle
-// speed follows the metric speed in both systems. The completed feeds show four decimals in inch.
-const std::vector<Converted> MillingConversions = {
-    {"lblVc", 3.28, 5, 10}, {"lblVf", 1 / 25.4},   {"lblVfm", 1 / 25.4}, {"lblQ", 1 / 16.387064},
-    {"lblPc", 1.341},       {"lblTorque", 0.7376}, {"txtfz", 1 / 25.4},  {"txthm", 1 / 25.4},
-};
+// The milling speed is shown in steps of 5 m/min or 10 ft/min; the spindle speed follows the metric
+// speed in both systems.
+const std::vector<Rounded> MillingRounding = {{"lblVc", 5, 10}};
 
 TEST_F(MillingRoadsTest, OpenedInInchShowsWhatMetricSwitchedToInchShows) {
   for (int code : Codes) {
@@ -181,7 +178,7 @@ TEST_F(MillingRoadsTest, OpenedInInchShowsWhatMetricSwitchedToInchShows) {
       for (const Entry& e : typed)
         inchTyped.push_back(
             {dynamic_cast<forms::TextBox*>(inch.control(e.box->name())), switched.at(e.box->name())});
-      EXPECT_EQ(switchDifferences(metricShown, switched, calculate(inch, inchTyped), MillingConversions), "");
+      EXPECT_EQ(inchDifferences(metricShown, switched, calculate(inch, inchTyped), MillingRounding), "");
       closeAll();
     }
   }

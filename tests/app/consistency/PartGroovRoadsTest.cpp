@@ -93,12 +93,10 @@ TEST_F(PartGroovRoadsTest, ARememberedMaterialCalculatesAsTheSameMaterialChosen)
   }
 }
 
-// The speed in steps of 5 m/min or 5 ft/min and what follows from it; the completed feeds.
-const std::vector<Converted> PartGroovConversions = {
-    {"lblVc", 1 / 0.3048, 5, 5, 1}, {"lblVcStartStop", 1 / 0.3048, 0, 0, 1},
-    {"lbln", 1, 0, 0, 1},           {"lblQ", 1 / 16.387064, 0, 0, 1},
-    {"lblPc", 1.341, 0, 0, 1},      {"lblTc", 1, 0, 0, -1},
-    {"txtHex", 1 / 25.4},           {"txthm", 1 / 25.4},
+// The speed in steps of 5 m/min or 5 ft/min, and what follows from it.
+const std::vector<Rounded> PartGroovRounding = {
+    {"lblVc", 5, 5, 1}, {"lblVcStartStop", 0, 0, 1}, {"lbln", 0, 0, 1},
+    {"lblQ", 0, 0, 1},  {"lblPc", 0, 0, 1},          {"lblTc", 0, 0, -1},
 };
 constexpr SpeedShown PartGroovSpeed{"lblVc", 1 / 0.3048};
 
@@ -116,8 +114,8 @@ TEST_F(PartGroovRoadsTest, OpenedInInchShowsWhatMetricSwitchedToInchShows) {
 
     frmPartGroov& inch = open(true);
     inch.cboQRG.choose(group);
-    EXPECT_EQ(switchDifferences(metricShown, switched, calculate(inch, inchInputs), PartGroovConversions,
-                                PartGroovSpeed),
+    EXPECT_EQ(inchDifferences(metricShown, switched, calculate(inch, inchInputs), PartGroovRounding,
+                              PartGroovSpeed),
               "");
     closeAll();
   }

@@ -24,18 +24,16 @@ struct Entry {
   std::string text;
 };
 
-// A shown value that the unit switch converts from its rounded text (or keeps, with `toInch` 1): between
-// the window switched to inch and the window opened in inch the two roundings may differ by the metric
-// text's step (times the factor) and by each inch text's own step, and by nothing more. A value that
-// follows from the recommended cutting speed follows its rounding too: the calculation rounds the speed
-// to a step of the unit system shown (5 m/min, 5 ft/min) and takes the spindle speed from it, so in
-// inch such a value is the metric one times (inch speed / metric speed) to the power `speedPower`.
-struct Converted {
+// A shown value whose rounding the unit switch alone does not explain: one shown in steps coarser than
+// its last decimal (a speed in steps of 5 m/min or 10 ft/min), or one that follows the recommended
+// cutting speed, which the calculation rounds to a step of the unit system shown and takes the spindle
+// speed from: in inch such a value is the metric one times (inch speed / metric speed) to the power
+// `speedPower`.
+struct Rounded {
   const char* key;
-  double toInch;          // inch value per metric value
-  double metricStep = 0;  // 0: the last decimal the metric text shows
-  double inchStep = 0;    // 0: the last decimal each inch text shows
-  int speedPower = 0;     // 1: proportional to the spindle speed, -1: to its inverse
+  double metricStep = 0;  // 0: the last decimal the text shows
+  double inchStep = 0;
+  int speedPower = 0;  // 1: proportional to the spindle speed, -1: to its inverse
 };
 
 // Where the window shows the recommended cutting speed, and its inch value per metric value; no key
@@ -46,9 +44,10 @@ struct SpeedShown {
 };
 
 // The differences between the window switched to inch (`switched`, from `metric`) and the window
-// opened in inch (`inch`): the keys of `converted` within their roundings, every other key exactly.
-std::string switchDifferences(const ShownTexts& metric, const ShownTexts& switched, const ShownTexts& inch,
-                              const std::vector<Converted>& converted, const SpeedShown& speed = {});
+// opened in inch (`inch`) beyond the switch's roundings (consistency::switchDifferences) and those of
+// `rounded`.
+std::string inchDifferences(const ShownTexts& metric, const ShownTexts& switched, const ShownTexts& inch,
+                            const std::vector<Rounded>& rounded, const SpeedShown& speed = {});
 
 class RoadsTest : public calculatortest::CalculatorTest {
  protected:

@@ -75,12 +75,8 @@ TEST_F(ThreadingRoadsTest, ARememberedMaterialCalculatesAsTheSameMaterialChosen)
   }
 }
 
-// The speed in steps of 5 m/min or 5 ft/min, the spindle speed from it, the lead in its unit.
-const std::vector<Converted> ThreadingConversions = {
-    {"lblVc", 1 / 0.3048, 5, 5, 1},
-    {"lbln", 1, 0, 0, 1},
-    {"lblLeadHelix", 1 / 25.4},
-};
+// The speed in steps of 5 m/min or 5 ft/min, and the spindle speed from it.
+const std::vector<Rounded> ThreadingRounding = {{"lblVc", 5, 5, 1}, {"lbln", 0, 0, 1}};
 constexpr SpeedShown ThreadingSpeed{"lblVc", 1 / 0.3048};
 
 TEST_F(ThreadingRoadsTest, OpenedInInchShowsWhatMetricSwitchedToInchShows) {
@@ -98,8 +94,8 @@ TEST_F(ThreadingRoadsTest, OpenedInInchShowsWhatMetricSwitchedToInchShows) {
 
       frmThreading& inch = open(t.thread, true);
       inch.cboQRG.choose(group);
-      EXPECT_EQ(switchDifferences(metricShown, switched, calculate(inch, "", points, switched.at("txtd")),
-                                  ThreadingConversions, ThreadingSpeed),
+      EXPECT_EQ(inchDifferences(metricShown, switched, calculate(inch, "", points, switched.at("txtd")),
+                                ThreadingRounding, ThreadingSpeed),
                 "");
       closeAll();
     }

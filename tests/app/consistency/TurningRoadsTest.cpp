@@ -145,16 +145,11 @@ constexpr Inputs ExactRoundInputs[] = {{"9.525", "", "0.508", "0.254"},
                                        {"19.05", "", "7.62", "1.016"}};
 constexpr Inputs ExactProfilingInputs{"", "0.381", "1.016", "0.127"};
 
-// The results the unit switch converts from their shown texts: speeds by the foot (the metric speed
-// shown in steps of 5 m/min from 50 on, the inch one in steps of 5 ft/min), removal rate, power,
-// roughness, and the feeds the calculation completed.
-const std::vector<Converted> TurningConversions = {
-    {"lblVc", 1 / 0.3048, 5, 5, 1}, {"lblVcStartStop", 1 / 0.3048, 0, 0, 1},
-    {"lbln", 1, 0, 0, 1},           {"lblQ", 1 / 16.387064, 0, 0, 1},
-    {"lblPc", 1.341, 0, 0, 1},      {"lblTc", 1, 0, 0, -1},
-    {"txtnap", 1, 0, 0, 1},         {"lblRt", 1000 / 25.4},
-    {"lblRa", 1000 / 25.4},         {"lblRMS", 1000 / 25.4},
-    {"txtHex", 1 / 25.4},           {"txthm", 1 / 25.4},
+// The recommended speed shown in steps of 5 m/min or 5 ft/min, and what follows from it: the spindle
+// speeds, the speeds at both diameters, removal rate, power, cutting time and passes.
+const std::vector<Rounded> TurningRounding = {
+    {"lblVc", 5, 5, 1}, {"lblVcStartStop", 0, 0, 1}, {"lbln", 0, 0, 1},   {"lblQ", 0, 0, 1},
+    {"lblPc", 0, 0, 1}, {"lblTc", 0, 0, -1},         {"txtnap", 0, 0, 1},
 };
 constexpr SpeedShown TurningSpeed{"lblVc", 1 / 0.3048};
 
@@ -204,7 +199,7 @@ TEST_F(TurningRoadsTest, OpenedInInchShowsWhatMetricSwitchedToInchShows) {
         inchTyped.push_back({dynamic_cast<forms::TextBox*>(inch.control(s.name, s.index)), s.text});
       type(inchTyped);
       pressEnter(inch);
-      EXPECT_EQ(switchDifferences(metricShown, switched, seen(inch), TurningConversions, TurningSpeed), "");
+      EXPECT_EQ(inchDifferences(metricShown, switched, seen(inch), TurningRounding, TurningSpeed), "");
       closeAll();
     }
   }
