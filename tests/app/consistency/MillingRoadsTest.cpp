@@ -133,7 +133,7 @@ TEST_F(MillingRoadsTest, ARememberedGroupCalculatesTheExampleValuesAsTheSameGrou
         SCOPED_TRACE(std::to_string(code) + ", " + group + (inch ? ", inch" : ", metric"));
         EXPECT_EQ(
             rememberedGroupAgainstChosen<frmMilling>([&]() -> frmMilling& { return open(code, inch); }, group,
-                                                     [&](frmMilling& w) { return calculate(w, {}); }),
+                                                     [&](frmMilling& w) { return calculateExamples(w); }),
             "");
       }
     }

@@ -48,13 +48,6 @@ class PartGroovRoadsTest : public TurningFamilyRoadsTest {
     EXPECT_FALSE(w.lblVc.caption().empty()) << "calculated";
     return seen(w);
   }
-  // The last grade chosen and Calculate, with the inputs the window proposes.
-  ShownTexts calculateExamples(frmPartGroov& w) {
-    w.cboGrade.choose(w.cboGrade.listCount() - 1);
-    pressEnter(w);
-    EXPECT_FALSE(w.lblVc.caption().empty()) << "calculated";
-    return seen(w);
-  }
 };
 
 TEST_F(PartGroovRoadsTest, ARememberedGroupCalculatesAsTheSameGroupChosen) {

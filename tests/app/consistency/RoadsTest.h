@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/forms/Form.h"
 #include "platform/forms/TextBox.h"
 #include "tests/app/calculators/support/CalculatorTest.h"
@@ -68,6 +70,15 @@ class RoadsTest : public calculatortest::CalculatorTest {
   // Enter in the box that has the focus presses Calculate, the window's default button, without
   // leaving the box.
   static void pressEnter(forms::Form& window);
+
+  // The last grade chosen and Calculate, with the inputs the window proposes (its example values).
+  template <class Window>
+  static ShownTexts calculateExamples(Window& w) {
+    w.cboGrade.choose(w.cboGrade.listCount() - 1);
+    pressEnter(w);
+    EXPECT_FALSE(w.lblVc.caption().empty()) << "calculated";
+    return seen(w);
+  }
 
   // The remembered road against the chosen one: `open` the window with nothing remembered, choose the
   // group (or the standard's material) by hand and `calculate`; then remember the same choice, `open`

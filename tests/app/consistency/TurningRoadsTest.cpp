@@ -79,14 +79,6 @@ class TurningRoadsTest : public TurningFamilyRoadsTest {
     EXPECT_FALSE(w.lblVc.caption().empty()) << "calculated";
     return seen(w);
   }
-
-  // The last grade chosen and Calculate, with the inputs the window proposes.
-  ShownTexts calculateExamples(frmTurning& w) {
-    w.cboGrade.choose(w.cboGrade.listCount() - 1);
-    pressEnter(w);
-    EXPECT_FALSE(w.lblVc.caption().empty()) << "calculated";
-    return seen(w);
-  }
 };
 
 TEST_F(TurningRoadsTest, ARememberedGroupCalculatesAsTheSameGroupChosen) {
