@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The fixture of the road tests: the calculator windows' fixture on the program's own material database,
-// the real choice windows and calculators registered, and the steps of a user and of a host program on
-// their way to a calculation. Each road leaves the program as a fresh start would find it.
+// The fixture of the road tests: the calculator windows' fixture on the program's own material database
+// with one settings file for every road, and the steps of a user and of a host program on their way to
+// a calculation (each family's fixture registers its real choice window and calculators). Each road
+// leaves the program as a fresh start would find it.
 #pragma once
 
 #include <functional>
