@@ -171,5 +171,23 @@ TEST_F(ResultsTest, LeavingTheAngleCompletesTheFeeds) {
   EXPECT_EQ(w->txtfz.text(), "0.1");
 }
 
+// The cutting time is that of the length L: without one the component gives 0, which is no result. The
+// display is the one both boring windows share.
+TEST_F(ResultsTest, WithoutALengthTheCuttingTimeStaysEmpty) {
+  gbShowTooltip = true;
+  for (bool inch : {false, true}) {
+    SCOPED_TRACE(inch ? "inch" : "metric");
+    auto w = readyWindow(31, inch);
+    w->cmdCalc.click();
+    ASSERT_NE(w->lblTc.caption(), "");
+    w->txtL.setText("");
+    w->cmdCalc.click();
+    EXPECT_NE(w->lblPc.caption(), "");
+    EXPECT_EQ(w->lblTc.caption(), "");
+    EXPECT_EQ(w->lblTc.toolTipText(), "");
+    dismiss(*w);
+  }
+}
+
 }  // namespace
 }  // namespace boringtest
