@@ -123,9 +123,13 @@ void BoringWindow::CompleteFeeds(Rennick::TurningComponent& c, int feed, double 
   }
   const double unit = bInch ? MmPerInch : 1;
   const char* pattern = bInch ? "0.000" : "0.00";
-  txtfz.setText(runtime::formatNumber(c.fn / edges / unit, pattern));
-  txtHex.setText(runtime::formatNumber(c.hex / unit, pattern));
-  txthm.setText(runtime::formatNumber(c.hm / unit, pattern));
+  const forms::TextBox* given = FeedBoxes()[static_cast<size_t>(feed - 1)];
+  const std::pair<forms::TextBox*, double> completed[] = {
+      {&txtfz, c.fn / edges / unit}, {&txtHex, c.hex / unit}, {&txthm, c.hm / unit}};
+  for (auto [box, value] : completed) {
+    const std::string text = runtime::formatNumber(value, pattern);
+    if (box != given || ValueOfText(text) == ValueOf(*box)) box->setText(text);
+  }
 }
 
 void BoringWindow::ShowComponentResults(Rennick::TurningComponent& c) {

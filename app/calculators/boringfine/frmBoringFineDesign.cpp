@@ -136,6 +136,7 @@ void frmBoringFine::wireEvents() {
   WireBox(txtfz, {.feedCode = 1, .leave = OnLeave::FeedBox});
   WireBox(txtHex, {.feedCode = 2, .leave = OnLeave::FeedBox});
   WireBox(txthm, {.feedCode = 3, .leave = OnLeave::FeedBox});
+  WireTypedFeeds();
   for (forms::TextBox* box : {&txtap, &txtd, &txtL, &txtL3, &txtD21})
     WireBox(*box, {.change = OnChange::ClearsResults});
   WireBox(txtMaxn, {.change = OnChange::AlwaysClearsResults});

@@ -189,5 +189,36 @@ TEST_F(ResultsTest, WithoutALengthTheCuttingTimeStaysEmpty) {
   }
 }
 
+// Fault mended: leaving fz with Tab went on to hex (its tab stop fell only after the focus had moved),
+// which became the feed entered last: the calculation took hex's rounded value and fz came back from
+// it (0.005 inch gave 0.0054); and the completion wrote the typed fz back rounded (0.127 mm gave 0.13).
+TEST_F(ResultsTest, ATypedFeedIsTheFeedTheCalculationTakes) {
+  struct Case {
+    const char* name;
+    bool inch;
+    const char* fz;
+    double mm;
+  } cases[] = {{"metric", false, "0.127", 0.127}, {"inch", true, "0.005", 0.005 * 25.4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = readyWindow(31, c.inch);
+    double passed = 0;
+    w->results = [&passed, give = Giving({})](Rennick::TurningComponent& component) {
+      passed = component.fz;
+      return give(component);
+    };
+    w->txtfz.enter(c.fz);
+    w->txtfz.pressKey(forms::key::Tab);
+    EXPECT_FALSE(w->txtHex.hasFocus());
+    EXPECT_EQ(w->txtfz.text(), c.fz);
+    EXPECT_NE(w->txtHex.text(), "") << "completed from fz";
+    w->cmdCalc.click();
+    EXPECT_DOUBLE_EQ(passed, c.mm);
+    EXPECT_EQ(w->txtfz.text(), c.fz);
+    dismiss(*w);
+  }
+  EXPECT_TRUE(prompts().empty());
+}
+
 }  // namespace
 }  // namespace boringtest
