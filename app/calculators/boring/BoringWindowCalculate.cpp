@@ -151,7 +151,13 @@ void BoringWindow::ShowCommonResults(const Rennick::TurningComponent& c, Quantit
   lblQ.setCaption(bInch ? removalRate.inch(units::Cm3ToIn3(c.q)) : removalRate.metric(c.q));
   const double power = bInch ? c.Pc * units::HpPerKw : c.Pc;
   lblPc.setCaption(units::ShownNumber(power, units::NumberFormat::DisplayRule()));
-  lblTc.setCaption(runtime::formatNumber(c.Tc * 60, "0.0"));
+  // The cutting time is that of the length L; without one there is none to show.
+  if (c.lz > 0) {
+    lblTc.setCaption(runtime::formatNumber(c.Tc * 60, "0.0"));
+  } else {
+    lblTc.setCaption("");
+    lblTc.setToolTipText("");
+  }
   ShowRoughness(c);
 }
 
@@ -188,5 +194,5 @@ void BoringWindow::ShowResultTips(const Rennick::TurningComponent& c, double edg
   tip(txtfz, c.fn / edges / length);
   tip(txthm, c.hm / length);
   tip(lblPc, bInch ? c.Pc * units::HpPerKw : c.Pc);
-  tip(lblTc, c.Tc * 60);
+  if (c.lz > 0) tip(lblTc, c.Tc * 60);
 }

@@ -99,6 +99,8 @@ void frmBoringFine::designParameterFrame() {
     numberBox(r.box, frame, BoxLeft, r.top, BoxWidth);
     unitLabel(lblParam(r.caption + 1), frame, "mm", UnitLeft, r.top);
   }
+  // The machine's limit in the spindle speed's own unit word (text 1052), as the result shows it.
+  lblParam(17).setTag("1052");
   lblParam(17).setCaption("rpm");
 
   // The feed per edge has the longest unit: inches per revolution in the language's words.

@@ -152,7 +152,7 @@ void frmMilling::ShapeWindow() {
   } else {
     lblParam(8).setCaption(GetText(InsertType() == 2 ? 1053 : 1054));
     Image3.setVisible(false);
-    // The unit text of SetInch, so that the window opened in inch reads as one switched to it.
+    // The length word the unit switch writes, not a literal "inch" of its own.
     lblParam(9).setCaption(bInch ? GetText(1046) : "mm");
     lblParam(9).setFontSize(8);
   }

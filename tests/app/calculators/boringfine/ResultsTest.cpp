@@ -171,6 +171,24 @@ TEST_F(ResultsTest, LeavingTheAngleCompletesTheFeeds) {
   EXPECT_EQ(w->txtfz.text(), "0.1");
 }
 
+// The cutting time is that of the length L: without one the component gives 0, which is no result. The
+// display is the one both boring windows share.
+TEST_F(ResultsTest, WithoutALengthTheCuttingTimeStaysEmpty) {
+  gbShowTooltip = true;
+  for (bool inch : {false, true}) {
+    SCOPED_TRACE(inch ? "inch" : "metric");
+    auto w = readyWindow(31, inch);
+    w->cmdCalc.click();
+    ASSERT_NE(w->lblTc.caption(), "");
+    w->txtL.setText("");
+    w->cmdCalc.click();
+    EXPECT_NE(w->lblPc.caption(), "");
+    EXPECT_EQ(w->lblTc.caption(), "");
+    EXPECT_EQ(w->lblTc.toolTipText(), "");
+    dismiss(*w);
+  }
+}
+
 // Fault mended: leaving fz with Tab went on to hex (its tab stop fell only after the focus had moved),
 // which became the feed entered last: the calculation took hex's rounded value and fz came back from
 // it (0.005 inch gave 0.0054); and the completion wrote the typed fz back rounded (0.127 mm gave 0.13).
