@@ -169,15 +169,17 @@ TEST_F(MillingRoadsTest, OpenedInInchShowsWhatMetricSwitchedToInchShows) {
       const ShownTexts metricShown = calculate(metric, typed);
       metric.mnuInch.click();
       const ShownTexts switched = seen(metric);
+      // The boxes by name: closing frees the metric window's controls.
+      std::vector<std::string> boxes;
+      for (const Entry& e : typed) boxes.push_back(e.box->name());
       closeAll();
 
       frmMilling& inch = open(code, true);
       inch.cboQRG.choose(group);
       // The same inputs as the switch shows them, in the order the metric road typed them.
       std::vector<Entry> inchTyped;
-      for (const Entry& e : typed)
-        inchTyped.push_back(
-            {dynamic_cast<forms::TextBox*>(inch.control(e.box->name())), switched.at(e.box->name())});
+      for (const std::string& box : boxes)
+        inchTyped.push_back({dynamic_cast<forms::TextBox*>(inch.control(box)), switched.at(box)});
       EXPECT_EQ(inchDifferences(metricShown, switched, calculate(inch, inchTyped), MillingRounding), "");
       closeAll();
     }
