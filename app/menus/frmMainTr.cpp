@@ -178,7 +178,7 @@ void frmMainTr::wireEvents() {
   optGT.Click = [this](int index) { ShowTurningAreas(index); };
   optPG1.Click = [this] { ShowApplications(); };
   optThreading.Click = [this] { LoadThreadProfiles(); };
-  fgType.Click = [this] { ChooseThreadProfile(); };
+  fgType.Click = [this] { LoadThreadPitches(); };
   cboPitch.Click = [this] { LoadThreadDirections(); };
   optMetric.Click = [this](int index) { SetTurningUnitLabels(index); };
   cmdFormelC.Click = [this] { OpenTurningCalculator(); };
