@@ -92,6 +92,7 @@ class frmMainTr : public MenuWindow, public ThreadChoice, public TurningChoice {
   void wireEvents();
 
   void ShowTurningAreas(int index);
+  void KeepAreaShown();
   void ShowApplications();
   void ShowChoiceFrame(int index);
   void SetTurningUnitLabels(int index);
