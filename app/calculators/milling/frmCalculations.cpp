@@ -177,12 +177,8 @@ bool frmCalculations::IniValues(double Dc, double zc, double Kr, double ap, doub
     v_.Dc = Dc * length, v_.ap = ap * length, v_.ae = ae * length, v_.aei = aei * length;
     v_.fz = fz * length, v_.vf = vf * length;
     if (bInch) {
-      // Shown as received until the first recomputation.
-      Show(txtfz, runtime::formatNumber(fz, "0.000"));
-      for (auto [box, value] : {std::pair{&txtVc, vc}, {&txtVf, vf}, {&txtPc, Pc}, {&txtn, n}})
-        Show(*box, asText(value));
-      lblQ.setCaption(asText(Q));
-      lblMc.setCaption(asText(Mc));
+      // Shown as received, in the formats of the displays, until the first recomputation.
+      ShowInWindowUnits({n, fz, vc, vf, Pc, Q, Mc}, false);
       v_.vc = vc / units::FeetPerMetre;
       v_.Pc = units::HpToKw(Pc);
       v_.Q = units::In3ToCm3(Q);
@@ -256,31 +252,33 @@ void frmCalculations::ShowDiameterRow() {
 
 void frmCalculations::ShowResults() {
   const double length = bInch ? MmPerInch : 1;
-  auto show = [this](forms::Control& control, const std::string& text, double tip) {
+  ShowInWindowUnits({v_.n, v_.fz / length, bInch ? v_.vc * units::FeetPerMetre : v_.vc, v_.vf / length,
+                     bInch ? v_.Pc * units::HpPerKw : v_.Pc, bInch ? units::Cm3ToIn3(v_.Q) : v_.Q,
+                     bInch ? v_.Mc * units::LbfFtPerNm : v_.Mc},
+                    true);
+  Frame1(2).setToolTipText("Dap = " + asText(v_.Dap) + "; hm = " + asText(v_.hm) + "; kc = " + asText(v_.Kc));
+}
+
+// The displays of the "Input/Output" and "Output" frames, each quantity in the window's unit and in the
+// format of its display (the milling window's), with the unrounded value as tool tip when asked.
+void frmCalculations::ShowInWindowUnits(const Displayed& d, bool tips) {
+  auto show = [this, tips](forms::Control& control, const std::string& text, double tip) {
     if (auto* box = dynamic_cast<forms::TextBox*>(&control))
       Show(*box, text);
     else
       dynamic_cast<forms::Label&>(control).setCaption(text);
-    control.setToolTipText(asText(tip));
+    if (tips) control.setToolTipText(asText(tip));
   };
-  show(txtn, whole(v_.n), v_.n);
-  show(txtfz, runtime::formatNumber(v_.fz / length, bInch ? "0.0000" : "0.00"), v_.fz / length);
-  if (bInch) {
-    const double feet = v_.vc * units::FeetPerMetre;
-    show(txtVc, std::fabs(feet) < LargestWhole ? std::to_string(RoundToTen(feet)) : whole(feet), feet);
-  } else {
-    show(txtVc, whole(v_.vc), v_.vc);
-  }
-  show(txtVf, whole(v_.vf / length), v_.vf / length);
-  const double power = bInch ? v_.Pc * units::HpPerKw : v_.Pc;
-  show(txtPc, displayRule(power), power);
+  show(txtn, whole(d.n), d.n);
+  show(txtfz, runtime::formatNumber(d.fz, bInch ? "0.0000" : "0.00"), d.fz);
   if (bInch)
-    show(lblQ, runtime::formatNumber(units::Cm3ToIn3(v_.Q), "0.0"), units::Cm3ToIn3(v_.Q));
+    show(txtVc, std::fabs(d.vc) < LargestWhole ? std::to_string(RoundToTen(d.vc)) : whole(d.vc), d.vc);
   else
-    show(lblQ, whole(v_.Q), v_.Q);
-  const double torque = bInch ? v_.Mc * units::LbfFtPerNm : v_.Mc;
-  show(lblMc, displayRule(torque), torque);
-  Frame1(2).setToolTipText("Dap = " + asText(v_.Dap) + "; hm = " + asText(v_.hm) + "; kc = " + asText(v_.Kc));
+    show(txtVc, whole(d.vc), d.vc);
+  show(txtVf, whole(d.vf), d.vf);
+  show(txtPc, displayRule(d.Pc), d.Pc);
+  show(lblQ, bInch ? runtime::formatNumber(d.Q, "0.0") : whole(d.Q), d.Q);
+  show(lblMc, displayRule(d.Mc), d.Mc);
 }
 
 // ae + aei up to the effective diameter passes.

@@ -89,6 +89,10 @@ class frmCalculations : public forms::Form {
   void ShowAngleSymbol(const char* icon);
   void ShowDiameterRow();
   void ShowResults();
+  struct Displayed {
+    double n, fz, vc, vf, Pc, Q, Mc;
+  };
+  void ShowInWindowUnits(const Displayed& displayed, bool tips);
   // A box's text as the window writes it, remembered so that leaving the box unchanged keeps the value.
   void Show(forms::TextBox& box, const std::string& text);
   bool ShowsWhatWasWritten(const forms::TextBox& box) const;

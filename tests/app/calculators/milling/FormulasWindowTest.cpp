@@ -73,19 +73,23 @@ TEST_F(FormulasWindowTest, IniValuesInMetricStoresWhatItGetsAndShowsTheResults) 
   EXPECT_FALSE(f->Label1(2).visible());
 }
 
+// Fault mended: the numbers received were shown in other formats than the milling window's (fz with
+// three decimals, a power of 2.0 hp as "2").
 TEST_F(FormulasWindowTest, IniValuesInInchConvertsAndShowsWhatItGotUntilTheFirstRecomputation) {
   Opening o;
-  o.inch = true, o.Dc = 0.787, o.Kr = 15, o.ap = 0.079, o.ae = 0.394, o.fz = 0.0039, o.vc = 656.7, o.vf = 50,
+  o.inch = true, o.Dc = 0.787, o.Kr = 15, o.ap = 0.079, o.ae = 0.394, o.fz = 0.0039, o.vc = 660, o.vf = 50,
   o.Pc = 2, o.Q = 1.5, o.Mc = 3.3, o.hm = 0.0031;
   auto f = open(o);
   const auto& v = f->values();
   EXPECT_DOUBLE_EQ(v.Kr, radians(75)) << "the lead angle 15";
   EXPECT_DOUBLE_EQ(v.Dc, 0.787 * 25.4);
-  EXPECT_DOUBLE_EQ(v.vc, 656.7 / 3.28);
+  EXPECT_DOUBLE_EQ(v.vc, 660 / 3.28);
   EXPECT_DOUBLE_EQ(v.Pc, 2 / 1.341);
   EXPECT_DOUBLE_EQ(v.hm, 0.0031 * 25.4);
-  EXPECT_EQ(f->txtfz.text(), "0.004");
-  EXPECT_EQ(f->txtVc.text(), "656.7");
+  EXPECT_EQ(f->txtfz.text(), "0.0039");
+  EXPECT_EQ(f->txtVc.text(), "660");
+  EXPECT_EQ(f->txtPc.text(), "2.0");
+  EXPECT_EQ(f->lblQ.caption(), "1.5");
   EXPECT_EQ(f->txtVc.toolTipText(), "");
   EXPECT_EQ(f->Frame1(2).toolTipText(), "");
 
