@@ -25,6 +25,13 @@ constexpr int ButtonWidth = 1440;
 constexpr int ButtonsFromRight = ButtonWidth + 60;
 constexpr int PreviewRoomForButtons = ButtonsFromRight + 105;
 
+// The preview fits the page to its width. It opens wide enough for the wider of A4 and Letter
+// (8.5 in, 12240 twips) at about 100 percent with the preview's margins and scroll bar, and a page
+// tall; the view keeps it inside a smaller screen, and the page then fits the narrower preview.
+constexpr int PageWidthInPreview = 12240 + 720;
+constexpr int OpenInnerWidth = PageWidthInPreview + PreviewRoomForButtons;
+constexpr int OpenInnerHeight = 15840;
+
 }  // namespace
 
 frmPrint::frmPrint() : Form("frmPrint") {
@@ -66,6 +73,7 @@ void frmPrint::Open(CalculatorWindow& caller, const std::function<void(frmPrint&
 
 void frmPrint::Form_Load() {
   LocalizeForm(*this);
+  resizeInner(OpenInnerWidth, OpenInnerHeight);
 }
 
 void frmPrint::Form_Resize() {

@@ -78,6 +78,17 @@ TEST_F(frmPrintTest, ResizingKeepsTheButtonsAtTheRightEdge) {
   EXPECT_TRUE(calculator->bNoDefault);
 }
 
+// The preview opens wide enough for a page's width (8.5 in, 12240 twips) beside its buttons, and as
+// tall as a page; the buttons stand at its right edge.
+TEST_F(frmPrintTest, ThePreviewOpensWideEnoughForAWholePageWidth) {
+  preview([&](frmPrint& window) {
+    EXPECT_GE(window.sprPrint.width(), 12240 + 600);
+    EXPECT_GE(window.sprPrint.height(), 15000);
+    EXPECT_EQ(window.cmdPrint.left() + window.cmdPrint.width() + 60, window.scaleWidth());
+    window.cmdClose.click();
+  });
+}
+
 TEST_F(frmPrintTest, SaveAsWritesAWorkbookNamedAfterTheCallersCaption) {
   struct Case {
     const char* name;
