@@ -180,22 +180,27 @@ TEST_F(ProgramHelpTest, EveryCallRaisesTheSameViewerWithTheWindowsBook) {
 // Help -> Contents from one window, then from another, each time after the viewer has settled: each
 // call shows the calling window's book on its first page, whatever book came before.
 TEST_F(ProgramHelpTest, ContentsFromWindowsInTurnShowEachWindowsBook) {
-  struct Call {
-    const char* helpFile;
+  struct Window {
+    const char* name;
+    const char* helpFile;  // made the program's help file when the window loads
     const char* pageHost;
   };
-  const Call calls[] = {{"QuorixT.HLP", "quorix.turning"},    {"QuorixM.HLP", "quorix.milling"},
-                        {"QuorixB.HLP", "quorix.boring"},     {"QuorixM.HLP", "quorix.milling"},
-                        {"QuorixTH.HLP", "quorix.threading"}, {"QuorixT.HLP", "quorix.turning"}};
-  for (const Call& call : calls) {
-    SCOPED_TRACE(call.helpFile);
-    app.setHelpFile(call.helpFile);
-    app.showHelp(*form, forms::HelpCommand::Contents);
+  const Window turning{"frmTurning", "QuorixT.HLP", "quorix.turning"};
+  const Window milling{"frmMilling", "QuorixM.HLP", "quorix.milling"};
+  const Window boring{"frmBoringFine", "QuorixB.HLP", "quorix.boring"};
+  const Window threading{"frmThreading", "QuorixTH.HLP", "quorix.threading"};
+  for (const Window& window : {turning, milling, boring, milling, threading, turning}) {
+    SCOPED_TRACE(window.name);
+    auto shownFrom = app.create<forms::Form>(window.name);
+    shownFrom->load();
+    app.setHelpFile(window.helpFile);
+    app.showHelp(*shownFrom, forms::HelpCommand::Contents);
     ASSERT_EQ(viewers().size(), 1u);
     help::HelpViewer& shown = *viewers().front();
     shown.waitUntilReady();
-    EXPECT_EQ(shown.page().host().toStdString(), call.pageHost);
+    EXPECT_EQ(shown.page().host().toStdString(), window.pageHost);
     EXPECT_EQ(shown.page().fileName().toStdString(), "index.html");
+    shownFrom->unload();
   }
 }
 
