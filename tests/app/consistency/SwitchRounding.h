@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// The rounding a window's in-place unit switch may add: a window opened in inch against the same window
+// calculated metric and switched to inch.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "tests/app/consistency/ShownTexts.h"
+
+namespace consistency {
+
+// A share of a control's value by which two calculations may differ besides the display (0: none).
+using RelativeAllowance = std::function<double(const std::string& key)>;
+
+// One line per control where `switched` differs from `inch` by more than the switch's rounding allows
+// ("" when none does). The switch converts the metric text as shown and rounds it again, so a number
+// may differ by half a display step of each of the three texts, the metric one scaled by the switch's
+// factor (switched / metric), and by `relative` of its value; texts that are no numbers must be equal.
+std::string switchDifferences(const ShownTexts& inch, const ShownTexts& metric, const ShownTexts& switched,
+                              const RelativeAllowance& relative = {});
+
+}  // namespace consistency
