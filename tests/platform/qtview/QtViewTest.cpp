@@ -4,12 +4,14 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -609,6 +611,43 @@ TEST_F(QtTest, TheStatusBarStaysAboveAContainerThatReachesIntoIt) {
   const QImage image = qtview::renderImage(view, *covered);
   const QPoint inBar = bar->mapTo(window, QPoint(bar->width() - 3, 1));
   EXPECT_NE(image.pixelColor(inBar), QColor(255, 0, 0));
+}
+
+// A sizable window designed larger than the screen, that keeps a button at its right edge.
+class OversizedForm : public forms::Form {
+ public:
+  explicit OversizedForm(forms::FormBorderStyle style) : Form("frmOversized") {
+    setBorderStyle(style);
+    setStartUpPosition(forms::StartUpPosition::CenterScreen);
+    resizeInner(60000, 45000);
+  }
+  forms::CommandButton cmdEdge{*this, "cmdEdge"};
+
+ protected:
+  void Form_Resize() override { cmdEdge.move(std::max(0, scaleWidth() - 1500), 120, 1200, 400); }
+};
+
+// A sizable window opens inside the screen, and the form learns the size it got as from a user's
+// resize; a fixed-size window keeps its design.
+TEST_F(QtTest, ASizableWindowLargerThanTheScreenOpensInsideIt) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  auto sizable = app.create<OversizedForm>(forms::FormBorderStyle::Sizable);
+  sizable->show();
+  QCoreApplication::processEvents();
+  qtview::FormWindow* window = view.windowOf(*sizable);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(area.contains(window->geometry()))
+      << window->geometry().width() << "x" << window->geometry().height();
+  EXPECT_LT(sizable->scaleWidth(), 60000);
+  EXPECT_NEAR(sizable->scaleWidth(), 15 * window->width(), 15);
+  EXPECT_EQ(sizable->cmdEdge.left(), sizable->scaleWidth() - 1500);
+  sizable->unload();
+
+  auto fixed = app.create<OversizedForm>(forms::FormBorderStyle::FixedSingle);
+  fixed->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(fixed->scaleWidth(), 60000);
+  EXPECT_EQ(view.windowOf(*fixed)->width(), 4000);
 }
 
 // A container scrolled by a bar whose range runs from a larger Min down to a smaller Max.
