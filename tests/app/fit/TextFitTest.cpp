@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Every look of every window of the program, in each of the twelve languages, shows its texts whole:
 // nothing cut at a control's edge, wrapped into lines its control has no room for, broken inside a word
-// or unit, or drawn over a neighbour, measured in the fonts the Qt view draws with. The windows and
-// their kinds come from the program's registry and the windows themselves.
+// or unit, or drawn over a neighbour, measured in the fonts the Qt view draws with; and its controls
+// whole: none cut by the window, its frame or the status bar (unless a scroll bar moves it into view),
+// none over a frame's border, no caption crossed by one, no grid showing a part of a row. The windows
+// and their kinds come from the program's registry and the windows themselves.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -32,7 +34,7 @@ class EveryWindow : public ::testing::TestWithParam<std::string_view> {
   static void SetUpTestSuite() { sheetpreview::installSheetPreviewView(); }
 };
 
-TEST_P(EveryWindow, ShowsEveryTextWhole) {
+TEST_P(EveryWindow, ShowsEveryTextAndControlWhole) {
   const std::vector<Look> all = looks::ProgramLooks();
   ASSERT_FALSE(all.empty());
   for (const Look& look : all)
@@ -49,13 +51,15 @@ TEST(WindowLooks, TextsAreMeasuredInTheFontsTheProgramShipsWith) {
       << "install fonts-dejavu-extra (scripts/install-deps.sh)";
 }
 
-TEST(WindowLooks, EveryRegisteredWindowInEachOfItsKindsAndUnitSystems) {
+TEST(WindowLooks, EveryRegisteredWindowInEachOfItsKindsUnitSystemsAndStates) {
   const std::vector<Look> all = looks::ProgramLooks();
   std::set<std::string> titles;
   for (const Look& look : all) EXPECT_TRUE(titles.insert(look.title()).second) << look.title() << " twice";
   for (const char* expected :
        {"frmMain", "frmAbout", "frmQRG (every area)", "frmTurning (round inserts, inch)",
-        "frmTurning (profiling, metric)", "frmMainTr (threading, inch)"})
+        "frmTurning (profiling, metric)", "frmMainTr (threading, inch)",
+        "frmDrilling (deep hole, first, metric)", "frmTurning (inserts C, D, S, T, V, W, metric, calculated)",
+        "frmThreading (threading, metric, 8 passes)", "frmThreading (threading, inch, 8 passes)"})
     EXPECT_TRUE(titles.count(expected)) << expected;
   EXPECT_FALSE(titles.count("frmUtskr")) << "the report holder is never shown";
 }
@@ -102,12 +106,12 @@ TEST(FixtureLanguageCheck, AnOverLongTextIsNamedWithWindowControlLanguageAndPixe
   const Misfit& m = found.front();
   EXPECT_EQ(m.look, "frmTurning (inserts C, D, S, T, V, W, metric)");
   EXPECT_EQ(m.language, "CZE");
-  EXPECT_EQ(m.text.control, "lblParam(18)");
-  EXPECT_GT(m.text.pixels, 100);
+  EXPECT_EQ(m.found.control, "lblParam(18)");
+  EXPECT_GT(m.found.pixels, 100);
   EXPECT_NE(m.line().find("frmTurning"), std::string::npos);
   EXPECT_NE(m.line().find("lblParam(18)"), std::string::npos);
   EXPECT_NE(m.line().find(" CZE "), std::string::npos);
-  EXPECT_NE(m.line().find(std::to_string(m.text.pixels) + " px"), std::string::npos) << m.line();
+  EXPECT_NE(m.line().find(std::to_string(m.found.pixels) + " px"), std::string::npos) << m.line();
 }
 
 }  // namespace

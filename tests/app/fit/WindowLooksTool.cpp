@@ -42,7 +42,7 @@ Shot shoot(const Look& look, std::string_view language) {
   QPainter painter(&shot.image);
   painter.setPen(QPen(Qt::red, 2));
   for (const Misfit& m : shot.misfits) {
-    const auto& p = m.text.place;
+    const auto& p = m.found.place;
     if (p.width > 0) painter.drawRect(QRect(p.left, p.top, p.width, p.height).adjusted(-1, -1, 1, 1));
   }
   return shot;
