@@ -51,10 +51,10 @@ void frmBoringFine::designContainer() {
                  {5760, 1920, 5535, 3375}}},
                &picContainer);
   Label1(3).setTag("1256");
-  place(cboWiper, fraFrame(3), 240, 285, 2535, RowHeight);
+  place(cboWiper, fraFrame(3), 240, GradeListTop, 2535, RowHeight);
   cboWiper.setStyle(forms::ComboStyle::DropDownList);
   cboWiper.setEnabled(false);
-  place(cboGrade, fraFrame(3), 2880, 285, 2535, RowHeight);
+  place(cboGrade, fraFrame(3), 2880, GradeListTop, 2535, RowHeight);
   designResultFrames({
       {2, "1048", "Spindle speed (n):", &lbln, ""},
       {18, "1068", "vf:", &lblvf, "mm/min"},
