@@ -31,7 +31,8 @@ void frmBoringFine::designWindow() {
   setWidth(11595 + 2 * 45);
   setHeight(8490);
   Image1.move(120, 0, 9345, 1200);
-  scrWindow.move(11310, 1320, 255, 6195);
+  // Down to the status bar, not under it.
+  scrWindow.move(11310, 1320, 255, 6165);
   scrWindow.setOrientation(forms::Orientation::Vertical);
   scrWindow.setMin(1200);
   scrWindow.setMax(2000);
