@@ -55,7 +55,7 @@ const std::vector<LookState>& AllStates() {
         {Action::PressEnter, "txtd"}}},
       {"frmThreading", {}, "calculated", threadingSteps(std::nullopt)},
       // More passes than the infeed grid shows at once: it scrolls.
-      {"frmThreading", {}, "8 passes", threadingSteps(LookStep{Action::SetText, "txtnap", "8"})},
+      ThreadingPasses(8),
       {"frmPartGroov",
        {},
        "calculated",
@@ -111,7 +111,7 @@ void handOverThread(forms::Form& window, const std::string& thread) {
 }
 
 void take(forms::Form& window, const LookStep& step, bool inch) {
-  const std::string value = inch && step.inch ? step.inch : step.metric;
+  const std::string value = inch && !step.inch.empty() ? step.inch : step.metric;
   switch (step.action) {
     case Action::Thread:
       return handOverThread(window, value);
@@ -127,6 +127,11 @@ void take(forms::Form& window, const LookStep& step, bool inch) {
 }
 
 }  // namespace
+
+LookState ThreadingPasses(int passes) {
+  const std::string count = std::to_string(passes);
+  return {"frmThreading", {}, count + " passes", threadingSteps(LookStep{Action::SetText, "txtnap", count})};
+}
 
 std::vector<const LookState*> StatesOf(std::string_view window) {
   std::vector<const LookState*> found;

@@ -21,9 +21,9 @@ struct LookStep {
   // choice window makes and no control of the calculator does.
   enum class Action { Thread, Choose, SetText, PressEnter, Click };
   Action action;
-  const char* control;
-  const char* metric = "";     // a list's entry ("#0" for the first), a box's text
-  const char* inch = nullptr;  // when it differs from the metric value
+  std::string control;
+  std::string metric;  // a list's entry ("#0" for the first), a box's text
+  std::string inch;    // when it differs from the metric value
 };
 
 struct LookState {
@@ -32,6 +32,10 @@ struct LookState {
   std::string name;                // "calculated", "8 passes"
   std::vector<LookStep> steps;
 };
+
+// The threading window after a calculation of an ISO metric thread with a single-point insert in
+// `passes` passes.
+LookState ThreadingPasses(int passes);
 
 // The states of a registered window, in the order a user meets them.
 std::vector<const LookState*> StatesOf(std::string_view window);

@@ -114,4 +114,38 @@ TEST(FixtureLanguageCheck, AnOverLongTextIsNamedWithWindowControlLanguageAndPixe
   EXPECT_NE(m.line().find(std::to_string(m.found.pixels) + " px"), std::string::npos) << m.line();
 }
 
+// The numbers of passes that the stored infeed tables propose.
+std::vector<int> storedPassCounts() {
+  std::vector<int> counts;
+  sqlite3* db = nullptr;
+  const fs::path file = looks::ProgramLanguageDatabase().parent_path() / "Calculate.db";
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, "SELECT DISTINCT infeeds FROM rwkl_vRec_Infeeds ORDER BY infeeds", -1, &statement,
+                     nullptr);
+  while (sqlite3_step(statement) == SQLITE_ROW) counts.push_back(sqlite3_column_int(statement, 0));
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return counts;
+}
+
+// However many passes a stored table proposes, the threading window's infeed table shows whole rows:
+// all of them, or as many as it holds, scrolling by whole rows.
+TEST(ThreadingLooks, TheInfeedTableShowsWholeRowsForEveryStoredPassCount) {
+  sheetpreview::installSheetPreviewView();
+  const std::vector<Look> all = looks::ProgramLooks();
+  const Look* threading = lookOf(all, "frmThreading (threading, metric)");
+  ASSERT_TRUE(threading);
+  const std::vector<int> counts = storedPassCounts();
+  ASSERT_GE(counts.size(), 10u);
+  // A 1.5 mm thread takes five passes at least: the fewer fit the table the more easily.
+  for (int passes : std::set<int>(counts.begin(), counts.end())) {
+    if (passes < 5) continue;
+    const looks::LookState state = looks::ThreadingPasses(passes);
+    Look look = *threading;
+    look.state = &state;
+    for (const Misfit& misfit : looks::CheckLook(look, "ENG")) ADD_FAILURE() << misfit.line();
+  }
+}
+
 }  // namespace
