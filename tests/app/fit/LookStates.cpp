@@ -140,8 +140,14 @@ std::vector<const LookState*> StatesOf(std::string_view window) {
   return found;
 }
 
+void HandOver(forms::Form& window, const LookState& state) {
+  for (const LookStep& step : state.steps)
+    if (step.action == Action::Thread) take(window, step, false);
+}
+
 void BringInto(forms::Form& window, const LookState& state, bool inch) {
-  for (const LookStep& step : state.steps) take(window, step, inch);
+  for (const LookStep& step : state.steps)
+    if (step.action != Action::Thread) take(window, step, inch);
 }
 
 }  // namespace looks

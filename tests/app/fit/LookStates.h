@@ -40,7 +40,9 @@ LookState ThreadingPasses(int passes);
 // The states of a registered window, in the order a user meets them.
 std::vector<const LookState*> StatesOf(std::string_view window);
 
-// Takes the steps on the loaded window; throws what the window raises.
+// The opener's steps (a thread), on the loaded window before it is first shown.
+void HandOver(forms::Form& window, const LookState& state);
+// The user's steps on the shown window; throws what the window raises.
 void BringInto(forms::Form& window, const LookState& state, bool inch);
 
 }  // namespace looks

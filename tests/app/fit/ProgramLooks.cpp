@@ -91,6 +91,12 @@ OpenedLook::OpenedLook(const Look& look, std::string_view language, const fs::pa
   try {
     window_ = CreateWindow(look.window);
     if (auto* designed = dynamic_cast<DesignKinds*>(window_.get())) {
+      if (look.state) {
+        // The opener hands its choices over between the window's load and its first showing.
+        gsArea = look.kind.area;
+        window_->load();
+        if (window_->isLoaded()) HandOver(*window_, *look.state);
+      }
       designed->ShowKind(look.kind, look.inch);
       if (look.state && window_->isLoaded()) BringInto(*window_, *look.state, look.inch);
     } else {
