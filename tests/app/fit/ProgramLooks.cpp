@@ -39,20 +39,8 @@ bool SeenIn(const LookState& state, const DesignKind& kind, const DesignKind& fi
   return std::find(state.kinds.begin(), state.kinds.end(), kind.name) != state.kinds.end();
 }
 
-}  // namespace
-
-std::string Look::title() const {
-  std::string details = kind.name;
-  if (unitSystems) details += std::string(details.empty() ? "" : ", ") + (inch ? "inch" : "metric");
-  if (state) details += std::string(details.empty() ? "" : ", ") + state->name;
-  return details.empty() ? window : window + " (" + details + ")";
-}
-
-fs::path ProgramLanguageDatabase() {
-  return ProgramFolder / "Lang.db";
-}
-
-std::vector<Look> ProgramLooks() {
+// The looks of every registered window, and with `withStates` those of its states.
+std::vector<Look> Looks(bool withStates) {
   RegisterProgramWindows();
   // The windows' constructors create their controls in the current application; a window may take
   // its kinds from the program's databases.
@@ -73,6 +61,7 @@ std::vector<Look> ProgramLooks() {
       looks.push_back({name, kind, designed->HasUnitSystems(), false});
       if (designed->HasUnitSystems()) looks.push_back({name, kind, true, true});
     }
+    if (!withStates) continue;
     for (const LookState* state : StatesOf(name))
       for (const DesignKind& kind : kinds) {
         if (!SeenIn(*state, kind, kinds.front())) continue;
@@ -82,6 +71,27 @@ std::vector<Look> ProgramLooks() {
   }
   ResetModuleState();
   return looks;
+}
+
+}  // namespace
+
+std::string Look::title() const {
+  std::string details = kind.name;
+  if (unitSystems) details += std::string(details.empty() ? "" : ", ") + (inch ? "inch" : "metric");
+  if (state) details += std::string(details.empty() ? "" : ", ") + state->name;
+  return details.empty() ? window : window + " (" + details + ")";
+}
+
+fs::path ProgramLanguageDatabase() {
+  return ProgramFolder / "Lang.db";
+}
+
+std::vector<Look> ProgramLooks() {
+  return Looks(false);
+}
+
+std::vector<Look> ProgramLooksAndStates() {
+  return Looks(true);
 }
 
 OpenedLook::OpenedLook(const Look& look, std::string_view language, const fs::path& languageDatabase) {

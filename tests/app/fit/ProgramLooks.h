@@ -30,9 +30,11 @@ struct Look {
   std::string title() const;
 };
 
-// Registers the program's windows as COMQuorix does, and lists the looks of each window, in the
-// registry's order.
+// Registers the program's windows as COMQuorix does, and lists the looks of each window as its opener
+// leaves it, in the registry's order.
 std::vector<Look> ProgramLooks();
+// The same, each window followed by its looks in the states of LookStates.
+std::vector<Look> ProgramLooksAndStates();
 
 // The language database the program ships.
 std::filesystem::path ProgramLanguageDatabase();

@@ -35,7 +35,7 @@ class EveryWindow : public ::testing::TestWithParam<std::string_view> {
 };
 
 TEST_P(EveryWindow, ShowsEveryTextAndControlWhole) {
-  const std::vector<Look> all = looks::ProgramLooks();
+  const std::vector<Look> all = looks::ProgramLooksAndStates();
   ASSERT_FALSE(all.empty());
   for (const Look& look : all)
     for (const Misfit& misfit : looks::CheckLook(look, GetParam())) ADD_FAILURE() << misfit.line();
@@ -52,7 +52,7 @@ TEST(WindowLooks, TextsAreMeasuredInTheFontsTheProgramShipsWith) {
 }
 
 TEST(WindowLooks, EveryRegisteredWindowInEachOfItsKindsUnitSystemsAndStates) {
-  const std::vector<Look> all = looks::ProgramLooks();
+  const std::vector<Look> all = looks::ProgramLooksAndStates();
   std::set<std::string> titles;
   for (const Look& look : all) EXPECT_TRUE(titles.insert(look.title()).second) << look.title() << " twice";
   for (const char* expected :
@@ -95,7 +95,7 @@ const Look* lookOf(const std::vector<Look>& all, const std::string& title) {
 
 TEST(FixtureLanguageCheck, AnOverLongTextIsNamedWithWindowControlLanguageAndPixels) {
   sheetpreview::installSheetPreviewView();
-  const std::vector<Look> all = looks::ProgramLooks();
+  const std::vector<Look> all = looks::ProgramLooksAndStates();
   const Look* turning = lookOf(all, "frmTurning (inserts C, D, S, T, V, W, metric)");
   ASSERT_TRUE(turning);
   // "Max RPM:" over the highest-speed box, made a whole sentence long.
@@ -133,7 +133,7 @@ std::vector<int> storedPassCounts() {
 // all of them, or as many as it holds, scrolling by whole rows.
 TEST(ThreadingLooks, TheInfeedTableShowsWholeRowsForEveryStoredPassCount) {
   sheetpreview::installSheetPreviewView();
-  const std::vector<Look> all = looks::ProgramLooks();
+  const std::vector<Look> all = looks::ProgramLooksAndStates();
   const Look* threading = lookOf(all, "frmThreading (threading, metric)");
   ASSERT_TRUE(threading);
   const std::vector<int> counts = storedPassCounts();
