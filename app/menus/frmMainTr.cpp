@@ -23,7 +23,7 @@ using namespace menudesign;
 
 namespace {
 
-constexpr int ClientWidth = 8880;
+constexpr int ClientWidth = 9000;  // the banner's width
 constexpr int ClientHeight = 6840;
 // The two panels side by side. The right-hand one is wider than the left so that an inch range and
 // its typical value stand on one line beside the longest area name.
@@ -163,7 +163,7 @@ void frmMainTr::designButtons() {
   Label2.setCaption("Metric/Inch ");
   Label2.setTag("1044");
   Label2.setBackStyle(forms::BackStyle::Transparent);
-  Label2.move(120, 90, 2400, 225);
+  Label2.move(120, UnitCaptionTop, 2400, 225);
   designOption(optMetric(0), units, "Metric", "1045", {120, 375, 1200, 255});
   designOption(optMetric(1), units, "Inch", "1046", {1440, 375, 1095, 255});
   cmdFormelC.setCaption("Recommended turning data");

@@ -31,7 +31,8 @@ void frmBoringFine::designWindow() {
   setWidth(11595 + 2 * 45);
   setHeight(8490);
   Image1.move(120, 0, 9345, 1200);
-  scrWindow.move(11310, 1320, 255, 6195);
+  // Down to the status bar, not under it.
+  scrWindow.move(11310, 1320, 255, 6165);
   scrWindow.setOrientation(forms::Orientation::Vertical);
   scrWindow.setMin(1200);
   scrWindow.setMax(2000);
@@ -51,10 +52,10 @@ void frmBoringFine::designContainer() {
                  {5760, 1920, 5535, 3375}}},
                &picContainer);
   Label1(3).setTag("1256");
-  place(cboWiper, fraFrame(3), 240, 285, 2535, RowHeight);
+  place(cboWiper, fraFrame(3), 240, GradeListTop, 2535, RowHeight);
   cboWiper.setStyle(forms::ComboStyle::DropDownList);
   cboWiper.setEnabled(false);
-  place(cboGrade, fraFrame(3), 2880, 285, 2535, RowHeight);
+  place(cboGrade, fraFrame(3), 2880, GradeListTop, 2535, RowHeight);
   designResultFrames({
       {2, "1048", "Spindle speed (n):", &lbln, ""},
       {18, "1068", "vf:", &lblvf, "mm/min"},

@@ -22,7 +22,7 @@ void frmBoringRough::designWindow() {
                  {120, 3120, 5535, 615},
                  {5760, 2760, 5535, 3735}}},
                nullptr);
-  place(cboGrade, fraFrame(3), 240, 285, 2535, RowHeight);
+  place(cboGrade, fraFrame(3), 240, GradeListTop, 2535, RowHeight);
   designResultFrames({
       {2, "1048", "Spindle speed (n):", &lbln, ""},
       {18, "1068", "vf:", &lblvf, "mm/min"},

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -575,7 +576,9 @@ TEST_F(QtViewTest, AnAutoSizedLabelOfSeveralLinesShowsEveryLine) {
   const forms::TextExtent widest = qtServices.textExtent(font, "Kc1 = 1500 N/mm2");
   const forms::TextExtent block = qtServices.textExtent(font, "mc = 0.25\r\nKc1 = 1500 N/mm2\nhex");
   EXPECT_EQ(block.width, widest.width);
-  EXPECT_EQ(block.height, 3 * widest.height);
+  // Each further line adds a line's height; the accent room above the first is there once.
+  const int line = qtServices.textExtent(font, "a\nb").height - qtServices.textExtent(font, "a").height;
+  EXPECT_EQ(block.height, widest.height + 2 * line);
   form->lblfn.setAutoSize(true);
   form->lblfn.setCaption("Avc = 1.12\r\nBvc = -0.021  mc = 0.25\r\nhex = 0.21 mm\r\nKr = 45 deg");
   auto* label = widget<QLabel>(form->lblfn);
@@ -648,6 +651,48 @@ TEST_F(QtTest, ASizableWindowLargerThanTheScreenOpensInsideIt) {
   QCoreApplication::processEvents();
   EXPECT_EQ(fixed->scaleWidth(), 60000);
   EXPECT_EQ(view.windowOf(*fixed)->width(), 4000);
+}
+
+// A caption row as the calculators place one: a label one text line tall on a white window.
+class CaptionForm : public forms::Form {
+ public:
+  CaptionForm() : Form("frmCaption") {
+    setWidth(6000);
+    setHeight(2000);
+    setBackColor(forms::colors::White);
+    lblCaption.move(120, 120, 4500, 255);
+    lblCaption.setBackColor(forms::colors::White);
+  }
+  forms::Label lblCaption{*this, "lblCaption"};
+};
+
+// The ink on a white image: how much darker than white its pixels are, added up.
+int inkOf(const QImage& image) {
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ink += 255 - qGray(image.pixel(x, y));
+  return ink;
+}
+
+// The accents of capitals stand above the font's ascent, where the label's edge would cut them off.
+TEST_F(QtTest, ALabelDrawsTheAccentsOfItsCapitalsWhole) {
+  auto form = app.create<CaptionForm>();
+  form->show();
+  auto* label = qobject_cast<QLabel*>(view.windowOf(*form)->widgetOf(&form->lblCaption));
+  ASSERT_NE(label, nullptr);
+  for (const char* caption : {"\u0158ezn\u00E1 rychlost (Vc):", "\u00D6l mit EP-Zus\u00E4tzen",
+                              "\u00C1ngulo de h\u00E9lice:", "Cutting speed (Vc):"}) {
+    SCOPED_TRACE(caption);
+    form->lblCaption.setCaption(caption);
+    QImage whole(label->width(), label->height() + 20, QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    QPainter painter(&whole);
+    painter.setFont(label->font());
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(0, 10 + label->fontMetrics().ascent()), QString::fromUtf8(caption));
+    painter.end();
+    EXPECT_EQ(inkOf(label->grab().toImage()), inkOf(whole));
+  }
 }
 
 // A container scrolled by a bar whose range runs from a larger Min down to a smaller Max.
