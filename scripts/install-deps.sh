@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsqlite3-dev sqlite3 libxlsxwriter-dev libgtest-dev googletest libbenchmark-dev
-  qt6-base-dev libgl-dev libgif-dev libfontconfig-dev libxcb1-dev
+  qt6-base-dev libgl-dev libgif-dev libfontconfig-dev libxcb1-dev qt6-translations-l10n
   libqt6help6 libqt6sql6-sqlite qt6-tools-dev qt6-documentation-tools
   dbus dbus-x11 libdbus-1-dev xvfb xauth xdg-utils
   fonts-dejavu-core fonts-dejavu-extra

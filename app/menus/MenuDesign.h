@@ -17,6 +17,9 @@ class OptionButton;
 namespace menudesign {
 
 inline constexpr forms::Color PanelColor = forms::rgb(240, 240, 240);
+// The "Metric/Inch " caption in its unit frame: below the frame's top border, which stands half a
+// text line down, with room for the accents of capitals ("Métrique").
+inline constexpr int UnitCaptionTop = 120;
 
 void designPanel(forms::Frame& frame, forms::Rect place, bool visible = true);
 // The band across the top of `frame` (its whole width, or `width`), white bold text on grey.

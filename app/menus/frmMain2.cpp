@@ -106,13 +106,15 @@ void frmMain2::designButtons() {
   Label2.setCaption("Metric/Inch ");
   Label2.setTag("1044");
   Label2.setBackStyle(forms::BackStyle::Transparent);
-  Label2.move(120, 60, 2400, 225);
+  // The caption stands under the frame's top border, accents and all; the options below it end above
+  // the bottom border.
+  Label2.move(120, UnitCaptionTop, 2400, 225);
   for (int i = 0; i <= 1; ++i) {
     optMetric(i).setContainer(units);
     optMetric(i).setBackColor(PanelColor);
   }
-  optMetric(0).move(120, 315, 1200, 255);
-  optMetric(1).move(1440, 315, 1095, 255);
+  optMetric(0).move(120, 330, 1200, 255);
+  optMetric(1).move(1440, 330, 1095, 255);
   cmdCalc.setCaption("Recommended milling data");
   cmdCalc.setTag("1085");
   cmdCalc.setDefault(true);

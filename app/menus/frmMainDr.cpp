@@ -154,7 +154,7 @@ void frmMainDr::designUnitsAndButtons() {
   Label2(1).setCaption("Metric/Inch ");
   Label2(1).setTag("1044");
   Label2(1).setBackStyle(forms::BackStyle::Transparent);
-  Label2(1).move(120, 90, 2400, 225);
+  Label2(1).move(120, UnitCaptionTop, 2400, 225);
   designOption(optMetric(0), units, "Metric", "1045", {120, 375, 1200, OptionHeight});
   designOption(optMetric(1), units, "Inch", "1046", {1440, 375, 1095, OptionHeight});
   cmdCalc.setCaption("Recommended drilling data");

@@ -23,7 +23,7 @@ using namespace menudesign;
 
 namespace {
 
-constexpr int ClientWidth = 8880;
+constexpr int ClientWidth = 9000;  // the banner's width
 constexpr int ClientHeight = 6840;
 // The two panels side by side. The right-hand one is wider than the left so that an inch range and
 // its typical value stand on one line beside the longest area name.
@@ -163,7 +163,7 @@ void frmMainTr::designButtons() {
   Label2.setCaption("Metric/Inch ");
   Label2.setTag("1044");
   Label2.setBackStyle(forms::BackStyle::Transparent);
-  Label2.move(120, 90, 2400, 225);
+  Label2.move(120, UnitCaptionTop, 2400, 225);
   designOption(optMetric(0), units, "Metric", "1045", {120, 375, 1200, 255});
   designOption(optMetric(1), units, "Inch", "1046", {1440, 375, 1095, 255});
   cmdFormelC.setCaption("Recommended turning data");
@@ -178,7 +178,7 @@ void frmMainTr::wireEvents() {
   optGT.Click = [this](int index) { ShowTurningAreas(index); };
   optPG1.Click = [this] { ShowApplications(); };
   optThreading.Click = [this] { LoadThreadProfiles(); };
-  fgType.Click = [this] { ChooseThreadProfile(); };
+  fgType.Click = [this] { LoadThreadPitches(); };
   cboPitch.Click = [this] { LoadThreadDirections(); };
   optMetric.Click = [this](int index) { SetTurningUnitLabels(index); };
   cmdFormelC.Click = [this] { OpenTurningCalculator(); };
@@ -219,6 +219,7 @@ void frmMainTr::RestoreChoices() {
       break;  // the window never writes another value: no kind of work is selected
   }
   optArea(ReadIndex("Area")).setValue(true);
+  KeepAreaShown();
   optPG(ReadIndex("TurnApp")).setValue(true);
 }
 
@@ -265,10 +266,17 @@ void frmMainTr::ShowTurningAreas(int index) {
   ShowChoiceFrame(1);
   const bool roundInserts = index == 1;
   SetAreaRanges(!optMetric(0).value(), roundInserts);
-  // The sixth area exists for inserts C, D, S, T, V, W only; its selection is left as it is.
+  // The sixth area exists for inserts C, D, S, T, V, W only.
   optArea(5).setVisible(!roundInserts);
   Label8(5).setVisible(!roundInserts);
   Label8(11).setVisible(!roundInserts);
+  KeepAreaShown();
+}
+
+// A hidden area that stayed chosen would show no area as chosen and hand over a code of none: the
+// choice moves to the last area shown.
+void frmMainTr::KeepAreaShown() {
+  if (!optArea(5).visible() && optArea(5).value()) optArea(4).setValue(true);
 }
 
 void frmMainTr::ShowApplications() {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/forms/CommonDialog.h"
 
+#include <filesystem>
+#include <string_view>
+
 #include "platform/automation/AutomationError.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
@@ -68,13 +71,38 @@ void CommonDialog::showFileDialog(bool save) {
                             s_.initDir,
                             s_.defaultExt,
                             &form()};
-  std::optional<std::string> chosen = a.services().fileDialog(request);
-  a.continueEndIfEnded();
-  if (!chosen) {
-    cancelled();
+  for (;;) {
+    std::optional<std::string> chosen = a.services().fileDialog(request);
+    a.continueEndIfEnded();
+    if (!chosen) {
+      cancelled();
+      return;
+    }
+    std::string file = save ? withDefaultExtension(*chosen) : *chosen;
+    if (save && (s_.flags & cdl::OverwritePrompt) && !replaceConfirmed(file)) {
+      request.fileName = std::move(file);
+      continue;
+    }
+    s_.fileName = std::move(file);
     return;
   }
-  s_.fileName = *chosen;
+}
+
+std::string CommonDialog::withDefaultExtension(const std::string& file) const {
+  std::string_view extension = s_.defaultExt;
+  if (!extension.empty() && extension.front() == '.') extension.remove_prefix(1);
+  if (extension.empty() || !std::filesystem::path(file).extension().empty()) return file;
+  return file + "." + std::string(extension);
+}
+
+// True when the file does not exist yet or the user agreed to replace it.
+bool CommonDialog::replaceConfirmed(const std::string& file) {
+  std::error_code error;
+  const std::filesystem::path path(file);
+  if (!std::filesystem::exists(path, error) || std::filesystem::is_directory(path, error)) return true;
+  const std::string prompt = path.filename().string() + " already exists.\nDo you want to replace it?";
+  return app().msgBox(prompt, msgbox::YesNo | msgbox::Exclamation | msgbox::DefaultButton2, s_.dialogTitle) ==
+         MsgResult::Yes;
 }
 
 void CommonDialog::showPrinter() {

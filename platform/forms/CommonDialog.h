@@ -7,6 +7,12 @@
 
 namespace forms {
 
+// Flags of the file dialogs.
+namespace cdl {
+// Save asks before it takes a file that exists; "No" brings the dialog back.
+inline constexpr int OverwritePrompt = 0x2;
+}  // namespace cdl
+
 struct CommonDialogState {
   std::string dialogTitle;
   std::string filter;
@@ -33,6 +39,7 @@ class CommonDialog : public Designed<Control, CommonDialogState> {
   void setFileName(std::string fileName);
   const std::string& initDir() const;
   void setInitDir(std::string dir);
+  // Without its dot ("rtf"): Save adds it to a chosen name that has no extension.
   const std::string& defaultExt() const;
   void setDefaultExt(std::string ext);
   int flags() const;
@@ -49,6 +56,8 @@ class CommonDialog : public Designed<Control, CommonDialogState> {
 
  private:
   void showFileDialog(bool save);
+  std::string withDefaultExtension(const std::string& file) const;
+  bool replaceConfirmed(const std::string& file);
   void cancelled();
 };
 

@@ -54,17 +54,17 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   browser_ = new HelpBrowser(*engine_, this);
   tabs_ = new QTabWidget(this);
-  tabs_->addTab(designContentsTab(), tr("Contents"));
-  tabs_->addTab(designIndexTab(), tr("Index"));
+  tabs_->addTab(designContentsTab(), QString());
+  tabs_->addTab(designIndexTab(), QString());
 
   auto* toolbar = new QToolBar(this);
-  QAction* back = toolbar->addAction(tr("Back"), browser_, &QTextBrowser::backward);
-  QAction* forward = toolbar->addAction(tr("Forward"), browser_, &QTextBrowser::forward);
-  back->setEnabled(false);
-  forward->setEnabled(false);
-  connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
-  connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-  toolbar->addAction(tr("Contents page"), this, [this] {
+  back_ = toolbar->addAction(QString(), browser_, &QTextBrowser::backward);
+  forward_ = toolbar->addAction(QString(), browser_, &QTextBrowser::forward);
+  back_->setEnabled(false);
+  forward_->setEnabled(false);
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+  home_ = toolbar->addAction(QString(), this, [this] {
     firstPagePending_ = true;
     contentsReady();
   });
@@ -83,7 +83,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   // The help window never keeps the program alive on its own.
   setAttribute(Qt::WA_QuitOnClose, false);
-  setWindowTitle(tr("Help"));
+  showTexts();
   resize(StartWidth, StartHeight);
 
   connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, &HelpViewer::contentsReady);
@@ -105,13 +105,13 @@ QWidget* HelpViewer::designContentsTab() {
 QWidget* HelpViewer::designIndexTab() {
   auto* tab = new QWidget(this);
   auto* layout = new QVBoxLayout(tab);
-  auto* label = new QLabel(tr("&Type the first letters of the word you are looking for:"), tab);
-  label->setWordWrap(true);
+  lookFor_ = new QLabel(tab);
+  lookFor_->setWordWrap(true);
   search_ = new QLineEdit(tab);
   search_->setClearButtonEnabled(true);
-  label->setBuddy(search_);
+  lookFor_->setBuddy(search_);
   QHelpIndexWidget* index = engine_->indexWidget();
-  layout->addWidget(label);
+  layout->addWidget(lookFor_);
   layout->addWidget(search_);
   layout->addWidget(index);
   connect(search_, &QLineEdit::textChanged, index,
@@ -134,6 +134,23 @@ bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void HelpViewer::setLanguage(std::string_view language) {
+  if (language == language_) return;
+  language_ = std::string(language);
+  texts_ = ViewerTexts(language);
+  showTexts();
+}
+
+void HelpViewer::showTexts() {
+  tabs_->setTabText(0, texts_(ViewerText::Contents));
+  tabs_->setTabText(1, texts_(ViewerText::Index));
+  back_->setText(texts_(ViewerText::Back));
+  forward_->setText(texts_(ViewerText::Forward));
+  home_->setText(texts_(ViewerText::Home));
+  lookFor_->setText(texts_(ViewerText::LookFor));
+  setWindowTitle(bookTitle_.isEmpty() ? texts_(ViewerText::Help) : bookTitle_);
 }
 
 void HelpViewer::showContents(const std::filesystem::path& book) {
@@ -161,19 +178,18 @@ void HelpViewer::openBook(const std::filesystem::path& book) {
   if (!std::filesystem::is_regular_file(book, ec))
     raiseFor(book, automation::err::FileNotFound, "was not found.");
   registerBooksBeside(book);
-  registerBook(book);
-  const QCompressedHelpInfo info = QCompressedHelpInfo::fromCompressedHelpFile(q(book));
-  showBookOf(info.component());
+  showBookOf(registerBook(book));
 }
 
-void HelpViewer::registerBook(const std::filesystem::path& book) {
+QString HelpViewer::registerBook(const std::filesystem::path& book) {
   const QString file = q(book);
   const QString ns = QHelpEngineCore::namespaceName(file);
   if (ns.isEmpty())
     raiseFor(book, automation::err::PathFileAccess, "cannot be read: it is no compiled help book.");
-  if (engine_->registeredDocumentations().contains(ns)) return;
+  if (engine_->registeredDocumentations().contains(ns)) return ns;
   if (!engine_->registerDocumentation(file))
     raiseFor(book, automation::err::PathFileAccess, "cannot be read: " + engine_->error().toStdString());
+  return ns;
 }
 
 // The other books of the folder, so that a link from one book into another finds its page. A
@@ -190,21 +206,32 @@ void HelpViewer::registerBooksBeside(const std::filesystem::path& book) {
 }
 
 // Contents and index show one book: its component (the virtual folder of its project).
-void HelpViewer::showBookOf(const QString& component) {
+void HelpViewer::showBookOf(const QString& ns) {
+  const QString file = engine_->documentationFileName(ns);
+  if (file.isEmpty()) return;
+  const QString component = QCompressedHelpInfo::fromCompressedHelpFile(file).component();
   if (component.isEmpty() || component == component_) return;
   component_ = component;
+  namespace_ = ns;
   QHelpFilterData data;
   data.setComponents({component});
   engine_->filterEngine()->setFilterData(component, data);
   engine_->filterEngine()->setActiveFilter(component);
 }
 
-void HelpViewer::contentsReady() {
+// The engine rebuilds the contents for a new book a moment after it is chosen (from its event loop);
+// until then the model still holds the previous book.
+QHelpContentItem* HelpViewer::contentsOfTheBook() const {
   QHelpContentModel* model = engine_->contentModel();
-  if (model->isCreatingContents() || model->rowCount() == 0) return;
-  const QModelIndex root = model->index(0, 0);
-  QHelpContentItem* book = model->contentItemAt(root);
+  if (model->isCreatingContents() || model->rowCount() == 0) return nullptr;
+  QHelpContentItem* book = model->contentItemAt(model->index(0, 0));
+  return book && book->url().host() == namespace_ ? book : nullptr;
+}
+
+void HelpViewer::contentsReady() {
+  QHelpContentItem* book = contentsOfTheBook();
   if (!book) return;
+  const QModelIndex root = engine_->contentModel()->index(0, 0);
   bookTitle_ = book->title();
   setWindowTitle(bookTitle_);
   engine_->contentWidget()->expand(root);
@@ -219,7 +246,7 @@ void HelpViewer::openKeyword(const QList<QHelpLink>& pages, const QString& keywo
     browser_->setSource(pages.front().url);
     return;
   }
-  TopicChooser chooser(this, keyword, pages);
+  TopicChooser chooser(this, texts_, keyword, pages);
   if (chooser.exec() == QDialog::Accepted && chooser.chosen().isValid())
     browser_->setSource(chooser.chosen());
 }
@@ -228,8 +255,7 @@ void HelpViewer::openKeyword(const QList<QHelpLink>& pages, const QString& keywo
 void HelpViewer::pageShown(const QUrl& url) {
   const QString ns = url.host();
   if (ns.isEmpty()) return;
-  const QString file = engine_->documentationFileName(ns);
-  if (!file.isEmpty()) showBookOf(QCompressedHelpInfo::fromCompressedHelpFile(file).component());
+  showBookOf(ns);
   if (const QModelIndex at = engine_->contentWidget()->indexOf(url); at.isValid())
     engine_->contentWidget()->setCurrentIndex(at);
 }
@@ -259,7 +285,7 @@ bool HelpViewer::indexShown() const {
 void HelpViewer::waitUntilReady() {
   const QDeadlineTimer deadline(ReadyTimeoutMilliseconds);
   auto busy = [this] {
-    return engine_->contentModel()->isCreatingContents() || engine_->indexModel()->isCreatingIndex();
+    return !contentsOfTheBook() || firstPagePending_ || engine_->indexModel()->isCreatingIndex();
   };
   do {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);

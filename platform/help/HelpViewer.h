@@ -10,8 +10,15 @@
 #include <QUrl>
 #include <QWidget>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
+#include "platform/help/ViewerTexts.h"
+
+class QAction;
+class QHelpContentItem;
 class QHelpEngine;
+class QLabel;
 class QLineEdit;
 class QTabWidget;
 
@@ -24,6 +31,9 @@ class HelpViewer : public QWidget {
  public:
   explicit HelpViewer(QWidget* parent = nullptr);
   ~HelpViewer() override;
+
+  // The viewer's own texts in the program's language ("GER"), where Qt's translations have them.
+  void setLanguage(std::string_view language);
 
   // Shows `book` (a compiled .qch) on its first page, with its contents beside it. Raises
   // automation::AutomationError 53 when the book is missing and 75 when it cannot be read.
@@ -46,11 +56,13 @@ class HelpViewer : public QWidget {
 
  private:
   QWidget* designContentsTab();
+  void showTexts();
   QWidget* designIndexTab();
   void openBook(const std::filesystem::path& book);
-  void registerBook(const std::filesystem::path& book);
+  QString registerBook(const std::filesystem::path& book);  // its namespace
   void registerBooksBeside(const std::filesystem::path& book);
-  void showBookOf(const QString& component);
+  void showBookOf(const QString& ns);
+  QHelpContentItem* contentsOfTheBook() const;
   void contentsReady();
   void openKeyword(const QList<QHelpLink>& pages, const QString& keyword);
   void pageShown(const QUrl& url);
@@ -60,9 +72,16 @@ class HelpViewer : public QWidget {
   QHelpEngine* engine_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   QLineEdit* search_ = nullptr;
+  QLabel* lookFor_ = nullptr;
+  QAction* back_ = nullptr;
+  QAction* forward_ = nullptr;
+  QAction* home_ = nullptr;
   HelpBrowser* browser_ = nullptr;
   QString component_;  // the book shown: its virtual folder
+  QString namespace_;  // and its namespace, the host of its pages' addresses
   QString bookTitle_;
+  std::string language_;
+  ViewerTexts texts_;
   bool firstPagePending_ = false;
 };
 

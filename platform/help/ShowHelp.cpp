@@ -28,6 +28,7 @@ HelpViewer& theViewer() {
 
 void showHelpRequest(HelpViewer& viewer, const forms::HelpRequest& request) {
   const std::filesystem::path book = bookInLanguage(request.file, request.language);
+  viewer.setLanguage(request.language);
   if (request.command == forms::HelpCommand::PartialKey)
     viewer.showIndex(book, QString::fromStdString(request.key));
   else

@@ -9,7 +9,8 @@ namespace help {
 class HelpViewer;
 
 // Carries out one help request in `viewer`: the contents for HelpCommand::Contents, the keyword index
-// for a keyword search; the book in the request's language where a translation exists.
+// for a keyword search; the book in the request's language where a translation exists, and the
+// viewer's own controls in that language.
 void showHelpRequest(HelpViewer& viewer, const forms::HelpRequest& request);
 
 }  // namespace help

@@ -11,10 +11,13 @@ class QListWidget;
 
 namespace help {
 
+class ViewerTexts;
+
 class TopicChooser : public QDialog {
   Q_OBJECT
  public:
-  TopicChooser(QWidget* parent, const QString& keyword, const QList<QHelpLink>& topics);
+  TopicChooser(QWidget* parent, const ViewerTexts& texts, const QString& keyword,
+               const QList<QHelpLink>& topics);
 
   // The chosen page; empty when the user cancelled.
   QUrl chosen() const;

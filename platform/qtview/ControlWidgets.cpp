@@ -40,6 +40,7 @@
 #include "platform/qtview/GridWidget.h"
 #include "platform/qtview/LineWidget.h"
 #include "platform/qtview/Look.h"
+#include "platform/qtview/OptionButtonAccessible.h"
 #include "platform/qtview/PicturePreparation.h"
 #include "platform/qtview/StatusBarWidget.h"
 
@@ -169,12 +170,21 @@ void applyButtonPicture(const forms::Picture& picture, QPushButton& button, cons
   if (!pixmap.isNull()) button.setIconSize(pixmap.size());
 }
 
+// A frameless label keeps the accent room of its first line above it (Look.h); a framed one has its
+// frame and indent there.
+void keepAccentRoom(QLabel& label) {
+  const QString first = label.text().section(QLatin1Char('\n'), 0, 0);
+  const int top = label.frameStyle() == QFrame::NoFrame ? accentRoom(label.font(), first) : 0;
+  if (label.contentsMargins().top() != top) label.setContentsMargins(0, top, 0, 0);
+}
+
 void applyLabel(forms::Label& l, QLabel& w) {
   w.setText(labelText(l.caption()));
   w.setAlignment(horizontal(l.alignment()) | Qt::AlignTop);
   w.setWordWrap(true);
   w.setFrameStyle(l.borderStyle() == forms::BorderStyle::FixedSingle ? QFrame::Panel | QFrame::Sunken
                                                                      : QFrame::NoFrame);
+  keepAccentRoom(w);
   setColors(l, w, l.backStyle() == forms::BackStyle::Opaque);
 }
 
@@ -434,6 +444,7 @@ QWidget* createWidget(forms::Control& control, QWidget* parent) {
     case ControlKind::OptionButton: {
       auto* radio = new RuntimeCheckedButton<QRadioButton>(parent);
       radio->setAutoExclusive(false);  // the runtime keeps the group; a group may have none selected
+      installOptionButtonAccessibility();
       return radio;
     }
     case ControlKind::CommandButton: {
@@ -490,6 +501,7 @@ void applyProperty(forms::Control& c, QWidget& w, Property property, const Scale
     }
     case Property::Font:
       w.setFont(mapFont(c.font()));
+      if (c.kind() == ControlKind::Label) keepAccentRoom(static_cast<QLabel&>(w));
       return;
     case Property::ToolTip:
       w.setToolTip(QString::fromStdString(c.toolTipText()));

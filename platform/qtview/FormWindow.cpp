@@ -148,6 +148,9 @@ void FormWindow::applySize() {
 }
 
 void FormWindow::placeForFirstShow() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect screenArea = screen ? screen->availableGeometry() : QRect();
+  if (screenArea.isValid()) fitIntoScreen(screenArea);
   const Scale& s = view_.scale();
   QRect frame(0, 0, width(), height());
   QRect area;
@@ -165,12 +168,37 @@ void FormWindow::placeForFirstShow() {
       [[fallthrough]];
     }
     case forms::StartUpPosition::CenterScreen:
-      if (QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry();
+      area = screenArea;
       break;
     case forms::StartUpPosition::WindowsDefault:
       return;
   }
-  if (area.isValid()) move(area.center() - frame.center());
+  if (!area.isValid()) return;
+  QRect placed = frame.translated(area.center() - frame.center());
+  // Centred on a small owner, a large window would reach off the screen.
+  if (screenArea.isValid()) {
+    placed.moveRight(std::min(placed.right(), screenArea.right()));
+    placed.moveBottom(std::min(placed.bottom(), screenArea.bottom()));
+    placed.moveLeft(std::max(placed.left(), screenArea.left()));
+    placed.moveTop(std::max(placed.top(), screenArea.top()));
+  }
+  move(placed.topLeft());
+}
+
+// A sizable window larger than the screen opens at the screen's size; the runtime learns its inner
+// size as from the user's resize, once the window is shown. A fixed-size window keeps its design.
+void FormWindow::fitIntoScreen(const QRect& screenArea) {
+  const bool sizable = form_.borderStyle() == forms::FormBorderStyle::Sizable ||
+                       form_.borderStyle() == forms::FormBorderStyle::SizableToolWindow;
+  if (!sizable) return;
+  const Scale& s = view_.scale();
+  const forms::FrameMetrics frame = view_.frameMetrics(form_);
+  const QSize room(screenArea.width() - s.px(2 * frame.sides),
+                   screenArea.height() - s.px(frame.title + frame.bottom));
+  const QSize fitted = size().boundedTo(room);
+  if (fitted == size() || fitted.isEmpty()) return;
+  resize(fitted);
+  QTimer::singleShot(0, this, [this] { tellRuntimeOfSize(); });
 }
 
 // ---- Mirroring the runtime ----
@@ -485,13 +513,18 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (detached_) return;
-  const Scale& s = view_.scale();
   int menu = menuHeight_;
   menuBar_->setGeometry(0, 0, width(), menu);
   client_->setGeometry(0, menu, width(), height() - menu);
-  if (view_.applying() || !form_.isLoaded() || !isVisible()) return;
+  if (view_.applying()) return;
+  tellRuntimeOfSize();
+}
+
+void FormWindow::tellRuntimeOfSize() {
+  if (detached_ || !form_.isLoaded() || !isVisible()) return;
+  const Scale& s = view_.scale();
   int w = s.twips(width());
-  int h = s.twips(height() - menu);
+  int h = s.twips(height() - menuHeight_);
   if (std::abs(w - form_.scaleWidth()) > 15 || std::abs(h - form_.scaleHeight()) > 15)
     userInput(nullptr, [this, w, h] { form_.resizeInner(w, h); });
 }

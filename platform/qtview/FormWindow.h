@@ -36,7 +36,7 @@ class FormWindow : public QWidget {
   void syncFocus();
   // The form is gone: the window, about to be deleted, takes no more input and mirrors nothing.
   void detach() { detached_ = true; }
-  // Places the window as its start-up position says, before it is first shown.
+  // Places the window as its start-up position says, before it is first shown, inside the screen.
   void placeForFirstShow();
 
  protected:
@@ -52,6 +52,9 @@ class FormWindow : public QWidget {
   void watch(QObject* object, forms::Control* control);
   void applyFlags();
   void applySize();
+  void fitIntoScreen(const QRect& screenArea);
+  // After a resize the runtime did not ask for: the form's inner size and its Resize event.
+  void tellRuntimeOfSize();
   void rebuildMenus();
   void scheduleMenuRebuild();
   // Hands one input to the runtime as a chain of its own, then mirrors what the runtime kept.

@@ -18,20 +18,27 @@ void FrameWidget::setBordered(bool bordered) {
   update();
 }
 
+QRect FrameWidget::borderRect() const {
+  return rect().adjusted(0, fontMetrics().height() / 2, 0, 0);
+}
+
+QRect FrameWidget::captionRect() const {
+  if (caption_.isEmpty()) return {};
+  return QRect(6, 0, fontMetrics().horizontalAdvance(caption_) + 4, fontMetrics().height());
+}
+
 void FrameWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  QFontMetrics metrics(font());
-  int top = metrics.height() / 2;
   if (bordered_) {
-    // The etched line: a dark line with a light one beside it.
-    QRect r = rect().adjusted(0, top, -1, -1);
+    // The etched line: a dark line with a light one right and below it.
+    const QRect r = borderRect().adjusted(0, 0, -1, -1);
     p.setPen(palette().color(QPalette::Dark));
     p.drawRect(r.adjusted(0, 0, -1, -1));
     p.setPen(palette().color(QPalette::Light));
     p.drawRect(r.adjusted(1, 1, 0, 0));
   }
   if (caption_.isEmpty()) return;
-  QRect text(6, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
+  const QRect text = captionRect();
   p.fillRect(text, palette().color(QPalette::Window));
   p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
   p.drawText(text, Qt::AlignCenter, caption_);

@@ -12,6 +12,12 @@ class FrameWidget : public QWidget {
   explicit FrameWidget(QWidget* parent);
   void setCaption(const QString& caption);
   void setBordered(bool bordered);
+  bool bordered() const { return bordered_; }
+  // The etched border is this rectangle's outer two pixels: it starts half a caption's height down,
+  // with a caption or without one.
+  QRect borderRect() const;
+  // Where the caption stands over the top border, on the frame's background; empty without one.
+  QRect captionRect() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -35,7 +35,11 @@ GridWidget::GridWidget(QWidget* parent) : QTableWidget(parent), fixed_(new QTabl
       fixed_->setRowHeight(row, height);
       placeFixedRows();
     }
+    fitWholeRows();
   });
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fitWholeRows(); });
+  connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { fitWholeRows(); });
+  connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { fitWholeRows(); });
   // A click on a fixed row is the grid's click there.
   connect(fixed_, &QTableView::clicked, this,
           [this](const QModelIndex& index) { emit cellClicked(index.row(), index.column()); });
@@ -62,7 +66,39 @@ void GridWidget::placeFixedRows() {
 
 void GridWidget::resizeEvent(QResizeEvent* event) {
   QTableWidget::resizeEvent(event);
+  fitWholeRows();
   placeFixedRows();
+}
+
+// Scroll bars come and go here: a horizontal one takes height from the rows. The table lays its
+// headers out in the view's margins and so sets them all: the foot is set again after it.
+void GridWidget::updateGeometries() {
+  QTableWidget::updateGeometries();
+  keepFoot();
+  fitWholeRows();
+}
+
+void GridWidget::keepFoot() {
+  if (viewportMargins().bottom() != foot_) setViewportMargins(0, 0, 0, foot_);
+}
+
+// From the row at the top down, as many whole rows as the height holds; when more rows follow, the
+// rest of the height is a foot under the view, so that the lowest row in view is never cut.
+void GridWidget::fitWholeRows() {
+  if (fitting_) return;
+  fitting_ = true;
+  const int room = viewport()->height() + viewportMargins().bottom();
+  int used = 0;
+  int row = rowAt(0);
+  for (; row >= 0 && row < rowCount(); ++row) {
+    if (isRowHidden(row)) continue;
+    if (used + rowHeight(row) > room) break;
+    used += rowHeight(row);
+  }
+  const bool rowsBelow = row >= 0 && row < rowCount();
+  foot_ = rowsBelow && used > 0 ? room - used : 0;
+  keepFoot();
+  fitting_ = false;
 }
 
 void GridWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QStringList>
 #include <QtMath>
+#include <algorithm>
 
 #include "platform/forms/TextLines.h"
 #include "platform/forms/Utf8.h"
@@ -46,14 +47,29 @@ QFont mapFont(const forms::Font& font) {
   return f;
 }
 
+int accentRoom(const QFont& font, const QString& text) {
+  if (text.isEmpty()) return 0;
+  const QFontMetrics metrics(font);
+  return std::max(0, -metrics.tightBoundingRect(text).top() - metrics.ascent());
+}
+
 // Whole pixels rounded up, as the painter's text layout takes them (with the overhang of a last
 // glyph such as "r"): a label sized by this extent has room for the text it draws.
 forms::TextExtent measureText(const forms::Font& font, std::string_view text, const Scale& scale) {
-  const QFontMetricsF metrics(mapFont(font));
-  return forms::textExtentOfLines(text, scale.twips(qCeil(metrics.height())), [&](std::string_view line) {
-    const QString drawn = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-    return scale.twips(qCeil(metrics.boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, drawn).width()));
-  });
+  const QFont mapped = mapFont(font);
+  const QFontMetricsF metrics(mapped);
+  forms::TextExtent extent =
+      forms::textExtentOfLines(text, scale.twips(qCeil(metrics.height())), [&](std::string_view line) {
+        const QString drawn = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+        return scale.twips(
+            qCeil(metrics.boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, drawn).width()));
+      });
+  if (extent.height > 0) {
+    const std::string_view first = text.substr(0, text.find_first_of("\r\n"));
+    extent.height +=
+        scale.twips(accentRoom(mapped, QString::fromUtf8(first.data(), qsizetype(first.size()))));
+  }
+  return extent;
 }
 
 QColor mapColor(forms::Color color, const QPalette& palette) {

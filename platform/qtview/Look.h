@@ -19,8 +19,13 @@ namespace qtview {
 // monospaced one, "Times New Roman" a serif one. Size, weight, slant and underline are kept.
 QFont mapFont(const forms::Font& font);
 
+// The pixels that the text's highest letters (accented capitals: "Ř", "Ö") stand above the font's
+// ascent: a label keeps them free above its first line, where the widget's edge would cut them.
+int accentRoom(const QFont& font, const QString& text);
+
 class Scale;
-// The extent in twips of a text (lines at CR LF or LF) drawn in the mapped font at the view's scale.
+// The extent in twips of a text (lines at CR LF or LF) drawn in the mapped font at the view's scale,
+// with the room of its accents above the first line (accentRoom).
 forms::TextExtent measureText(const forms::Font& font, std::string_view text, const Scale& scale);
 // The family that stands in for a design font name.
 QString familyFor(const std::string& designName);

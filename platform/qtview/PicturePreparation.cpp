@@ -98,6 +98,11 @@ std::vector<std::pair<QString, QImage>> PicturePreparation::takeFinished() {
   return finished;
 }
 
+void PicturePreparation::waitUntilDecoded() {
+  std::lock_guard lock(mutex_);
+  for (auto& [key, picture] : prepared_) picture.wait();
+}
+
 PicturePreparation* PicturePreparation::current() {
   return currentPreparation;
 }

@@ -29,6 +29,9 @@ class PicturePreparation {
   // The pictures decoded and not taken (a Load handler gave the control another picture), by key; they
   // leave the preparation.
   std::vector<std::pair<QString, QImage>> takeFinished();
+  // Waits until every picture under way is decoded, taking none (tests: a file written after this is
+  // surely not the one decoded).
+  void waitUntilDecoded();
 
   // The preparation of the view that shows the windows; none without a view.
   static PicturePreparation* current();

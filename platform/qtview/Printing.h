@@ -24,7 +24,7 @@ class Printing {
   virtual std::shared_ptr<QPrinter> newPrinter() = 0;
   // The page-setup or printer dialog on `printer`; true when the user accepted it.
   virtual bool printerDialog(forms::PrinterDialogKind kind, QPrinter& printer, QWidget* parent) = 0;
-  // A print preview of the document's pages at 100 percent, owned by `parent`; the document must
+  // A print preview of the document's pages fitted to its width, owned by `parent`; the document must
   // outlive it.
   virtual QWidget* newSheetPreview(const sheet::SheetDocument& document, QWidget* parent) = 0;
   // Shows the document anew in a preview made by newSheetPreview.

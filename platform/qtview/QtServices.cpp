@@ -149,7 +149,9 @@ std::optional<std::string> QtServices::fileDialog(const forms::FileDialogRequest
                                                                    : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.kind == forms::FileDialogKind::Save ? QFileDialog::AnyFile
                                                                  : QFileDialog::ExistingFile);
-  if (!request.defaultExt.empty()) dialog.setDefaultSuffix(q(request.defaultExt));
+  // The runtime's common dialog adds the default extension and asks before a file is replaced, the
+  // same way with every desktop dialog and with the tests' doubles.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   QStringList filters = dialog.nameFilters();
   if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
     dialog.selectNameFilter(filters[request.filterIndex - 1]);

@@ -2,12 +2,15 @@
 // Printing the sheet document on a printer or into a PDF file, and showing it in a print preview.
 #include "platform/qtview/SheetPrinting.h"
 
+#include <QGraphicsView>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScrollBar>
 #include <QtDebug>
+#include <memory>
 
 #include "platform/automation/AutomationError.h"
 #include "platform/qtview/SheetPainter.h"
@@ -59,9 +62,27 @@ PrintTarget printSheetOnDefaultPrinter(const sheet::SheetDocument& document,
   return {true, pdfFileWhenNoPrinter};
 }
 
+namespace {
+
+// A fit keeps the view's centre where it was, which leaves a preview sized at its opening somewhere
+// down the first page: until the user scrolls, every fit shows the top of the first page.
+void keepTheTopUntilScrolled(QPrintPreviewWidget& preview) {
+  auto* view = preview.findChild<QGraphicsView*>();
+  if (!view) return;
+  QScrollBar* bar = view->verticalScrollBar();
+  auto scrolled = std::make_shared<bool>(false);
+  QObject::connect(bar, &QAbstractSlider::actionTriggered, &preview, [scrolled] { *scrolled = true; });
+  QObject::connect(&preview, &QPrintPreviewWidget::previewChanged, &preview, [bar, scrolled] {
+    if (!*scrolled) bar->setValue(bar->minimum());
+  });
+}
+
+}  // namespace
+
 void bindSheetToPreview(QPrintPreviewWidget& preview, const sheet::SheetDocument& document) {
-  preview.setZoomMode(QPrintPreviewWidget::CustomZoom);
-  preview.setZoomFactor(1.0);
+  // The whole width of a page at any size of the window: the zoom follows the widget's width.
+  preview.setZoomMode(QPrintPreviewWidget::FitToWidth);
+  keepTheTopUntilScrolled(preview);
   QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, &preview, [&document](QPrinter* printer) {
     // An exception must not cross Qt's signal delivery; the preview then stays empty.
     try {

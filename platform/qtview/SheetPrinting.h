@@ -33,8 +33,9 @@ struct PrintTarget {
 PrintTarget printSheetOnDefaultPrinter(const sheet::SheetDocument& document,
                                        const std::string& pdfFileWhenNoPrinter);
 
-// Makes the preview show the document's pages as they print, at 100 percent. The document must
-// outlive the widget; the preview repaints from it whenever it updates.
+// Makes the preview show the document's pages as they print, each page fitted to the preview's width
+// (also after a resize). The document must outlive the widget; the preview repaints from it whenever it
+// updates.
 void bindSheetToPreview(QPrintPreviewWidget& preview, const sheet::SheetDocument& document);
 
 }  // namespace qtview

@@ -12,9 +12,10 @@
 namespace sheet {
 
 // Cells are addressed by column and row, both counted from 1. Every cell holds text only: numbers are
-// written as the text the window displays. Operations that set a font or a border act on the
-// selection: the current cell (Col, Row) or a block. A column of -1 stands for every column of the
-// selected rows, a row of -1 for every row of the selected columns; both -1 is the whole sheet.
+// written as the text the window displays (the workbook export makes a number of a text that is one).
+// Operations that set a font or a border act on the selection: the current cell (Col, Row) or a block. A
+// column of -1 stands for every column of the selected rows, a row of -1 for every row of the selected
+// columns; both -1 is the whole sheet.
 class SheetDocument {
  public:
   static constexpr int All = -1;

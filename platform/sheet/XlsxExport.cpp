@@ -5,10 +5,11 @@
 
 namespace sheet {
 
-void exportToExcel(const SheetDocument& document, const std::string& fileName, std::string_view caption) {
-  using WriteWorkbook = void(const SheetDocument&, const std::string&, std::string_view);
+void exportToExcel(const SheetDocument& document, const std::string& fileName, std::string_view caption,
+                   char decimal) {
+  using WriteWorkbook = void(const SheetDocument&, const std::string&, std::string_view, char);
   auto* write = automation::programModuleFunction<WriteWorkbook>("QuorixWorkbook", "quorixWriteWorkbook");
-  write(document, fileName, caption);
+  write(document, fileName, caption, decimal);
 }
 
 }  // namespace sheet

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/NumberLocale.h"
 #include "platform/sheet/SheetDocument.h"
 
 namespace sheet {
@@ -16,10 +17,13 @@ namespace sheet {
 std::string excelSheetName(std::string_view caption);
 
 // Writes the document into a new workbook at `fileName`: one sheet named excelSheetName(caption),
-// the column widths, and every cell up to the document's row count as text (never as a formula, even
-// when it starts with "="), with its font and borders. A failure raises AutomationError: 75 (path or
-// file access error) when the file cannot be written, 5 for content a workbook cannot hold; the
-// description names the cause.
-void exportToExcel(const SheetDocument& document, const std::string& fileName, std::string_view caption);
+// the column widths, and every cell up to the document's row count with its font and borders. A cell
+// that holds a number in the program's number format (cellNumber with the `decimal` separator) is
+// written as that number, shown with the same decimals; every other cell as text, never as a formula
+// (even when it starts with "="). A failure raises AutomationError: 75 (path or file access error)
+// when the file cannot be written, 5 for content a workbook cannot hold; the description names the
+// cause.
+void exportToExcel(const SheetDocument& document, const std::string& fileName, std::string_view caption,
+                   char decimal = runtime::currentLocale().decimal);
 
 }  // namespace sheet

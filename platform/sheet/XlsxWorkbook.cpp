@@ -7,9 +7,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <tuple>
 
 #include "platform/automation/AutomationError.h"
+#include "platform/sheet/CellNumber.h"
 #include "platform/text/Utf8.h"
 
 namespace sheet {
@@ -41,24 +44,32 @@ void check(lxw_error error, const std::string& fileName) {
   if (error != LXW_NO_ERROR) raiseExportError(error, fileName);
 }
 
-// One format per distinct font and border combination; the workbook owns them.
+// The number format that shows a number with the decimals the sheet shows: "0", "0.0", "0.00", ...
+std::string numberFormat(int decimals) {
+  return decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
+}
+
+// One format per distinct font, border and number format combination; the workbook owns them.
 class FormatCache {
  public:
   FormatCache(lxw_workbook* workbook, const std::string& fontName)
       : workbook_(workbook), fontName_(fontName) {}
 
-  lxw_format* formatFor(const CellFont& font, BorderSides border) {
-    const Key key{font.size, font.bold, font.underline, border.left, border.right, border.top, border.bottom};
+  // `decimals` of a number cell; none for text.
+  lxw_format* formatFor(const CellFont& font, BorderSides border, std::optional<int> decimals) {
+    const Key key{font.size,    font.bold,  font.underline, border.left,
+                  border.right, border.top, border.bottom,  decimals};
     auto [it, added] = formats_.try_emplace(key, nullptr);
-    if (added) it->second = create(font, border);
+    if (added) it->second = create(font, border, decimals);
     return it->second;
   }
 
  private:
-  using Key = std::tuple<double, bool, bool, bool, bool, bool, bool>;
+  using Key = std::tuple<double, bool, bool, bool, bool, bool, bool, std::optional<int>>;
 
-  lxw_format* create(const CellFont& font, BorderSides border) {
+  lxw_format* create(const CellFont& font, BorderSides border, std::optional<int> decimals) {
     lxw_format* format = workbook_add_format(workbook_);
+    if (decimals) format_set_num_format(format, numberFormat(*decimals).c_str());
     format_set_font_name(format, fontName_.c_str());
     format_set_font_size(format, font.size);
     if (font.bold) format_set_bold(format);
@@ -80,24 +91,34 @@ void writeColumns(lxw_worksheet* worksheet, const SheetDocument& document, const
     check(worksheet_set_column(worksheet, col - 1, col - 1, document.colWidth(col), nullptr), fileName);
 }
 
-void writeCells(lxw_worksheet* worksheet, FormatCache& formats, const SheetDocument& document,
+// A number as a number, so that the workbook computes with it; every other text as text, never as a
+// formula.
+lxw_error writeCell(lxw_worksheet* worksheet, FormatCache& formats, const SheetDocument& document,
+                    const SheetDocument::CellKey& key, const SheetDocument::Cell& cell, char decimal) {
+  const auto row = static_cast<lxw_row_t>(key.row - 1);
+  const auto col = static_cast<lxw_col_t>(key.col - 1);
+  const CellFont font = document.font(key.col, key.row);
+  if (cell.text.empty())
+    return worksheet_write_blank(worksheet, row, col, formats.formatFor(font, cell.border, {}));
+  if (const std::optional<CellNumber> number = cellNumber(cell.text, decimal))
+    return worksheet_write_number(worksheet, row, col, number->value,
+                                  formats.formatFor(font, cell.border, number->decimals));
+  return worksheet_write_string(worksheet, row, col, text::validUtf8(cell.text).c_str(),
+                                formats.formatFor(font, cell.border, {}));
+}
+
+void writeCells(lxw_worksheet* worksheet, FormatCache& formats, const SheetDocument& document, char decimal,
                 const std::string& fileName) {
   const int rowCount = document.maxRows();
   for (const auto& [key, cell] : document.cells()) {
     if (key.row > rowCount) break;
-    const bool hasText = !cell.text.empty();
-    if (!hasText && !cell.border.any()) continue;
-    lxw_format* format = formats.formatFor(document.font(key.col, key.row), cell.border);
-    const auto row = static_cast<lxw_row_t>(key.row - 1);
-    const auto col = static_cast<lxw_col_t>(key.col - 1);
-    const lxw_error error =
-        hasText ? worksheet_write_string(worksheet, row, col, text::validUtf8(cell.text).c_str(), format)
-                : worksheet_write_blank(worksheet, row, col, format);
-    check(error, fileName);
+    if (cell.text.empty() && !cell.border.any()) continue;
+    check(writeCell(worksheet, formats, document, key, cell, decimal), fileName);
   }
 }
 
-void writeWorkbook(const SheetDocument& document, const std::string& fileName, std::string_view caption) {
+void writeWorkbook(const SheetDocument& document, const std::string& fileName, std::string_view caption,
+                   char decimal) {
   // Closing writes the file; a workbook given up half-way is only freed.
   std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> workbook(workbook_new(fileName.c_str()),
                                                                   lxw_workbook_free);
@@ -108,7 +129,7 @@ void writeWorkbook(const SheetDocument& document, const std::string& fileName, s
 
   FormatCache formats(workbook.get(), document.fontName());
   writeColumns(worksheet, document, fileName);
-  writeCells(worksheet, formats, document, fileName);
+  writeCells(worksheet, formats, document, decimal, fileName);
   check(workbook_close(workbook.release()), fileName);
 }
 
@@ -118,6 +139,6 @@ void writeWorkbook(const SheetDocument& document, const std::string& fileName, s
 
 // The module's entry, looked up by name: exportToExcel.
 extern "C" void quorixWriteWorkbook(const sheet::SheetDocument& document, const std::string& fileName,
-                                    std::string_view caption) {
-  sheet::writeWorkbook(document, fileName, caption);
+                                    std::string_view caption, char decimal) {
+  sheet::writeWorkbook(document, fileName, caption, decimal);
 }

@@ -11,7 +11,7 @@
 
 namespace sheetpreview {
 
-// The view draws the document's pages at 100 percent; the document belongs to the window and
+// The view draws the document's pages fitted to its width; the document belongs to the window and
 // outlives the control.
 class SheetPreview : public forms::Control {
  public:

@@ -4,8 +4,9 @@
 
 namespace sheetpreview {
 
-// Registers the widget of SheetPreview with the Qt view (a print preview bound to the document at
-// 100 percent) and installs printing on the default printer, or into a PDF file without a printer.
+// Registers the widget of SheetPreview with the Qt view (a print preview bound to the document, its
+// pages fitted to the width) and installs printing on the default printer, or into a PDF file without a
+// printer.
 void installSheetPreviewView();
 
 }  // namespace sheetpreview

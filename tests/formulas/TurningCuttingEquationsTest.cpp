@@ -33,6 +33,17 @@ void expectRows(Turning& tce, std::initializer_list<Case> cases) {
   }
 }
 
+// Each expected value is worked out by hand from the quantity's definition (the speed law
+// 10^(Vca L^2 + Vcb L + Vcc) with L = log10 hex, Taylor's tool-life factor (TLife / t)^Alpha, the
+// threading infeeds ap sqrt(k) / sqrt(nap - 1)), a handbook formula (n = 1000 vc / (pi D),
+// P = 25.4 / TPI, vf = fz n z) or, where the component's own fit has no outside source (Ra, RMS), as
+// the fit's arithmetic, which pins today's values:
+//   speed law at hex 0.1: L = -1; 10^(-0.2 * 1 - 0.5 * -1 + 2.5) = 10^2.8
+//   its peak: 10^(Vcc - Vcb^2 / (4 Vca)) = 10^(2.5 - 0.25 / -0.8) = 10^2.8125
+//   first infeed of 5 passes, ap 1: sqrt(0.3) * 1 / sqrt(4) = sqrt(0.3) / 2; pass 4: sqrt(3) / 2
+//   Ra(Rt 10) = 10^2 * 0.0021 + 10 * 0.1802 + 0.0343 = 0.21 + 1.802 + 0.0343 = 2.0463 um
+//   RMS(Rt 10) = 10^2 * 0.0024 + 10 * 0.1945 + 0.0439 = 0.24 + 1.945 + 0.0439 = 2.2289 um
+//   wiper: half the ideal profile's Rt = 1000 fn^2 / (8 re) = 1000 * 0.04 / 6.4 = 6.25 um, so 3.125 um
 TEST_F(TurningCuttingEquationsTest, WorkedValues) {
   expectRows(
       *tce,
@@ -45,7 +56,7 @@ TEST_F(TurningCuttingEquationsTest, WorkedValues) {
           {"speed law at hex 0.1", [](Turning& t) { return t.vc0_above_peak(-0.2, 0.1, -0.5, 2.5); },
            std::pow(10.0, 2.8)},
           {"peak of the speed law", [](Turning& t) { return t.vc0_below_peak(-0.2, 0.1, -0.5, 2.5); },
-           std::pow(10.0, 2.5 + 0.25 / 0.8)},
+           std::pow(10.0, 2.8125)},
           {"threading base speed", [](Turning& t) { return t.Vc0_thread(2); }, 100},
           {"tool life factor", [](Turning& t) { return t.t_comp(30, 15, 0.3); }, std::pow(2.0, 0.3)},
           {"tool life factor computed to 1", [](Turning& t) { return t.t_comp(15, 15, 0.3); }, 1},
@@ -60,8 +71,8 @@ TEST_F(TurningCuttingEquationsTest, WorkedValues) {
           {"Index 0 stays 0", [](Turning& t) { return t.ap_x(0, 1, 5, 0.1, 0); }, 0},
           {"Index 0 capped when 0 - old_ap exceeds i_max",
            [](Turning& t) { return t.ap_x(0, 1, 5, 0.1, -0.5); }, 0.1},
-          {"Ra", [](Turning& t) { return t.Ra(10); }, 0.21 + 1.802 + 0.0343},
-          {"RMS", [](Turning& t) { return t.RMS(10); }, 0.24 + 1.945 + 0.0439},
+          {"Ra", [](Turning& t) { return t.Ra(10); }, 2.0463},
+          {"RMS", [](Turning& t) { return t.RMS(10); }, 2.2289},
           {"wiper halves Rt", [](Turning& t) { return t.Rt_Wiper(0.2, 0.8); }, 3.125},
           {"straight path length", [](Turning& t) { return t.lm(20, 80, 40); }, 50},
           {"passes per edge", [](Turning& t) { return t.nap(15, 0.5); }, 30},

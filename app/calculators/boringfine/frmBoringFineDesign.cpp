@@ -31,7 +31,8 @@ void frmBoringFine::designWindow() {
   setWidth(11595 + 2 * 45);
   setHeight(8490);
   Image1.move(120, 0, 9345, 1200);
-  scrWindow.move(11310, 1320, 255, 6195);
+  // Down to the status bar, not under it.
+  scrWindow.move(11310, 1320, 255, 6165);
   scrWindow.setOrientation(forms::Orientation::Vertical);
   scrWindow.setMin(1200);
   scrWindow.setMax(2000);
@@ -51,10 +52,10 @@ void frmBoringFine::designContainer() {
                  {5760, 1920, 5535, 3375}}},
                &picContainer);
   Label1(3).setTag("1256");
-  place(cboWiper, fraFrame(3), 240, 285, 2535, RowHeight);
+  place(cboWiper, fraFrame(3), 240, GradeListTop, 2535, RowHeight);
   cboWiper.setStyle(forms::ComboStyle::DropDownList);
   cboWiper.setEnabled(false);
-  place(cboGrade, fraFrame(3), 2880, 285, 2535, RowHeight);
+  place(cboGrade, fraFrame(3), 2880, GradeListTop, 2535, RowHeight);
   designResultFrames({
       {2, "1048", "Spindle speed (n):", &lbln, ""},
       {18, "1068", "vf:", &lblvf, "mm/min"},
@@ -99,6 +100,8 @@ void frmBoringFine::designParameterFrame() {
     numberBox(r.box, frame, BoxLeft, r.top, BoxWidth);
     unitLabel(lblParam(r.caption + 1), frame, "mm", UnitLeft, r.top);
   }
+  // The machine's limit in the spindle speed's own unit word (text 1052), as the result shows it.
+  lblParam(17).setTag("1052");
   lblParam(17).setCaption("rpm");
 
   // The feed per edge has the longest unit: inches per revolution in the language's words.
@@ -134,6 +137,7 @@ void frmBoringFine::wireEvents() {
   WireBox(txtfz, {.feedCode = 1, .leave = OnLeave::FeedBox});
   WireBox(txtHex, {.feedCode = 2, .leave = OnLeave::FeedBox});
   WireBox(txthm, {.feedCode = 3, .leave = OnLeave::FeedBox});
+  WireTypedFeeds();
   for (forms::TextBox* box : {&txtap, &txtd, &txtL, &txtL3, &txtD21})
     WireBox(*box, {.change = OnChange::ClearsResults});
   WireBox(txtMaxn, {.change = OnChange::AlwaysClearsResults});

@@ -22,7 +22,7 @@ void frmBoringRough::designWindow() {
                  {120, 3120, 5535, 615},
                  {5760, 2760, 5535, 3735}}},
                nullptr);
-  place(cboGrade, fraFrame(3), 240, 285, 2535, RowHeight);
+  place(cboGrade, fraFrame(3), 240, GradeListTop, 2535, RowHeight);
   designResultFrames({
       {2, "1048", "Spindle speed (n):", &lbln, ""},
       {18, "1068", "vf:", &lblvf, "mm/min"},
@@ -99,6 +99,7 @@ void frmBoringRough::wireEvents() {
   WireBox(txtfz, {.feedCode = 1, .leave = OnLeave::FeedBox});
   WireBox(txtHex, {.feedCode = 2, .leave = OnLeave::FeedBox});
   WireBox(txthm, {.feedCode = 3, .leave = OnLeave::FeedBox});
+  WireTypedFeeds();
   WireBox(txtDc, {.change = OnChange::ClearsResults, .validateNumber = false});
   txtDc.KeyDown = [this](int& keyCode, int shift) { txtDc_KeyDown(keyCode, shift); };
   txtDc.Validate = [this](bool& cancel) { txtDc_Validate(cancel); };

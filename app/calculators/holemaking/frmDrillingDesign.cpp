@@ -8,6 +8,7 @@
 namespace {
 
 using windowdesign::FrameGrey;
+using windowdesign::GradeListTop;
 using windowdesign::place;
 using windowdesign::RowHeight;
 
@@ -84,12 +85,12 @@ void frmDrilling::designMaterialFrame() {
 
 void frmDrilling::designGradeFrame() {
   forms::Frame& frame = fraFrame(1);
-  place(cboGrade, frame, 240, 285, 2535, RowHeight);
-  place(cboWiper, frame, 2880, 285, 2175, RowHeight);
+  place(cboGrade, frame, 240, GradeListTop, 2535, RowHeight);
+  place(cboWiper, frame, 2880, GradeListTop, 2175, RowHeight);
   cboWiper.setStyle(forms::ComboStyle::DropDownList);
   cboWiper.setEnabled(false);
   cboWiper.setVisible(false);
-  place(imgHelpWiper, frame, 5160, 323, 240, 240);
+  place(imgHelpWiper, frame, 5160, GradeListTop + 38, 240, 240);
   imgHelpWiper.setVisible(false);
 }
 
@@ -148,9 +149,10 @@ void frmDrilling::designSliderRows() {
   }
 }
 
-// The coolant system of the deep-hole drills, at the foot of the parameters.
+// The coolant system of the deep-hole drills, at the foot of the parameters, above the frame's bottom
+// border.
 void frmDrilling::designCoolantSystem() {
-  place(Frame1, fraFrame(2), 60, 3300, FrameWidth - 120, RowHeight);
+  place(Frame1, fraFrame(2), 60, 3300, FrameWidth - 120, 285);
   Frame1.setBorderStyle(forms::BorderStyle::None);
   Frame1.setBackColor(FrameGrey);
   Frame1.setVisible(false);

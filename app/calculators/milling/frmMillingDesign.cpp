@@ -47,7 +47,7 @@ void frmMilling::designFrames() {
 
 void frmMilling::designMaterialFrame() {
   CalculatorForm::designMaterialFrame(fraFrame(1), Label1(4), Line1);
-  place(cboGrade, fraFrame(3), 240, 285, 2535, RowHeight);
+  place(cboGrade, fraFrame(3), 240, GradeListTop, 2535, RowHeight);
 }
 
 // Nine rows: help icon (not for hm and zc), name, box, unit.

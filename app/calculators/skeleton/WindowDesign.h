@@ -14,6 +14,9 @@ namespace windowdesign {
 inline constexpr forms::Color FrameGrey = forms::rgb(0xE0, 0xE0, 0xE0);
 inline constexpr forms::Color TitleGrey = forms::rgb(0x80, 0x80, 0x80);
 inline constexpr int RowHeight = 315;
+// The lists of a grade frame 615 twips tall under its title bar: a list of RowHeight ends a pixel above
+// the frame's bottom border.
+inline constexpr int GradeListTop = 270;
 
 // The control inside `container`, at a place in twips.
 void place(forms::Control& control, forms::Control& container, int left, int top, int width, int height);

@@ -51,8 +51,8 @@ void frmTurning::designMaterialFrame() {
 }
 
 void frmTurning::designGradeFrame() {
-  place(cboGrade, fraFrame(3), 240, 285, 2535, RowHeight);
-  place(cboWiper, fraFrame(3), 2880, 285, 2535, RowHeight);
+  place(cboGrade, fraFrame(3), 240, GradeListTop, 2535, RowHeight);
+  place(cboWiper, fraFrame(3), 2880, GradeListTop, 2535, RowHeight);
   cboWiper.setStyle(forms::ComboStyle::DropDownList);
   cboWiper.setEnabled(false);
 }

@@ -8,10 +8,10 @@
 #include "app/core/Language.h"
 #include "app/core/SharedHelpers.h"
 #include "app/core/modQuorix.h"
+#include "app/core/windows/ReportFileDialog.h"
 #include "app/core/windows/WindowDesign.h"
 #include "platform/automation/AutomationError.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/CommonDialog.h"
 #include "platform/sheet/XlsxExport.h"
 
 using namespace modQuorix;
@@ -25,12 +25,12 @@ constexpr int ButtonWidth = 1440;
 constexpr int ButtonsFromRight = ButtonWidth + 60;
 constexpr int PreviewRoomForButtons = ButtonsFromRight + 105;
 
-bool endsWithPdf(const std::string& file) {
-  if (file.size() < 4) return false;
-  std::string end = file.substr(file.size() - 4);
-  std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::tolower(c); });
-  return end == ".pdf";
-}
+// The preview fits the page to its width. It opens wide enough for the wider of A4 and Letter
+// (8.5 in, 12240 twips) at about 100 percent with the preview's margins and scroll bar, and a page
+// tall; the view keeps it inside a smaller screen, and the page then fits the narrower preview.
+constexpr int PageWidthInPreview = 12240 + 720;
+constexpr int OpenInnerWidth = PageWidthInPreview + PreviewRoomForButtons;
+constexpr int OpenInnerHeight = 15840;
 
 }  // namespace
 
@@ -73,6 +73,7 @@ void frmPrint::Open(CalculatorWindow& caller, const std::function<void(frmPrint&
 
 void frmPrint::Form_Load() {
   LocalizeForm(*this);
+  resizeInner(OpenInnerWidth, OpenInnerHeight);
 }
 
 void frmPrint::Form_Resize() {
@@ -102,27 +103,17 @@ void frmPrint::cmdPrint_Click() {
 }
 
 std::string frmPrint::askForPdfFile(CalculatorWindow& caller) {
-  forms::CommonDialog& dialog = caller.commonDialog();
-  dialog.setDialogTitle(GetText(1004));
-  dialog.setCancelError(true);
-  dialog.setFilter("PDF (*.pdf)|*.pdf");
-  dialog.setFileName({});
-  dialog.showSave();
-  std::string file = dialog.fileName();
-  if (!endsWithPdf(file)) file += ".pdf";
-  return file;
+  return askForReportFile(caller.commonDialog(), GetText(1004), "PDF (*.pdf)|*.pdf", "pdf");
 }
 
 void frmPrint::cmdSaveAs_Click() {
   try {
     CalculatorWindow* caller = ParentForm.calculator();
     if (!caller) return;
-    forms::CommonDialog& dialog = caller->commonDialog();
-    dialog.setDialogTitle(GetText(1001));
-    dialog.setCancelError(true);
-    dialog.setFilter("Excel (*.xlsx)|*.xlsx");
-    dialog.showSave();
-    sheet::exportToExcel(sprDocument, dialog.fileName(), caller->calculatorForm().caption());
+    const std::string caption = caller->calculatorForm().caption();
+    const std::string file = askForReportFile(caller->commonDialog(), GetText(1001), "Excel (*.xlsx)|*.xlsx",
+                                              "xlsx", sheet::excelSheetName(caption));
+    sheet::exportToExcel(sprDocument, file, caption);
   } catch (const automation::AutomationError& e) {
     if (e.number() != automation::err::DialogCancelled) ShowError(e);
   }

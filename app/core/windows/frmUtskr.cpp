@@ -9,10 +9,10 @@
 #include "app/core/Language.h"
 #include "app/core/SharedHelpers.h"
 #include "app/core/modQuorix.h"
+#include "app/core/windows/ReportFileDialog.h"
 #include "app/core/windows/WindowDesign.h"
 #include "platform/automation/AutomationError.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/CommonDialog.h"
 
 using namespace modQuorix;
 
@@ -63,12 +63,8 @@ void frmUtskr::SaveReportAs(CalculatorWindow& caller, const std::function<void(f
     holder->load();
     holder->ParentForm = calculator;
     writeReportText(*holder);
-    forms::CommonDialog& dialog = caller.commonDialog();
-    dialog.setDialogTitle(GetText(1001));
-    dialog.setCancelError(true);
-    dialog.setFilter("RichTextFormat (*.rtf)|*.rtf");
-    dialog.showSave();
-    holder->writeFile(dialog.fileName());
+    holder->writeFile(
+        askForReportFile(caller.commonDialog(), GetText(1001), "RichTextFormat (*.rtf)|*.rtf", "rtf"));
   } catch (const automation::AutomationError& e) {
     if (e.number() == automation::err::DialogCancelled) return;
     ShowError(e);

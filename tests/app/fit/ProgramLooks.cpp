@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ProgramLooks.h"
 
+#include <algorithm>
+
 #include "app/ProgramWindows.h"
 #include "app/core/ProgramLife.h"
 #include "app/core/WindowRegistry.h"
@@ -32,19 +34,13 @@ void prepareModule(std::string_view language, const fs::path& settings, const fs
   gbShowIntro = false;
 }
 
-}  // namespace
-
-std::string Look::title() const {
-  std::string details = kind.name;
-  if (unitSystems) details += std::string(details.empty() ? "" : ", ") + (inch ? "inch" : "metric");
-  return details.empty() ? window : window + " (" + details + ")";
+bool SeenIn(const LookState& state, const DesignKind& kind, const DesignKind& first) {
+  if (state.kinds.empty()) return kind.name == first.name;
+  return std::find(state.kinds.begin(), state.kinds.end(), kind.name) != state.kinds.end();
 }
 
-fs::path ProgramLanguageDatabase() {
-  return ProgramFolder / "Lang.db";
-}
-
-std::vector<Look> ProgramLooks() {
+// The looks of every registered window, and with `withStates` those of its states.
+std::vector<Look> Looks(bool withStates) {
   RegisterProgramWindows();
   // The windows' constructors create their controls in the current application; a window may take
   // its kinds from the program's databases.
@@ -60,22 +56,59 @@ std::vector<Look> ProgramLooks() {
       looks.push_back({name, {}, false, false});
       continue;
     }
-    for (const DesignKind& kind : designed->Kinds()) {
+    const std::vector<DesignKind> kinds = designed->Kinds();
+    for (const DesignKind& kind : kinds) {
       looks.push_back({name, kind, designed->HasUnitSystems(), false});
       if (designed->HasUnitSystems()) looks.push_back({name, kind, true, true});
     }
+    if (!withStates) continue;
+    for (const LookState* state : StatesOf(name))
+      for (const DesignKind& kind : kinds) {
+        if (!SeenIn(*state, kind, kinds.front())) continue;
+        looks.push_back({name, kind, designed->HasUnitSystems(), false, state});
+        if (designed->HasUnitSystems()) looks.push_back({name, kind, true, true, state});
+      }
   }
   ResetModuleState();
   return looks;
 }
 
+}  // namespace
+
+std::string Look::title() const {
+  std::string details = kind.name;
+  if (unitSystems) details += std::string(details.empty() ? "" : ", ") + (inch ? "inch" : "metric");
+  if (state) details += std::string(details.empty() ? "" : ", ") + state->name;
+  return details.empty() ? window : window + " (" + details + ")";
+}
+
+fs::path ProgramLanguageDatabase() {
+  return ProgramFolder / "Lang.db";
+}
+
+std::vector<Look> ProgramLooks() {
+  return Looks(false);
+}
+
+std::vector<Look> ProgramLooksAndStates() {
+  return Looks(true);
+}
+
 OpenedLook::OpenedLook(const Look& look, std::string_view language, const fs::path& languageDatabase) {
   services_.setView(view_);
   prepareModule(language, settings_.path(), languageDatabase);
+  gbShowDefault = look.state != nullptr;
   try {
     window_ = CreateWindow(look.window);
     if (auto* designed = dynamic_cast<DesignKinds*>(window_.get())) {
+      if (look.state) {
+        // The opener hands its choices over between the window's load and its first showing.
+        gsArea = look.kind.area;
+        window_->load();
+        if (window_->isLoaded()) HandOver(*window_, *look.state);
+      }
       designed->ShowKind(look.kind, look.inch);
+      if (look.state && window_->isLoaded()) BringInto(*window_, *look.state, look.inch);
     } else {
       window_->load();
       window_->show(forms::ShowMode::Modeless);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Every look of every window of the program: each window the program registers by name, in each of
-// its kinds and unit systems (DesignKinds), opened as its opener leaves it, in one language, on the
-// program's databases and pictures, with a settings file of its own, on the Qt view.
+// its kinds and unit systems (DesignKinds), opened as its opener leaves it and in each state a user
+// brings it into (LookStates: after a calculation, ...), in one language, on the program's databases
+// and pictures, with a settings file of its own, on the Qt view.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LookStates.h"
 #include "app/core/DesignKinds.h"
 #include "platform/forms/Application.h"
 #include "platform/qtview/QtView.h"
@@ -23,13 +25,16 @@ struct Look {
   DesignKind kind;
   bool unitSystems = false;  // the window has a metric and an inch look
   bool inch = false;
-  // "frmTurning (round inserts, inch)", "frmMainTr (threading, metric)", "frmAbout"
+  const LookState* state = nullptr;  // as opened when none
+  // "frmTurning (round inserts, inch)", "frmThreading (threading, metric, 8 passes)", "frmAbout"
   std::string title() const;
 };
 
-// Registers the program's windows as COMQuorix does, and lists the looks of each window, in the
-// registry's order.
+// Registers the program's windows as COMQuorix does, and lists the looks of each window as its opener
+// leaves it, in the registry's order.
 std::vector<Look> ProgramLooks();
+// The same, each window followed by its looks in the states of LookStates.
+std::vector<Look> ProgramLooksAndStates();
 
 // The language database the program ships.
 std::filesystem::path ProgramLanguageDatabase();

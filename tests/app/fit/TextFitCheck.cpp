@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "TextFitCheck.h"
 
+#include "platform/qtview/LayoutFit.h"
+#include "platform/qtview/TextFit.h"
+
 namespace looks {
 
 std::string Misfit::line() const {
   std::string line = look + " " + language + " ";
-  if (text.control.empty()) return line + text.problem;
-  line += text.control + " \"" + text.text + "\": " + text.problem;
-  if (text.pixels > 0) line += " by " + std::to_string(text.pixels) + " px";
+  if (found.control.empty()) return line + found.problem;
+  line += found.control + (found.text.empty() ? "" : " \"" + found.text + "\"") + ": " + found.problem;
+  if (found.pixels > 0) line += " by " + std::to_string(found.pixels) + " px";
   return line;
 }
 
@@ -15,9 +18,11 @@ std::vector<Misfit> MisfitsOf(OpenedLook& opened, const Look& look, std::string_
   std::vector<Misfit> found;
   for (const std::string& failure : opened.failures())
     found.push_back({look.title(), std::string(language), {{}, {}, "while opening: " + failure, 0, {}}});
-  if (opened.window() && opened.window()->isLoaded())
-    for (qtview::TextMisfit& m : qtview::findTextMisfits(opened.view(), *opened.window()))
-      found.push_back({look.title(), std::string(language), std::move(m)});
+  if (!opened.window() || !opened.window()->isLoaded()) return found;
+  for (qtview::Misfit& m : qtview::findTextMisfits(opened.view(), *opened.window()))
+    found.push_back({look.title(), std::string(language), std::move(m)});
+  for (qtview::Misfit& m : qtview::findLayoutMisfits(opened.view(), *opened.window()))
+    found.push_back({look.title(), std::string(language), std::move(m)});
   return found;
 }
 

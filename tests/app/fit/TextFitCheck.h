@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The language-fit check of one look of a window in one language: every text measured in the Qt view's
-// fonts against its room and its shown neighbours (qtview::findTextMisfits), and whatever went wrong
-// while the window opened (an error box, a missing text's message).
+// The check of one look of a window in one language: every text measured in the Qt view's fonts
+// against its room and its shown neighbours (qtview::findTextMisfits), every shown control against the
+// window, its containers and the frames' borders, and every grid's rows against its foot
+// (qtview::findLayoutMisfits), and whatever went wrong while the window opened (an error box, a missing
+// text's message).
 #pragma once
 
 #include <filesystem>
@@ -10,16 +12,17 @@
 #include <vector>
 
 #include "ProgramLooks.h"
-#include "platform/qtview/TextFit.h"
+#include "platform/qtview/Misfit.h"
 
 namespace looks {
 
 struct Misfit {
   std::string look;      // Look::title()
   std::string language;  // "POL"
-  qtview::TextMisfit text;
+  qtview::Misfit found;
   // One line for a person: frmTurning (round inserts, metric) POL lblParam(20) "obr/min": breaks
-  // inside "obr/min" by 7 px
+  // inside "obr/min" by 7 px; frmMain2 (metric) ENG Label2 "Metric/Inch ": is crossed by the top border
+  // of Frame1(2) by 2 px
   std::string line() const;
 };
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Every look of every window of the program, in each of the twelve languages, shows its texts whole:
 // nothing cut at a control's edge, wrapped into lines its control has no room for, broken inside a word
-// or unit, or drawn over a neighbour, measured in the fonts the Qt view draws with. The windows and
-// their kinds come from the program's registry and the windows themselves.
+// or unit, or drawn over a neighbour, measured in the fonts the Qt view draws with; and its controls
+// whole: none cut by the window, its frame or the status bar (unless a scroll bar moves it into view),
+// none over a frame's border, no caption crossed by one, no grid showing a part of a row. The windows
+// and their kinds come from the program's registry and the windows themselves.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -32,8 +34,8 @@ class EveryWindow : public ::testing::TestWithParam<std::string_view> {
   static void SetUpTestSuite() { sheetpreview::installSheetPreviewView(); }
 };
 
-TEST_P(EveryWindow, ShowsEveryTextWhole) {
-  const std::vector<Look> all = looks::ProgramLooks();
+TEST_P(EveryWindow, ShowsEveryTextAndControlWhole) {
+  const std::vector<Look> all = looks::ProgramLooksAndStates();
   ASSERT_FALSE(all.empty());
   for (const Look& look : all)
     for (const Misfit& misfit : looks::CheckLook(look, GetParam())) ADD_FAILURE() << misfit.line();
@@ -49,13 +51,15 @@ TEST(WindowLooks, TextsAreMeasuredInTheFontsTheProgramShipsWith) {
       << "install fonts-dejavu-extra (scripts/install-deps.sh)";
 }
 
-TEST(WindowLooks, EveryRegisteredWindowInEachOfItsKindsAndUnitSystems) {
-  const std::vector<Look> all = looks::ProgramLooks();
+TEST(WindowLooks, EveryRegisteredWindowInEachOfItsKindsUnitSystemsAndStates) {
+  const std::vector<Look> all = looks::ProgramLooksAndStates();
   std::set<std::string> titles;
   for (const Look& look : all) EXPECT_TRUE(titles.insert(look.title()).second) << look.title() << " twice";
   for (const char* expected :
        {"frmMain", "frmAbout", "frmQRG (every area)", "frmTurning (round inserts, inch)",
-        "frmTurning (profiling, metric)", "frmMainTr (threading, inch)"})
+        "frmTurning (profiling, metric)", "frmMainTr (threading, inch)",
+        "frmDrilling (deep hole, first, metric)", "frmTurning (inserts C, D, S, T, V, W, metric, calculated)",
+        "frmThreading (threading, metric, 8 passes)", "frmThreading (threading, inch, 8 passes)"})
     EXPECT_TRUE(titles.count(expected)) << expected;
   EXPECT_FALSE(titles.count("frmUtskr")) << "the report holder is never shown";
 }
@@ -91,7 +95,7 @@ const Look* lookOf(const std::vector<Look>& all, const std::string& title) {
 
 TEST(FixtureLanguageCheck, AnOverLongTextIsNamedWithWindowControlLanguageAndPixels) {
   sheetpreview::installSheetPreviewView();
-  const std::vector<Look> all = looks::ProgramLooks();
+  const std::vector<Look> all = looks::ProgramLooksAndStates();
   const Look* turning = lookOf(all, "frmTurning (inserts C, D, S, T, V, W, metric)");
   ASSERT_TRUE(turning);
   // "Max RPM:" over the highest-speed box, made a whole sentence long.
@@ -102,12 +106,46 @@ TEST(FixtureLanguageCheck, AnOverLongTextIsNamedWithWindowControlLanguageAndPixe
   const Misfit& m = found.front();
   EXPECT_EQ(m.look, "frmTurning (inserts C, D, S, T, V, W, metric)");
   EXPECT_EQ(m.language, "CZE");
-  EXPECT_EQ(m.text.control, "lblParam(18)");
-  EXPECT_GT(m.text.pixels, 100);
+  EXPECT_EQ(m.found.control, "lblParam(18)");
+  EXPECT_GT(m.found.pixels, 100);
   EXPECT_NE(m.line().find("frmTurning"), std::string::npos);
   EXPECT_NE(m.line().find("lblParam(18)"), std::string::npos);
   EXPECT_NE(m.line().find(" CZE "), std::string::npos);
-  EXPECT_NE(m.line().find(std::to_string(m.text.pixels) + " px"), std::string::npos) << m.line();
+  EXPECT_NE(m.line().find(std::to_string(m.found.pixels) + " px"), std::string::npos) << m.line();
+}
+
+// The numbers of passes that the stored infeed tables propose.
+std::vector<int> storedPassCounts() {
+  std::vector<int> counts;
+  sqlite3* db = nullptr;
+  const fs::path file = looks::ProgramLanguageDatabase().parent_path() / "Calculate.db";
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, "SELECT DISTINCT infeeds FROM rwkl_vRec_Infeeds ORDER BY infeeds", -1, &statement,
+                     nullptr);
+  while (sqlite3_step(statement) == SQLITE_ROW) counts.push_back(sqlite3_column_int(statement, 0));
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return counts;
+}
+
+// However many passes a stored table proposes, the threading window's infeed table shows whole rows:
+// all of them, or as many as it holds, scrolling by whole rows.
+TEST(ThreadingLooks, TheInfeedTableShowsWholeRowsForEveryStoredPassCount) {
+  sheetpreview::installSheetPreviewView();
+  const std::vector<Look> all = looks::ProgramLooksAndStates();
+  const Look* threading = lookOf(all, "frmThreading (threading, metric)");
+  ASSERT_TRUE(threading);
+  const std::vector<int> counts = storedPassCounts();
+  ASSERT_GE(counts.size(), 10u);
+  // A 1.5 mm thread takes five passes at least: the fewer fit the table the more easily.
+  for (int passes : std::set<int>(counts.begin(), counts.end())) {
+    if (passes < 5) continue;
+    const looks::LookState state = looks::ThreadingPasses(passes);
+    Look look = *threading;
+    look.state = &state;
+    for (const Misfit& misfit : looks::CheckLook(look, "ENG")) ADD_FAILURE() << misfit.line();
+  }
 }
 
 }  // namespace

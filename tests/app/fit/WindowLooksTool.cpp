@@ -42,7 +42,7 @@ Shot shoot(const Look& look, std::string_view language) {
   QPainter painter(&shot.image);
   painter.setPen(QPen(Qt::red, 2));
   for (const Misfit& m : shot.misfits) {
-    const auto& p = m.text.place;
+    const auto& p = m.found.place;
     if (p.width > 0) painter.drawRect(QRect(p.left, p.top, p.width, p.height).adjusted(-1, -1, 1, 1));
   }
   return shot;
@@ -106,7 +106,7 @@ int sheets(const std::vector<std::string>& args) {
   if (args.size() < 2) return usage();
   const std::filesystem::path folder = args[1];
   std::filesystem::create_directories(folder);
-  const std::vector<Look> all = looks::ProgramLooks();
+  const std::vector<Look> all = looks::ProgramLooksAndStates();
   for (std::string_view language : languagesOf(args, 2)) {
     std::vector<Shot> shots;
     for (const Look& look : all) shots.push_back(shoot(look, language));
@@ -122,7 +122,7 @@ int sheets(const std::vector<std::string>& args) {
 
 int check(const std::vector<std::string>& args) {
   int misfits = 0;
-  const std::vector<Look> all = looks::ProgramLooks();
+  const std::vector<Look> all = looks::ProgramLooksAndStates();
   for (std::string_view language : languagesOf(args, 1))
     for (const Look& look : all)
       for (const Misfit& m : looks::CheckLook(look, language)) {
@@ -134,7 +134,7 @@ int check(const std::vector<std::string>& args) {
 
 int render(const std::vector<std::string>& args) {
   if (args.size() != 4) return usage();
-  for (const Look& look : looks::ProgramLooks()) {
+  for (const Look& look : looks::ProgramLooksAndStates()) {
     if (look.title() != args[1]) continue;
     const Shot shot = shoot(look, args[2]);
     for (const Misfit& m : shot.misfits) std::cout << m.line() << "\n";
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
   if (args[0] == "check") return check(args);
   if (args[0] == "render") return render(args);
   if (args[0] == "list") {
-    for (const Look& look : looks::ProgramLooks()) std::cout << look.title() << "\n";
+    for (const Look& look : looks::ProgramLooksAndStates()) std::cout << look.title() << "\n";
     return 0;
   }
   return usage();

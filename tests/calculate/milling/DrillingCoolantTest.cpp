@@ -22,6 +22,17 @@ const Coolant kDeep{"Calc_Fluid_Deep", &DrillingComponent::Calc_Fluid_Deep};
 const Coolant kTolvekSTS{"Calc_Fluid_DeepTolvekSTS", &DrillingComponent::Calc_Fluid_DeepTolvekSTS};
 const Coolant kTSTS{"Calc_Fluid_DeepTSTS", &DrillingComponent::Calc_Fluid_DeepTSTS};
 
+// The flows and pressures are the drill families' own empirical fits over the drill diameter; no
+// handbook states them, so this table pins today's values. Each was worked out by hand from the fits
+// (ql in l/min, p in MPa, V in l; V = 10 ql), not computed by the test:
+//   KestraV d 20:      ql = 20^2 * 0.0944 - 20 * 0.95 + 3.1 = 37.76 - 19 + 3.1 = 21.86
+//   Kestra d 20:       ql = 20 * 0.45 = 9
+//   Tamber d 20:       ql = 20 - 20 * 0.2 = 16; p = (33 - 20 * 0.158) / 100 = 29.84 / 100 = 0.2984
+//   Tamber d 250:      ql = 200; p = (33 - 39.5) / 100 = -0.065 (a very large drill: kept as it is)
+//   ejector d 20:      ql = 20 * 2.25 = 45; p = 2.9 - ln 20 * 0.45 = 2.9 - 2.995732273553991 * 0.45
+//                      = 2.9 - 1.348079523099296 = 1.551920476900704
+//   single tube d 20:  ql = 20 * 4.5 = 90; p = 6.5 - 2.995732273553991 * 1.05 = 6.5 - 3.145518887231691
+//                      = 3.354481112768309
 // p and V of -1 mean: left as they were (the test starts them at -1).
 TEST_F(DrillingCoolantTest, FlowPressureAndVolumeByDrillFamily) {
   struct Case {
@@ -30,18 +41,17 @@ TEST_F(DrillingCoolantTest, FlowPressureAndVolumeByDrillFamily) {
     double ql, p, V;
   };
   const Case cases[] = {
-      {kKestraV, 20, 20.0 * 20 * 0.0944 - 20 * 0.95 + 3.1, -1, -1},
+      {kKestraV, 20, 21.86, -1, -1},
       {kKestraV, 0, 3.1, -1, -1},
       {kKestra, 20, 9, -1, -1},
       {kKestra, 0, 0, -1, -1},
       {kTamber, 20, 16, 0.2984, 160},
-      {kDeep, 20, 45, 2.9 - std::log(20.0) * 0.45, 450},
+      {kDeep, 20, 45, 1.551920476900704, 450},
       {kDeep, 1, 2.25, 2.9, 22.5},
       {kDeep, 0, 0, 0, 0},
-      {kTolvekSTS, 20, 90, 6.5 - std::log(20.0) * 1.05, 900},
-      {kTSTS, 20, 90, 6.5 - std::log(20.0) * 1.05, 900},
-      // Kept as the formulas give it: a very large drill gets a negative pressure.
-      {kTamber, 250, 200, (33 - 250 * 0.158) / 100, 2000},
+      {kTolvekSTS, 20, 90, 3.354481112768309, 900},
+      {kTSTS, 20, 90, 3.354481112768309, 900},
+      {kTamber, 250, 200, -0.065, 2000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.coolant.name) + " at d = " + std::to_string(c.d));

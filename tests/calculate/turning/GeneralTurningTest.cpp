@@ -36,10 +36,16 @@ TEST_F(GeneralTurningTest, AgreesWithTheTextbookFormulas) {
   c->Bvc = -0.7;
   ASSERT_TRUE(c->GeneralTurning()) << c->ErrMsg;
 
-  const double fn = 0.3, ap = 2, re = 0.8, D = 60, lz = 120, vc = c->VcRound;
-  EXPECT_GT(vc, 100);
-  EXPECT_EQ(std::fmod(vc, 5), 0);
-  EXPECT_LE(std::fabs(c->vc - vc), 2.5);
+  // The speed law by hand. Square shoulder (Kr 90 deg): the chip-thickness depth is re = 0.8, so
+  // hex = fn * sqrt(0.8 * 2 / 0.8 - 1) = 0.3. L = log10(0.3) = -0.5228787; the law's peak lies at
+  // hex = 10^(-Vcb / (2 Vca)) = 10^(-2) = 0.01 mm, below the feed, so the falling side counts:
+  //   vc0 = 10^(Vca L^2 + Vcb L + Vcc) = 10^(-0.2 * 0.2734022 + 0.4183030 + 2) = 10^2.3636226 = 231.00563
+  // The tool life is the grade's own (factor 1); the hardness factor is 36.9 * 180^-0.7 = 0.9734992:
+  //   vc = 231.00563 * 0.9734992 = 224.88380 m/min, shown as the nearest multiple of 5: 225.
+  EXPECT_NEAR(c->vc, 224.88380, 1e-5);
+  EXPECT_EQ(c->VcRound, 225);
+
+  const double fn = 0.3, ap = 2, re = 0.8, D = 60, lz = 120, vc = 225;
 
   // Square shoulder: the chip is as thick as the feed, and thinner on average over the engaged edge.
   expectClose(fn, c->hex, "hex");

@@ -8,9 +8,11 @@
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/CreateObject.h"
 #include "platform/forms/testing/FormsTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
+namespace cdl = forms::cdl;
 using forms::MsgResult;
 using Events = std::vector<std::string>;
 
@@ -123,6 +125,85 @@ TEST_F(ServicesTest, SaveDialogReturnsTheFileOrRaises32755OnCancel) {
   services.cancelFileDialog();
   dlg.showOpen();
   EXPECT_EQ(dlg.fileName(), "/tmp/report.rtf");
+}
+
+// Save with a default extension and OverwritePrompt: a name typed without an extension gets it, and an
+// existing file is taken only after "Yes"; "No" brings the dialog back with that name.
+TEST_F(ServicesTest, SaveAddsTheDefaultExtensionAndAsksBeforeReplacingAFile) {
+  testsupport::TemporaryFolder folder("forms-save-test");
+  std::ofstream(folder / "old.rtf") << "kept";
+  std::filesystem::create_directory(folder / "folder.rtf");
+  struct Case {
+    const char* name;
+    const char* defaultExt;
+    int flags;
+    std::vector<std::string> answers;       // of the file dialog, in turn
+    std::vector<MsgResult> replaceAnswers;  // of the question, in turn
+    std::string chosen;
+    std::vector<std::string> offered;  // the names each dialog was opened with after the first
+  };
+  const std::string old = (folder / "old.rtf").string();
+  const std::string fresh = (folder / "new.rtf").string();
+  const Case cases[] = {
+      {"no extension typed", "rtf", cdl::OverwritePrompt, {(folder / "new").string()}, {}, fresh, {}},
+      {"a default extension with its dot", ".rtf", 0, {(folder / "new").string()}, {}, fresh, {}},
+      {"an extension typed stays",
+       "rtf",
+       0,
+       {(folder / "new.txt").string()},
+       {},
+       (folder / "new.txt").string(),
+       {}},
+      {"no default extension", "", 0, {(folder / "new").string()}, {}, (folder / "new").string(), {}},
+      {"existing file, replace: Yes", "rtf", cdl::OverwritePrompt, {old}, {MsgResult::Yes}, old, {}},
+      {"existing file typed without extension, No, then another name",
+       "rtf",
+       cdl::OverwritePrompt,
+       {(folder / "old").string(), fresh},
+       {MsgResult::No},
+       fresh,
+       {old}},
+      {"existing file without OverwritePrompt: no question", "rtf", 0, {old}, {}, old, {}},
+      {"a folder is no file to replace",
+       "rtf",
+       cdl::OverwritePrompt,
+       {(folder / "folder.rtf").string()},
+       {},
+       (folder / "folder.rtf").string(),
+       {}},
+  };
+  forms::CommonDialog& dlg = form->dlgCommonDialog;
+  dlg.setDialogTitle("Save as ...");
+  dlg.setCancelError(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t dialogsBefore = services.fileDialogs().size();
+    const size_t messagesBefore = services.messages().size();
+    dlg.setDefaultExt(c.defaultExt);
+    dlg.setFlags(c.flags);
+    for (const std::string& answer : c.answers) services.answerFileDialog(answer);
+    for (MsgResult answer : c.replaceAnswers) services.answerMessageBox(answer);
+    dlg.showSave();
+    EXPECT_EQ(dlg.fileName(), c.chosen);
+    ASSERT_EQ(services.fileDialogs().size() - dialogsBefore, c.answers.size());
+    for (size_t i = 0; i < c.offered.size(); ++i)
+      EXPECT_EQ(services.fileDialogs()[dialogsBefore + 1 + i].fileName, c.offered[i]);
+    ASSERT_EQ(services.messages().size() - messagesBefore, c.replaceAnswers.size());
+    if (!c.replaceAnswers.empty()) {
+      const auto& question = services.messages()[messagesBefore];
+      EXPECT_EQ(question.prompt, "old.rtf already exists.\nDo you want to replace it?");
+      EXPECT_EQ(question.title, "Save as ...");
+      EXPECT_EQ(question.buttons(), forms::msgbox::YesNo);
+    }
+  }
+  EXPECT_EQ(std::filesystem::file_size(folder / "old.rtf"), 4u);
+
+  // Cancelling the dialog that came back after "No" is a cancel.
+  dlg.setFlags(cdl::OverwritePrompt);
+  services.answerFileDialog(old);
+  services.answerMessageBox(MsgResult::No);
+  services.cancelFileDialog();
+  EXPECT_EQ(errorOf([&] { dlg.showSave(); }).number(), 32755);
 }
 
 TEST_F(ServicesTest, PrinterAndPageSetupDialogs) {

@@ -3,8 +3,12 @@
 // and the errors a window reports.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QToolBar>
 #include <fstream>
 
 #include "platform/automation/AutomationError.h"
@@ -12,6 +16,7 @@
 #include "platform/forms/Form.h"
 #include "platform/help/HelpViewer.h"
 #include "platform/help/InstallHelpViewer.h"
+#include "platform/help/ShowHelp.h"
 #include "platform/qtview/QtServices.h"
 #include "support/TemporaryFolder.h"
 #include "tests/platform/qtview/QtTest.h"
@@ -98,6 +103,45 @@ TEST_F(HelpViewerTest, ABookThatCannotBeShownIsReportedClearly) {
   EXPECT_FALSE(viewer.isVisible());
 }
 
+// The viewer's own controls in the program's language, from Qt's translations (Debian's
+// qt6-translations-l10n) where they have the text, in English otherwise.
+TEST(HelpViewerLanguageTest, TheViewersOwnControlsFollowTheProgramsLanguage) {
+  struct Case {
+    const char* language;
+    const char* back;
+    const char* contents;
+    const char* index;
+    const char* lookFor;
+  };
+  const Case cases[] = {
+      {"ENG", "Back", "Contents", "Index", "&Look for:"},
+      {"GER", "Rückwärts", "Inhalt", "Index", "Suchen &nach:"},
+      {"POL", "Wstecz", "Spis treści", "Indeks", "Wy&szukaj:"},
+      {"FRE", "Précédent", "Sommaire", "Index", "&Rechercher\u00a0:"},
+      {"FIN", "Takaisin", "Contents", "Index", "&Look for:"},  // Qt has the buttons only
+      {"XYZ", "Back", "Contents", "Index", "&Look for:"},
+  };
+  help::HelpViewer viewer;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    viewer.setLanguage(c.language);
+    const auto tabs = viewer.findChild<QTabWidget*>();
+    EXPECT_EQ(tabs->tabText(0).toStdString(), c.contents);
+    EXPECT_EQ(tabs->tabText(1).toStdString(), c.index);
+    bool backShown = false;
+    for (const QAction* action : viewer.findChild<QToolBar*>()->actions())
+      backShown = backShown || action->iconText().toStdString() == c.back;
+    EXPECT_TRUE(backShown) << c.back;
+    const auto label = viewer.findChild<QLabel*>();
+    EXPECT_EQ(label->text().toStdString(), c.lookFor);
+  }
+
+  // The program's help requests carry its language.
+  help::showHelpRequest(viewer,
+                        {ProgramFolder / "QuorixT.qch", forms::HelpCommand::Contents, {}, nullptr, "POL"});
+  EXPECT_EQ(viewer.findChild<QTabWidget*>()->tabText(0).toStdString(), "Spis treści");
+}
+
 // The program's road: a window asks the runtime for help by its help file name; the Qt view's help
 // service shows the compiled book in the one viewer, again and again.
 class ProgramHelpTest : public QtTest {
@@ -131,6 +175,33 @@ TEST_F(ProgramHelpTest, EveryCallRaisesTheSameViewerWithTheWindowsBook) {
   EXPECT_TRUE(shown.isVisible());
   EXPECT_EQ(shown.page().host(), "quorix.threading");
   EXPECT_FALSE(shown.indexShown());
+}
+
+// Help -> Contents from one window, then from another, each time after the viewer has settled: each
+// call shows the calling window's book on its first page, whatever book came before.
+TEST_F(ProgramHelpTest, ContentsFromWindowsInTurnShowEachWindowsBook) {
+  struct Window {
+    const char* name;
+    const char* helpFile;  // made the program's help file when the window loads
+    const char* pageHost;
+  };
+  const Window turning{"frmTurning", "QuorixT.HLP", "quorix.turning"};
+  const Window milling{"frmMilling", "QuorixM.HLP", "quorix.milling"};
+  const Window boring{"frmBoringFine", "QuorixB.HLP", "quorix.boring"};
+  const Window threading{"frmThreading", "QuorixTH.HLP", "quorix.threading"};
+  for (const Window& window : {turning, milling, boring, milling, threading, turning}) {
+    SCOPED_TRACE(window.name);
+    auto shownFrom = app.create<forms::Form>(window.name);
+    shownFrom->load();
+    app.setHelpFile(window.helpFile);
+    app.showHelp(*shownFrom, forms::HelpCommand::Contents);
+    ASSERT_EQ(viewers().size(), 1u);
+    help::HelpViewer& shown = *viewers().front();
+    shown.waitUntilReady();
+    EXPECT_EQ(shown.page().host().toStdString(), window.pageHost);
+    EXPECT_EQ(shown.page().fileName().toStdString(), "index.html");
+    shownFrom->unload();
+  }
 }
 
 TEST_F(ProgramHelpTest, AMissingBookIsNamedInTheError) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The help viewer as a user sees it, for looking at:
-//   help_viewer render BOOK OUT.png [index=KEY | page=FILE]   (BOOK: QuorixT, QuorixM, ... in the program
-//   folder)
+//   help_viewer render BOOK OUT.png [index=KEY | page=FILE] [lang=GER]   (BOOK: QuorixT, QuorixM, ... in
+//   the program folder)
 #include <QApplication>
 #include <QPixmap>
 #include <QScrollBar>
@@ -20,9 +20,15 @@ int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   const std::filesystem::path book =
       std::filesystem::path(PROGRAM_FOLDER_FOR_TESTS) / (std::string(argv[2]) + ".qch");
-  const std::string index = argc > 4 ? std::string(argv[4]) : std::string();
+  std::string index = argc > 4 ? std::string(argv[4]) : std::string();
+  std::string language;
+  if (std::string last = argv[argc - 1]; argc > 4 && last.rfind("lang=", 0) == 0) {
+    language = last.substr(5);
+    if (index == last) index.clear();
+  }
   try {
     help::HelpViewer viewer;
+    viewer.setLanguage(language);
     if (index.rfind("index=", 0) == 0)
       viewer.showIndex(book, QString::fromStdString(index.substr(6)));
     else

@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QPixmapCache>
 #include <QTemporaryDir>
-#include <QTest>
 #include <functional>
 
 #include "QtTest.h"
@@ -113,8 +112,9 @@ TEST_F(PreparedWindowTest, AWindowShowsThePictureItsFileHoldsWhenItIsBuilt) {
   const QString file = savedPicture(folder, "banner.png", {30, 10}, Qt::red, QImage::Format_RGB32);
   auto form = app.create<PictureForm>(file);
   form->onLoad = [&] {
-    // After the preparation started: written anew, of another size and colour, a moment later.
-    QTest::qWait(20);
+    // After the preparation decoded it: written anew, of another size and colour.
+    ASSERT_NE(qtview::PicturePreparation::current(), nullptr);
+    qtview::PicturePreparation::current()->waitUntilDecoded();
     ASSERT_TRUE(QFile::remove(file));
     savedPicture(folder, "banner.png", {20, 120}, Qt::blue, QImage::Format_RGB32);
   };
@@ -134,13 +134,13 @@ TEST_F(PreparedWindowTest, APictureTheLoadHandlerReplacedGoesToTheBoundedCache) 
   form->onLoad = [&] { form->picBox.setPicture(forms::loadPicture(loaded.toStdString())); };
   form->show();
   EXPECT_EQ(shownPicture(view, *form).pixelColor(4, 4), QColor(Qt::blue));
-  QPixmap cached;
-  for (int i = 0; i < 500 && !QPixmapCache::find(qtview::pictureKey(designed), &cached); ++i) {
-    QTest::qWait(10);  // the decoding may still run when the window is shown
-    qtview::cachePreparedPictures();
-  }
-  EXPECT_EQ(cached.toImage().pixelColor(4, 4), QColor(Qt::red));
+  // The decoding may still run when the window is shown.
   ASSERT_NE(qtview::PicturePreparation::current(), nullptr);
+  qtview::PicturePreparation::current()->waitUntilDecoded();
+  qtview::cachePreparedPictures();
+  QPixmap cached;
+  ASSERT_TRUE(QPixmapCache::find(qtview::pictureKey(designed), &cached));
+  EXPECT_EQ(cached.toImage().pixelColor(4, 4), QColor(Qt::red));
   EXPECT_FALSE(qtview::PicturePreparation::current()->take(qtview::pictureKey(designed)).has_value());
 }
 

@@ -4,12 +4,15 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -488,6 +491,25 @@ TEST_F(QtViewTest, AnAccessibilityActionOnAnOptionOrACheckBoxIsTheUsersClick) {
   }
 }
 
+// A screen reader names an option button a radio button, as a user sees it, though the runtime and not
+// Qt keeps its group; a check box stays a check box.
+TEST_F(QtViewTest, AnOptionIsARadioButtonToAScreenReader) {
+  form->optShape(1).setValue(true);
+  auto face = [&](forms::Control& control) {
+    return QAccessible::queryAccessibleInterface(widget<QWidget>(control));
+  };
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    QAccessibleInterface* option = face(form->optShape(i));
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(option->state().checkable);
+    EXPECT_EQ(option->state().checked, i == 1);
+    EXPECT_EQ(option->text(QAccessible::Name), widget<QAbstractButton>(form->optShape(i))->text());
+  }
+  EXPECT_EQ(face(form->chkWiper)->role(), QAccessible::CheckBox);
+}
+
 class QtMenuTest : public QtTest {
  protected:
   void SetUp() override {
@@ -554,7 +576,9 @@ TEST_F(QtViewTest, AnAutoSizedLabelOfSeveralLinesShowsEveryLine) {
   const forms::TextExtent widest = qtServices.textExtent(font, "Kc1 = 1500 N/mm2");
   const forms::TextExtent block = qtServices.textExtent(font, "mc = 0.25\r\nKc1 = 1500 N/mm2\nhex");
   EXPECT_EQ(block.width, widest.width);
-  EXPECT_EQ(block.height, 3 * widest.height);
+  // Each further line adds a line's height; the accent room above the first is there once.
+  const int line = qtServices.textExtent(font, "a\nb").height - qtServices.textExtent(font, "a").height;
+  EXPECT_EQ(block.height, widest.height + 2 * line);
   form->lblfn.setAutoSize(true);
   form->lblfn.setCaption("Avc = 1.12\r\nBvc = -0.021  mc = 0.25\r\nhex = 0.21 mm\r\nKr = 45 deg");
   auto* label = widget<QLabel>(form->lblfn);
@@ -590,6 +614,85 @@ TEST_F(QtTest, TheStatusBarStaysAboveAContainerThatReachesIntoIt) {
   const QImage image = qtview::renderImage(view, *covered);
   const QPoint inBar = bar->mapTo(window, QPoint(bar->width() - 3, 1));
   EXPECT_NE(image.pixelColor(inBar), QColor(255, 0, 0));
+}
+
+// A sizable window designed larger than the screen, that keeps a button at its right edge.
+class OversizedForm : public forms::Form {
+ public:
+  explicit OversizedForm(forms::FormBorderStyle style) : Form("frmOversized") {
+    setBorderStyle(style);
+    setStartUpPosition(forms::StartUpPosition::CenterScreen);
+    resizeInner(60000, 45000);
+  }
+  forms::CommandButton cmdEdge{*this, "cmdEdge"};
+
+ protected:
+  void Form_Resize() override { cmdEdge.move(std::max(0, scaleWidth() - 1500), 120, 1200, 400); }
+};
+
+// A sizable window opens inside the screen, and the form learns the size it got as from a user's
+// resize; a fixed-size window keeps its design.
+TEST_F(QtTest, ASizableWindowLargerThanTheScreenOpensInsideIt) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  auto sizable = app.create<OversizedForm>(forms::FormBorderStyle::Sizable);
+  sizable->show();
+  QCoreApplication::processEvents();
+  qtview::FormWindow* window = view.windowOf(*sizable);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(area.contains(window->geometry()))
+      << window->geometry().width() << "x" << window->geometry().height();
+  EXPECT_LT(sizable->scaleWidth(), 60000);
+  EXPECT_NEAR(sizable->scaleWidth(), 15 * window->width(), 15);
+  EXPECT_EQ(sizable->cmdEdge.left(), sizable->scaleWidth() - 1500);
+  sizable->unload();
+
+  auto fixed = app.create<OversizedForm>(forms::FormBorderStyle::FixedSingle);
+  fixed->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(fixed->scaleWidth(), 60000);
+  EXPECT_EQ(view.windowOf(*fixed)->width(), 4000);
+}
+
+// A caption row as the calculators place one: a label one text line tall on a white window.
+class CaptionForm : public forms::Form {
+ public:
+  CaptionForm() : Form("frmCaption") {
+    setWidth(6000);
+    setHeight(2000);
+    setBackColor(forms::colors::White);
+    lblCaption.move(120, 120, 4500, 255);
+    lblCaption.setBackColor(forms::colors::White);
+  }
+  forms::Label lblCaption{*this, "lblCaption"};
+};
+
+// The ink on a white image: how much darker than white its pixels are, added up.
+int inkOf(const QImage& image) {
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ink += 255 - qGray(image.pixel(x, y));
+  return ink;
+}
+
+// The accents of capitals stand above the font's ascent, where the label's edge would cut them off.
+TEST_F(QtTest, ALabelDrawsTheAccentsOfItsCapitalsWhole) {
+  auto form = app.create<CaptionForm>();
+  form->show();
+  auto* label = qobject_cast<QLabel*>(view.windowOf(*form)->widgetOf(&form->lblCaption));
+  ASSERT_NE(label, nullptr);
+  for (const char* caption : {"\u0158ezn\u00E1 rychlost (Vc):", "\u00D6l mit EP-Zus\u00E4tzen",
+                              "\u00C1ngulo de h\u00E9lice:", "Cutting speed (Vc):"}) {
+    SCOPED_TRACE(caption);
+    form->lblCaption.setCaption(caption);
+    QImage whole(label->width(), label->height() + 20, QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    QPainter painter(&whole);
+    painter.setFont(label->font());
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(0, 10 + label->fontMetrics().ascent()), QString::fromUtf8(caption));
+    painter.end();
+    EXPECT_EQ(inkOf(label->grab().toImage()), inkOf(whole));
+  }
 }
 
 // A container scrolled by a bar whose range runs from a larger Min down to a smaller Max.

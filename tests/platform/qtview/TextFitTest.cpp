@@ -68,13 +68,13 @@ class FitForm : public forms::Form {
 class TextFitTest : public QtTest {
  protected:
   std::shared_ptr<FitForm> form = app.create<FitForm>();
-  std::vector<qtview::TextMisfit> misfits() {
+  std::vector<qtview::Misfit> misfits() {
     form->show();
     return qtview::findTextMisfits(view, *form);
   }
 };
 
-std::string listed(const std::vector<qtview::TextMisfit>& misfits) {
+std::string listed(const std::vector<qtview::Misfit>& misfits) {
   std::string all;
   for (const auto& m : misfits)
     all += m.control + " \"" + m.text + "\": " + m.problem + " by " + std::to_string(m.pixels) + " px\n";
@@ -148,7 +148,7 @@ TEST_F(TextFitTest, EachKindOfControlReportsTheTextItCuts) {
     SCOPED_TRACE(c.name);
     form = app.create<FitForm>();
     c.change(*form);
-    const std::vector<qtview::TextMisfit> found = misfits();
+    const std::vector<qtview::Misfit> found = misfits();
     ASSERT_EQ(found.size(), 1u) << listed(found);
     EXPECT_EQ(found[0].control, c.control);
     EXPECT_EQ(found[0].problem.rfind(c.problem, 0), 0u) << found[0].problem;
@@ -176,7 +176,7 @@ TEST_F(TextFitTest, ALabelOnAPictureStandsOnItsBackgroundButNotOnAPictureBesideI
   form->header.setBackStyle(forms::BackStyle::Transparent);
   EXPECT_EQ(listed(misfits()), "");
   form->header.move(4500, 2600, 2000, 375);
-  const std::vector<qtview::TextMisfit> found = misfits();
+  const std::vector<qtview::Misfit> found = misfits();
   ASSERT_EQ(found.size(), 1u) << listed(found);
   EXPECT_EQ(found[0].problem, "is drawn over imgBanner");
 }
@@ -186,7 +186,7 @@ TEST_F(TextFitTest, TopLevelMenusTheMenuBarHasNoRoomForAreNamed) {
   form->frame.setVisible(false);
   form->mnuFile.setCaption("Tiedosto ja tulostus");
   form->mnuHelp.setCaption("Ohjeet ja tietoja ohjelmasta");
-  std::vector<qtview::TextMisfit> found;
+  std::vector<qtview::Misfit> found;
   for (const auto& m : misfits())
     if (m.control == "menu bar") found.push_back(m);
   ASSERT_FALSE(found.empty());

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ReadCell {
-  std::string type, bold, size, underline, borders, value;
+  std::string type, bold, size, underline, borders, value, numberFormat;
 };
 
 // What openpyxl, run with Debian's own Python, reads from a workbook.
@@ -54,7 +54,8 @@ ReadBack readWithOpenpyxl(const fs::path& file) {
     const auto f = splitTabs(line);
     if (f.at(0) == "sheet") result.sheets.push_back(f.at(1));
     if (f.at(0) == "width") result.widths[f.at(1)] = f.at(2);
-    if (f.at(0) == "cell") result.cells[f.at(1)] = {f.at(2), f.at(3), f.at(4), f.at(5), f.at(6), f.at(7)};
+    if (f.at(0) == "cell")
+      result.cells[f.at(1)] = {f.at(2), f.at(3), f.at(4), f.at(5), f.at(6), f.at(7), f.at(8)};
   }
   return result;
 }
@@ -96,7 +97,7 @@ TEST(ExcelSheetNameTest, CaptionsBecomeValidSheetNames) {
 
 TEST_F(XlsxExportTest, IndependentReaderFindsSheetTextsAndFonts) {
   const fs::path file = folder_ / "report.xlsx";
-  sheet::exportToExcel(sheettest::sampleReport(), file.string(), "Turning: [ISO] P/M?");
+  sheet::exportToExcel(sheettest::sampleReport(), file.string(), "Turning: [ISO] P/M?", '.');
   const ReadBack book = readWithOpenpyxl(file);
 
   ASSERT_EQ(book.sheets, std::vector<std::string>{"Turning_ _ISO_ P_M_"});
@@ -121,7 +122,7 @@ TEST_F(XlsxExportTest, IndependentReaderFindsSheetTextsAndFonts) {
     ASSERT_TRUE(book.cells.contains(c.coordinate));
     const ReadCell& cell = book.cells.at(c.coordinate);
     EXPECT_EQ(cell.value, c.value);
-    EXPECT_EQ(cell.type, "s");  // text, never a formula
+    EXPECT_EQ(cell.type, "s");  // text with a unit, never a formula
     EXPECT_EQ(cell.bold, c.bold);
     EXPECT_EQ(cell.size, c.size);
     EXPECT_EQ(cell.underline, c.underline);
@@ -131,6 +132,58 @@ TEST_F(XlsxExportTest, IndependentReaderFindsSheetTextsAndFonts) {
   EXPECT_EQ(book.cells.at("F19").borders, "-R--");
   EXPECT_EQ(book.cells.at("F20").borders, "-R-B");
   EXPECT_NEAR(std::stod(book.widths.at("C")), 20, 1);
+}
+
+// A workbook computes with what the sheet shows as a number in the program's number format; every
+// other text stays text, and nothing becomes a formula.
+TEST_F(XlsxExportTest, NumbersAreWrittenAsNumbersEverythingElseAsText) {
+  struct Case {
+    const char* text;
+    char decimal;
+    const char* type;  // openpyxl: "n" number, "s" text
+    const char* value;
+    const char* numberFormat;
+  };
+  const Case cases[] = {
+      {"215", '.', "n", "215", "0"},
+      {"0.30", '.', "n", "0.3", "0.00"},
+      {"-1.5", '.', "n", "-1.5", "0.0"},
+      {"0,30", ',', "n", "0.3", "0.00"},
+      {"1234567.12345678", '.', "n", "1234567.12345678", "0.00000000"},
+      {"0,30", '.', "s", "0,30", "General"},
+      {"0.30", ',', "s", "0.30", "General"},
+      {"245 m/min", '.', "s", "245 m/min", "General"},
+      {"100 - 120", '.', "s", "100 - 120", "General"},
+      {"2024-05-17", '.', "s", "2024-05-17", "General"},
+      {"=1+2", '.', "s", "=1+2", "General"},
+      {"-", '.', "s", "-", "General"},
+      {"1E5", '.', "s", "1E5", "General"},
+      {".5", '.', "s", ".5", "General"},
+      {"5.", '.', "s", "5.", "General"},
+      {" 5", '.', "s", " 5", "General"},
+      {"1,234.5", '.', "s", "1,234.5", "General"},
+      {"007", '.', "s", "007", "General"},
+      {"1234567890123456", '.', "s", "1234567890123456", "General"},
+  };
+  for (const char decimal : {'.', ','}) {
+    sheet::SheetDocument doc;
+    int row = 0;
+    for (const Case& c : cases)
+      if (c.decimal == decimal) doc.setText(1, ++row, c.text);
+    const fs::path file =
+        folder_ / (std::string("numbers") + (decimal == '.' ? "-point" : "-comma") + ".xlsx");
+    sheet::exportToExcel(doc, file.string(), "Numbers", decimal);
+    const ReadBack book = readWithOpenpyxl(file);
+    row = 0;
+    for (const Case& c : cases) {
+      if (c.decimal != decimal) continue;
+      SCOPED_TRACE(std::string(c.text) + " with '" + decimal + "'");
+      const ReadCell& cell = book.cells.at("A" + std::to_string(++row));
+      EXPECT_EQ(cell.type, c.type);
+      EXPECT_EQ(cell.value, c.value);
+      EXPECT_EQ(cell.numberFormat, c.numberFormat);
+    }
+  }
 }
 
 TEST_F(XlsxExportTest, RowsBelowTheRowCountAreLeftOut) {

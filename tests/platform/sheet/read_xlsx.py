@@ -1,5 +1,6 @@
 # Prints what an independent reader (openpyxl) finds in a workbook, one tab-separated line per item:
-#   sheet <name> | width <column letter> <width> | cell <coordinate> <type> <bold> <size> <underline> <borders LRTB> <value>
+#   sheet <name> | width <column letter> <width> |
+#   cell <coordinate> <type> <bold> <size> <underline> <borders LRTB> <value> <number format>
 import sys
 
 import openpyxl
@@ -19,4 +20,4 @@ for sheet in workbook.worksheets:
                 continue
             value = "" if cell.value is None else str(cell.value)
             print("\t".join(["cell", cell.coordinate, cell.data_type, str(bool(cell.font.b)),
-                             str(cell.font.sz), cell.font.u or "", sides, value]))
+                             str(cell.font.sz), cell.font.u or "", sides, value, cell.number_format]))

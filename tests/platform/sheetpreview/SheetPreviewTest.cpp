@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGraphicsView>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
+#include <QScrollBar>
 #include <filesystem>
 #include <fstream>
 
@@ -16,18 +18,14 @@
 #include "platform/qtview/QtView.h"
 #include "platform/sheetpreview/SheetPreview.h"
 #include "platform/sheetpreview/SheetPreviewView.h"
+#include "support/QtEnvironment.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void ensureApplication() {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "sheetpreview_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-}
+// One QApplication for the executable, gone before Qt's own statics.
+const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new testsupport::QtEnvironment);
 
 class frmPreview : public forms::Form {
  public:
@@ -41,7 +39,6 @@ class frmPreview : public forms::Form {
 
 class SheetPreviewTest : public forms::testing::FormsTest {
  protected:
-  void SetUp() override { ensureApplication(); }
   void TearDown() override {
     sheetpreview::setSheetPrinter(nullptr);
     FormsTest::TearDown();
@@ -69,7 +66,41 @@ TEST_F(SheetPreviewTest, TheViewShowsTheDocumentInAPrintPreview) {
   ASSERT_EQ(previews.size(), 1);
   EXPECT_EQ(previews[0]->accessibleDescription(), "sprPrint");
   EXPECT_EQ(previews[0]->width(), 400);
-  EXPECT_DOUBLE_EQ(previews[0]->zoomFactor(), 1.0);
+  form->unload();
+}
+
+// The page fills the preview's width, and follows when the preview grows or shrinks.
+TEST_F(SheetPreviewTest, ThePageFitsThePreviewsWidthAndFollowsItsSize) {
+  sheetpreview::installSheetPreviewView();
+  qtview::QtView view(app, 96);
+  auto form = app.create<frmPreview>();
+  form->show();
+  QPrintPreviewWidget* preview = view.windowFor(*form).findChild<QPrintPreviewWidget*>();
+  ASSERT_NE(preview, nullptr);
+  auto zoomAtWidth = [&](int twips) {
+    form->sprPrint.setWidth(twips);
+    QCoreApplication::processEvents();
+    return preview->zoomFactor();
+  };
+  EXPECT_EQ(preview->zoomMode(), QPrintPreviewWidget::FitToWidth);
+  const double narrow = zoomAtWidth(6000);
+  const double wide = zoomAtWidth(12000);
+  EXPECT_GT(narrow, 0.2);
+  EXPECT_NEAR(wide / narrow, 2.0, 0.15);  // twice the width, twice the page (less the fixed margins)
+  EXPECT_NEAR(zoomAtWidth(6000), narrow, 1e-9);
+
+  // Sized by its window, the preview still shows the top of the first page; once the user scrolled,
+  // a fit leaves the place to Qt.
+  QScrollBar* pageBar = preview->findChild<QGraphicsView*>()->verticalScrollBar();
+  ASSERT_GT(pageBar->maximum(), pageBar->minimum());
+  EXPECT_EQ(pageBar->value(), pageBar->minimum());
+  zoomAtWidth(12000);
+  EXPECT_EQ(pageBar->value(), pageBar->minimum());
+  pageBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  const int scrolledTo = pageBar->value();
+  EXPECT_GT(scrolledTo, pageBar->minimum());
+  zoomAtWidth(11000);
+  EXPECT_NE(pageBar->value(), pageBar->minimum());
   form->unload();
 }
 

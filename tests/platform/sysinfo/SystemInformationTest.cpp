@@ -27,7 +27,7 @@ class SystemInformationTest : public ::testing::Test {
     fs::remove_all(root);
   }
 
-  // A program that leaves a marker file holding its first argument, when started.
+  // A program that leaves a marker file holding its path and its number of arguments, when started.
   fs::path writeProgram(const fs::path& folder, const std::string& name, bool executable = true) {
     const fs::path file = folder / name;
     std::ofstream(file) << "#!/bin/sh\necho \"$0 $#\" > '" << (root / "started").string() << "'\n";
@@ -39,7 +39,8 @@ class SystemInformationTest : public ::testing::Test {
     for (int i = 0; i < 2000 && !(fs::exists(root / "started") && fs::file_size(root / "started") > 0); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::string line;
-    std::ifstream(root / "started") >> line;
+    std::ifstream marker(root / "started");
+    std::getline(marker, line);
     return line;
   }
 
@@ -70,7 +71,7 @@ TEST_F(SystemInformationTest, FilesThatCannotRunAreSkipped) {
 TEST_F(SystemInformationTest, StartsTheProgramWithoutArguments) {
   const fs::path program = writeProgram(root / "second", sysinfo::knownPrograms()[0]);
   ASSERT_TRUE(sysinfo::startSystemInformation());
-  EXPECT_EQ(waitForMarker(), program.string());
+  EXPECT_EQ(waitForMarker(), program.string() + " 0");
 }
 
 TEST_F(SystemInformationTest, AProgramThatCannotBeExecutedIsAFailure) {

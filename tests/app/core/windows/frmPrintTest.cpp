@@ -3,7 +3,9 @@
 // workbook named after the calculator's caption.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 
 #include "AuxWindowsTest.h"
@@ -76,6 +78,17 @@ TEST_F(frmPrintTest, ResizingKeepsTheButtonsAtTheRightEdge) {
   EXPECT_TRUE(calculator->bNoDefault);
 }
 
+// The preview opens wide enough for a page's width (8.5 in, 12240 twips) beside its buttons, and as
+// tall as a page; the buttons stand at its right edge.
+TEST_F(frmPrintTest, ThePreviewOpensWideEnoughForAWholePageWidth) {
+  preview([&](frmPrint& window) {
+    EXPECT_GE(window.sprPrint.width(), 12240 + 600);
+    EXPECT_GE(window.sprPrint.height(), 15000);
+    EXPECT_EQ(window.cmdPrint.left() + window.cmdPrint.width() + 60, window.scaleWidth());
+    window.cmdClose.click();
+  });
+}
+
 TEST_F(frmPrintTest, SaveAsWritesAWorkbookNamedAfterTheCallersCaption) {
   struct Case {
     const char* name;
@@ -102,6 +115,45 @@ TEST_F(frmPrintTest, SaveAsWritesAWorkbookNamedAfterTheCallersCaption) {
   EXPECT_EQ(services.fileDialogs()[0].title, "Save as ...");
   EXPECT_EQ(services.fileDialogs()[0].filter, "Excel (*.xlsx)|*.xlsx");
   EXPECT_TRUE(services.messages().empty());
+}
+
+// After a report text was saved, the workbook dialog offers that name as a workbook; a name typed
+// without an extension gets ".xlsx"; an existing workbook is replaced only after "Yes".
+TEST_F(frmPrintTest, SaveAsNamesAWorkbookAndNeverReplacesAFileUnasked) {
+  calculator->setCaption("Turning: General turning");
+  const fs::path report = folder() / "report.rtf";
+  std::ofstream(report) << "the report text";
+  calculator->commonDialog().setFileName(report.string());
+  const fs::path book = folder() / "report.xlsx";
+
+  services.answerFileDialog((folder() / "report").string());  // as offered, the extension removed
+  services.answerFileDialog((folder() / "report").string());  // again: the workbook exists now
+  services.answerMessageBox(forms::MsgResult::No);
+  services.cancelFileDialog();
+  preview([&](frmPrint& window) {
+    window.cmdSaveAs.click();
+    EXPECT_EQ(readWorkbook(book), "Turning_ General turning\nTURNING\n");
+    fs::last_write_time(book, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const auto written = fs::last_write_time(book);
+    window.cmdSaveAs.click();
+    EXPECT_EQ(fs::last_write_time(book), written);
+    window.close();
+  });
+  EXPECT_EQ(fileText(report), "the report text");
+  ASSERT_EQ(services.fileDialogs().size(), 3u);
+  EXPECT_EQ(services.fileDialogs()[0].fileName, book.string());
+  EXPECT_EQ(services.fileDialogs()[2].fileName, book.string());
+  ASSERT_EQ(services.messages().size(), 1u);
+  EXPECT_EQ(services.messages()[0].prompt, "report.xlsx already exists.\nDo you want to replace it?");
+
+  // With no report saved before, the dialog offers the sheet's name.
+  calculator->commonDialog().setFileName({});
+  services.cancelFileDialog();
+  preview([&](frmPrint& window) {
+    window.cmdSaveAs.click();
+    window.close();
+  });
+  EXPECT_EQ(services.fileDialogs().back().fileName, "Turning_ General turning.xlsx");
 }
 
 TEST_F(frmPrintTest, CancelledSaveAsWritesAndShowsNothing) {

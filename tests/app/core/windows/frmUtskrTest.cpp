@@ -47,6 +47,7 @@ TEST_F(frmUtskrTest, SaveAsWritesTheRichTextAndALineBreak) {
   const fs::path file = folder() / "report.rtf";
   std::ofstream(file) << "older and longer content that the report replaces";
   services.answerFileDialog(file.string());
+  services.answerMessageBox(forms::MsgResult::Yes);  // replace it
   saveReport();
   const std::string text = fileText(file);
   EXPECT_EQ(text.substr(0, 6), "{\\rtf1");
@@ -59,6 +60,34 @@ TEST_F(frmUtskrTest, SaveAsWritesTheRichTextAndALineBreak) {
   EXPECT_EQ(services.fileDialogs()[0].filter, "RichTextFormat (*.rtf)|*.rtf");
   EXPECT_FALSE(holderLoaded());
   EXPECT_TRUE(calculator->bNoDefault);
+}
+
+// A name typed without an extension gets ".rtf"; an existing report is never replaced unasked; the
+// dialog opens with the last report's name as a text report.
+TEST_F(frmUtskrTest, SaveAsAddsTheExtensionAndAsksBeforeReplacingAReport) {
+  const fs::path kept = folder() / "kept.rtf";
+  std::ofstream(kept) << "an older report";
+
+  services.answerFileDialog((folder() / "report").string());
+  saveReport();
+  EXPECT_EQ(fileText(folder() / "report.rtf").substr(0, 6), "{\\rtf1");
+  EXPECT_FALSE(fs::exists(folder() / "report"));
+
+  services.answerFileDialog((folder() / "kept").string());
+  services.answerMessageBox(forms::MsgResult::No);
+  services.cancelFileDialog();
+  saveReport();
+  EXPECT_EQ(fileText(kept), "an older report");
+  ASSERT_EQ(services.messages().size(), 1u);
+  EXPECT_EQ(services.messages()[0].prompt, "kept.rtf already exists.\nDo you want to replace it?");
+
+  calculator->commonDialog().setFileName((folder() / "book.xlsx").string());
+  services.cancelFileDialog();
+  saveReport();
+  ASSERT_EQ(services.fileDialogs().size(), 4u);
+  EXPECT_EQ(services.fileDialogs()[1].fileName, (folder() / "report.rtf").string());
+  EXPECT_EQ(services.fileDialogs()[2].fileName, (folder() / "kept.rtf").string());
+  EXPECT_EQ(services.fileDialogs()[3].fileName, (folder() / "book.rtf").string());
 }
 
 TEST_F(frmUtskrTest, TheHolderIsUnloadedOnEveryPath) {

@@ -173,7 +173,7 @@ TEST_F(SheetPrintingTest, PreviewShowsThePagesAsTheyPrint) {
   QPrintPreviewWidget preview(&printer);
   qtview::bindSheetToPreview(preview, doc);
   preview.updatePreview();
-  EXPECT_DOUBLE_EQ(preview.zoomFactor(), 1.0);
+  EXPECT_EQ(preview.zoomMode(), QPrintPreviewWidget::FitToWidth);
 
   const fs::path file = printToPdf(doc, "same.pdf");
   EXPECT_EQ(preview.pageCount(), pdfPages(file));
