@@ -24,6 +24,15 @@ mkdir -p "$home/config" "$home/data" "$home/cache" "$home/runtime"
 chmod 700 "$home/runtime"
 
 benches=(formula_calls_bench calculate_bench list_fill_bench unit_switch_memory_bench startup_bench)
+# A smoke run only shows that each benchmark runs: one iteration on small data, where fixed costs weigh
+# more than the work measured, gives ratios far from the goals that say nothing of speed.
+smoke_note() {
+  if [ ${#smoke[@]} -gt 0 ]; then
+    echo "-- Smoke run: each benchmark once on small data, to see that it runs. Its ratios are printed, not"
+    echo "-- judged: one far above its goal is no failure. Measure with scripts/run-benchmarks.sh (release)."
+  fi
+}
+smoke_note
 # One display and one bus for all of them.
 HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
   XDG_RUNTIME_DIR="$home/runtime" LC_ALL=C.UTF-8 \
@@ -36,4 +45,6 @@ HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE
       "$folder/$bench" "${options[@]}" || status=1
     done
     exit $status' run-benchmarks "$folder" "${smoke[@]}" 2>&1 | grep -vE "^dbus-daemon\[|does not support raise"
-exit "${PIPESTATUS[0]}"
+status="${PIPESTATUS[0]}"
+smoke_note
+exit "$status"

@@ -148,7 +148,8 @@ void clsQuorix::TurningPresets(HostEntry& entry, CalculatorHandOver& calculator)
   if (!profiling) write(TurningBox::nap, nap);
 }
 
-// The thread diameter and the thread values; the starts box loses its design text "1".
+// The thread diameter and the thread values. The starts box keeps its "1": the host has no number of
+// starts to give, and an emptied box would refuse every calculation with a single-point insert.
 void clsQuorix::ThreadingPresets(HostEntry& entry, CalculatorHandOver& calculator) {
   TurningHandOver& boxes = FamilyPart<TurningHandOver>(calculator, "turning");
   ThreadingHandOver& thread = FamilyPart<ThreadingHandOver>(calculator, "threading");
@@ -162,5 +163,4 @@ void clsQuorix::ThreadingPresets(HostEntry& entry, CalculatorHandOver& calculato
   }
   entry.Step([&] { thread.setInternal(Internal); });
   if (NoOfPoints > 0) entry.Step([&] { thread.setNoOfPoints(NoOfPoints); });
-  entry.Step([&] { ClearHostBox(calculator, boxes.inputBox(TurningBox::Starts)); });
 }

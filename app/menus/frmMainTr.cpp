@@ -178,7 +178,7 @@ void frmMainTr::wireEvents() {
   optGT.Click = [this](int index) { ShowTurningAreas(index); };
   optPG1.Click = [this] { ShowApplications(); };
   optThreading.Click = [this] { LoadThreadProfiles(); };
-  fgType.Click = [this] { ChooseThreadProfile(); };
+  fgType.Click = [this] { LoadThreadPitches(); };
   cboPitch.Click = [this] { LoadThreadDirections(); };
   optMetric.Click = [this](int index) { SetTurningUnitLabels(index); };
   cmdFormelC.Click = [this] { OpenTurningCalculator(); };
@@ -219,6 +219,7 @@ void frmMainTr::RestoreChoices() {
       break;  // the window never writes another value: no kind of work is selected
   }
   optArea(ReadIndex("Area")).setValue(true);
+  KeepAreaShown();
   optPG(ReadIndex("TurnApp")).setValue(true);
 }
 
@@ -265,10 +266,17 @@ void frmMainTr::ShowTurningAreas(int index) {
   ShowChoiceFrame(1);
   const bool roundInserts = index == 1;
   SetAreaRanges(!optMetric(0).value(), roundInserts);
-  // The sixth area exists for inserts C, D, S, T, V, W only; its selection is left as it is.
+  // The sixth area exists for inserts C, D, S, T, V, W only.
   optArea(5).setVisible(!roundInserts);
   Label8(5).setVisible(!roundInserts);
   Label8(11).setVisible(!roundInserts);
+  KeepAreaShown();
+}
+
+// A hidden area that stayed chosen would show no area as chosen and hand over a code of none: the
+// choice moves to the last area shown.
+void frmMainTr::KeepAreaShown() {
+  if (!optArea(5).visible() && optArea(5).value()) optArea(4).setValue(true);
 }
 
 void frmMainTr::ShowApplications() {

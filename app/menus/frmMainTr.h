@@ -92,6 +92,7 @@ class frmMainTr : public MenuWindow, public ThreadChoice, public TurningChoice {
   void wireEvents();
 
   void ShowTurningAreas(int index);
+  void KeepAreaShown();
   void ShowApplications();
   void ShowChoiceFrame(int index);
   void SetTurningUnitLabels(int index);
@@ -115,8 +116,7 @@ class frmMainTr : public MenuWindow, public ThreadChoice, public TurningChoice {
 
   // ---- The thread choice (frmMainTrThreadChoice.cpp) ----
   void LoadThreadProfiles();
-  // A click on the grid: the profile of the current row, unless it is the one chosen already.
-  void ChooseThreadProfile();
+  void ClearPitchAndDirection();
   void LoadThreadPitches();
   void LoadThreadDirections();
   // At the first activation of a host start: the host's thread type and pitch chosen for the user.

@@ -54,12 +54,16 @@ std::optional<std::string> NameInDatabase(const std::string& threadType) {
 
 }  // namespace
 
-// The rows keep the order of the descriptions, whatever order the translated names have.
+// The rows keep the order of the descriptions, whatever order the translated names have. A grid filled
+// again shows no profile chosen, so the pitch and direction of the profile chosen before go with it:
+// the calculator only ever receives a profile the grid shows as chosen.
 void frmMainTr::LoadThreadProfiles() {
   Hourglass hourglass;
   try {
     cmdFormelC.setEnabled(false);
     ShowChoiceFrame(3);
+    ClearPitchAndDirection();
+    lLastRow = 0;
     fgType.setRows(1);
     fgType.setColWidth(NameColumn, 2000);
     fgType.setColWidth(IdColumn, 1300);
@@ -83,6 +87,18 @@ void frmMainTr::LoadThreadProfiles() {
   }
 }
 
+void frmMainTr::ClearPitchAndDirection() {
+  cboPitch.clear();
+  cboPitch.setEnabled(false);
+  pitches_.clear();
+  for (int k = 0; k <= 1; ++k) {
+    optIntExt(k).setEnabled(false);
+    optIntExt(k).setValue(false);
+  }
+  Label12.setCaption("");
+  cmdFormelC.setEnabled(false);
+}
+
 void frmMainTr::ShowRowBold(int row, bool bold) {
   fgType.setRow(row);
   for (int col : {NameColumn, IdColumn}) {
@@ -91,16 +107,9 @@ void frmMainTr::ShowRowBold(int row, bool bold) {
   }
 }
 
-// The grid keeps its current row on a click on its headings: that click, like a second click on the
-// profile chosen, keeps the pitch and direction the user chose.
-void frmMainTr::ChooseThreadProfile() {
-  const int row = fgType.row();
-  if (row == lLastRow && row > 0 && row < fgType.rows() && fgType.cellFontBold(row, NameColumn)) return;
-  LoadThreadPitches();
-}
-
-// A grid without profile rows chooses nothing: the row chosen before stays the current one, so that
-// the calculator still receives it.
+// A click on the grid chooses the profile of the current row, also when it is the one chosen already
+// (its pitch and direction are chosen again) and when the click fell on the headings, which leave the
+// current row as it was. A grid without profile rows chooses nothing.
 void frmMainTr::LoadThreadPitches() {
   const int row = fgType.row();
   if (row < 1 || row >= fgType.rows() || row > static_cast<int>(sRowStandard.size())) {
@@ -109,15 +118,7 @@ void frmMainTr::LoadThreadPitches() {
   }
   Hourglass hourglass;
   try {
-    cboPitch.clear();
-    pitches_.clear();
-    for (int k = 0; k <= 1; ++k) {
-      optIntExt(k).setEnabled(false);
-      optIntExt(k).setValue(false);
-    }
-    Label12.setCaption("");
-    cmdFormelC.setEnabled(false);
-
+    ClearPitchAndDirection();
     ShowRowBold(row, true);
     if (lLastRow > 0 && lLastRow != row && lLastRow < fgType.rows())
       ShowRowBold(static_cast<int>(lLastRow), false);

@@ -55,6 +55,7 @@ INSERT INTO grade VALUES
   ('VN', 'TU10', 'NS',    NULL, 1.00, -0.05, -0.30, 15, 0.20, NULL),
   ('VN', 'TB10', 'H',     NULL, 2.00, 0,     -0.20, 0,  0.40, NULL),
   ('VH', 'TC30', 'PM',    NULL, 0.85, -0.08, -0.35, 15, 0.22, NULL),
+  ('VH', 'TP30', 'PM',    NULL, 0.80, -0.08, -0.35, 15, 0.22, NULL),
   -- parting and grooving, profiling with grooving inserts
   ('VG', 'GC20', 'PMK',   NULL, 0.75, -0.06, -0.30, 15, 0.25, NULL),
   ('VG', 'GP25', 'MSN',   NULL, 0.70, -0.06, -0.30, 15, 0.25, NULL),

@@ -40,6 +40,7 @@
 #include "platform/qtview/GridWidget.h"
 #include "platform/qtview/LineWidget.h"
 #include "platform/qtview/Look.h"
+#include "platform/qtview/OptionButtonAccessible.h"
 #include "platform/qtview/PicturePreparation.h"
 #include "platform/qtview/StatusBarWidget.h"
 
@@ -434,6 +435,7 @@ QWidget* createWidget(forms::Control& control, QWidget* parent) {
     case ControlKind::OptionButton: {
       auto* radio = new RuntimeCheckedButton<QRadioButton>(parent);
       radio->setAutoExclusive(false);  // the runtime keeps the group; a group may have none selected
+      installOptionButtonAccessibility();
       return radio;
     }
     case ControlKind::CommandButton: {

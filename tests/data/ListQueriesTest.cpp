@@ -125,6 +125,20 @@ TEST_F(WindowLists, NoGradeListHoldsAGradeTwice) {
   }
 }
 
+// Each turning area on its own offers a choice of grade for every group it covers: a group with a lone
+// grade in an area is a row lost from the data.
+TEST_F(WindowLists, EachTurningAreaOffersEveryGroupItCoversAChoiceOfGrades) {
+  for (const char* area : {"'VN'", "'VH'"}) {
+    const WindowArea w{&window_queries::kTurning, area};
+    dao::Recordset groups = query(w.lists->groups, {}, area);
+    ASSERT_GE(groups.recordCount(), 4) << area;
+    for (; !groups.eof(); groups.moveNext()) {
+      SCOPED_TRACE(std::string(area) + " " + groups.fields("QRG_Name").toString());
+      EXPECT_GE(gradesOf(w.lists->grades, w, groups.fields("QRG_ID")).size(), 2u);
+    }
+  }
+}
+
 TEST_F(WindowLists, HolemakingLeavesOutGradesAndGroupsOfItsRules) {
   const ListQueries& h = window_queries::kHolemaking;
   std::vector<std::string> plain = texts(query(h.grades, {Variant(2)}, "'QV'"), "Grade_ID");

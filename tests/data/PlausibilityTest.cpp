@@ -38,14 +38,16 @@ TEST_F(Plausibility, TurningSpeedsFallInTheHandbookRanges) {
     const char* group;
     const char* grade;
     double low, high;  // m/min at 0.25 mm chip thickness and 15 min tool life
+    const char* area = "VN";
   } cases[] = {
-      {"11.10", "TC20", 250, 350}, {"11.20", "TC20", 200, 350}, {"12.20", "TC20", 140, 220},
-      {"21.10", "TP20", 140, 220}, {"31.10", "TK10", 200, 330}, {"41.72", "TU10", 600, 1500},
-      {"52.20", "TU10", 25, 60},   {"57.19", "TU10", 40, 80},   {"61.10", "TC10", 50, 110},
+      {"11.10", "TC20", 250, 350},       {"11.20", "TC20", 200, 350},       {"12.20", "TC20", 140, 220},
+      {"21.10", "TP20", 140, 220},       {"31.10", "TK10", 200, 330},       {"41.72", "TU10", 600, 1500},
+      {"52.20", "TU10", 25, 60},         {"57.19", "TU10", 40, 80},         {"61.10", "TC10", 50, 110},
+      {"11.20", "TC30", 180, 300, "VH"}, {"11.20", "TP30", 170, 290, "VH"}, {"21.10", "TP30", 110, 200, "VH"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.group) + " " + c.grade);
-    double vc = turningSpeed(row(c.group, c.grade, "VN"), 0.25);
+    SCOPED_TRACE(std::string(c.group) + " " + c.grade + " " + c.area);
+    double vc = turningSpeed(row(c.group, c.grade, c.area), 0.25);
     EXPECT_GE(vc, c.low);
     EXPECT_LE(vc, c.high);
   }

@@ -102,6 +102,11 @@ class BoringWindow : public ComponentCalculator<Rennick::TurningComponent>, publ
   // Tab goes through the controls in this order.
   static void SetTabOrder(std::initializer_list<forms::Control*> order);
 
+  // ---- Feed boxes (BoringWindowBoxes.cpp) ----
+  // The three feed boxes follow the user's typing; each window runs it after wiring its boxes.
+  void WireTypedFeeds();
+  void KeepFeedTabStop(forms::TextBox& box);
+
   // ---- Calculation (BoringWindowCalculate.cpp) ----
   std::array<forms::TextBox*, 3> FeedBoxes() override { return {&txtfz, &txtHex, &txthm}; }
   // The feed check of Calculate: a feed above 0 or text 1051; the feed given last stays, the two
@@ -121,7 +126,8 @@ class BoringWindow : public ComponentCalculator<Rennick::TurningComponent>, publ
   int CompanionFeed() const;
   // The companion's common part: the feed `feed` names (as fn, the feed per edge times the edges), re,
   // Kr and ap (mm) to the component, then Calc_hex_hm; its values back in the three boxes ("0.00",
-  // inch "0.000"), fz as fn / edges.
+  // inch "0.000"), fz as fn / edges. The box the feed came from takes the pattern only where that
+  // keeps its value (0.1 gives 0.10, 0.127 stays).
   void CompleteFeeds(Rennick::TurningComponent& c, int feed, double edges, double ap);
   // The results, written while bClear is off (the feed boxes filled back clear nothing); an error while
   // they are written is reported and what was written stays.
@@ -168,4 +174,6 @@ class BoringWindow : public ComponentCalculator<Rennick::TurningComponent>, publ
 
  private:
   void ShowRoughness(const Rennick::TurningComponent& c);
+
+  forms::TextBox* feedKeyDownIn_ = nullptr;  // the feed box a key went down in, until it is left
 };

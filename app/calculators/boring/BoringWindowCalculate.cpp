@@ -123,9 +123,13 @@ void BoringWindow::CompleteFeeds(Rennick::TurningComponent& c, int feed, double 
   }
   const double unit = bInch ? MmPerInch : 1;
   const char* pattern = bInch ? "0.000" : "0.00";
-  txtfz.setText(runtime::formatNumber(c.fn / edges / unit, pattern));
-  txtHex.setText(runtime::formatNumber(c.hex / unit, pattern));
-  txthm.setText(runtime::formatNumber(c.hm / unit, pattern));
+  const forms::TextBox* given = FeedBoxes()[static_cast<size_t>(feed - 1)];
+  const std::pair<forms::TextBox*, double> completed[] = {
+      {&txtfz, c.fn / edges / unit}, {&txtHex, c.hex / unit}, {&txthm, c.hm / unit}};
+  for (auto [box, value] : completed) {
+    const std::string text = runtime::formatNumber(value, pattern);
+    if (box != given || ValueOfText(text) == ValueOf(*box)) box->setText(text);
+  }
 }
 
 void BoringWindow::ShowComponentResults(Rennick::TurningComponent& c) {
@@ -147,7 +151,13 @@ void BoringWindow::ShowCommonResults(const Rennick::TurningComponent& c, Quantit
   lblQ.setCaption(bInch ? removalRate.inch(units::Cm3ToIn3(c.q)) : removalRate.metric(c.q));
   const double power = bInch ? c.Pc * units::HpPerKw : c.Pc;
   lblPc.setCaption(units::ShownNumber(power, units::NumberFormat::DisplayRule()));
-  lblTc.setCaption(runtime::formatNumber(c.Tc * 60, "0.0"));
+  // The cutting time is that of the length L; without one there is none to show.
+  if (c.lz > 0) {
+    lblTc.setCaption(runtime::formatNumber(c.Tc * 60, "0.0"));
+  } else {
+    lblTc.setCaption("");
+    lblTc.setToolTipText("");
+  }
   ShowRoughness(c);
 }
 
@@ -184,5 +194,5 @@ void BoringWindow::ShowResultTips(const Rennick::TurningComponent& c, double edg
   tip(txtfz, c.fn / edges / length);
   tip(txthm, c.hm / length);
   tip(lblPc, bInch ? c.Pc * units::HpPerKw : c.Pc);
-  tip(lblTc, c.Tc * 60);
+  if (c.lz > 0) tip(lblTc, c.Tc * 60);
 }

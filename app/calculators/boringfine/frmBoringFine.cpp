@@ -70,7 +70,8 @@ void frmBoringFine::ApplyDefaults() {
     }
     SetInch();
   } else {
-    PlaceAngleSymbol(false, lblParam(0));
+    // The design's "um" and "cm3/min" would differ from what a switch back to metric writes.
+    SetMetric();
   }
   mnuMetric.setChecked(!bInch);
   mnuInch.setChecked(bInch);

@@ -99,6 +99,8 @@ void frmBoringFine::designParameterFrame() {
     numberBox(r.box, frame, BoxLeft, r.top, BoxWidth);
     unitLabel(lblParam(r.caption + 1), frame, "mm", UnitLeft, r.top);
   }
+  // The machine's limit in the spindle speed's own unit word (text 1052), as the result shows it.
+  lblParam(17).setTag("1052");
   lblParam(17).setCaption("rpm");
 
   // The feed per edge has the longest unit: inches per revolution in the language's words.
@@ -134,6 +136,7 @@ void frmBoringFine::wireEvents() {
   WireBox(txtfz, {.feedCode = 1, .leave = OnLeave::FeedBox});
   WireBox(txtHex, {.feedCode = 2, .leave = OnLeave::FeedBox});
   WireBox(txthm, {.feedCode = 3, .leave = OnLeave::FeedBox});
+  WireTypedFeeds();
   for (forms::TextBox* box : {&txtap, &txtd, &txtL, &txtL3, &txtD21})
     WireBox(*box, {.change = OnChange::ClearsResults});
   WireBox(txtMaxn, {.change = OnChange::AlwaysClearsResults});

@@ -37,15 +37,15 @@ void frmBoringRough::BeforeLists() {
   lblParam(9).setCaption("\u00B0");
 }
 
-// In inch the switch converts what the boxes, the diameter list and the results hold; the metric
-// captions are the design's.
+// In inch the switch converts what the boxes, the diameter list and the results hold. The metric
+// captions are written as a switch back to metric writes them, not left as the design's "um".
 void frmBoringRough::ApplyDefaults() {
   if (!gbFromHost) txtMaxn.setText("10000");
   if (bInch) {
     SetInch();
     SwitchToInch();
   } else {
-    PlaceAngleSymbol(false, lblParam(8));
+    SetMetric();
   }
   mnuMetric.setChecked(!bInch);
   mnuInch.setChecked(bInch);

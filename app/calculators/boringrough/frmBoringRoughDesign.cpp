@@ -99,6 +99,7 @@ void frmBoringRough::wireEvents() {
   WireBox(txtfz, {.feedCode = 1, .leave = OnLeave::FeedBox});
   WireBox(txtHex, {.feedCode = 2, .leave = OnLeave::FeedBox});
   WireBox(txthm, {.feedCode = 3, .leave = OnLeave::FeedBox});
+  WireTypedFeeds();
   WireBox(txtDc, {.change = OnChange::ClearsResults, .validateNumber = false});
   txtDc.KeyDown = [this](int& keyCode, int shift) { txtDc_KeyDown(keyCode, shift); };
   txtDc.Validate = [this](bool& cancel) { txtDc_Validate(cancel); };

@@ -52,7 +52,8 @@ std::vector<forms::Image*> frmDrilling::HelpIcons() {
 }
 
 // The layout of the drill type: the grade header, the entering angle and the rows of the coolant
-// data (the coolant system, pressure, volume and fluid advice for the deep-hole drills only).
+// data (the coolant system, pressure, volume and fluid advice for the deep-hole drills only). Then the
+// only grade of a group the load restored, whose start values need the drill type and the units.
 void frmDrilling::ApplyDefaults() {
   lblQRG.setTop(cboQRG.top());
   if (bInch)
@@ -97,6 +98,8 @@ void frmDrilling::ApplyDefaults() {
   }
   mnuMetric.setChecked(!bInch);
   mnuInch.setChecked(bInch);
+  drillTypeKnown_ = true;
+  ChooseOnlyGrade();
 }
 
 void frmDrilling::SetMetric() {

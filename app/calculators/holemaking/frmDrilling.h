@@ -105,6 +105,8 @@ class frmDrilling : public ComponentCalculator<Rennick::DrillingComponent>, publ
   void GradesListed(ListPath path) override;
   void AfterGradeStep(ListPath path) override;
   void GradeChosen() override;
+  // The chosen group's only grade, when no grade is chosen yet.
+  void ChooseOnlyGrade();
 
   // ---- Coupled boxes, sliders, diameter and hardness steps (frmDrillingBoxes.cpp) ----
   // A fresh calculation object for one derivation.
@@ -132,7 +134,8 @@ class frmDrilling : public ComponentCalculator<Rennick::DrillingComponent>, publ
   // A linked write of txtVc or txtfn: its Change handler derives the coupled boxes.
   bool bLinkVc = false;
   bool bLinkFn = false;
-  // A key went down in the box since it last lost the focus: leaving it moves its slider.
+  // The user changed the box's text with a key since it last lost the focus: leaving it moves its
+  // slider.
   bool bTypedVc = false;
   bool bTypedN = false;
   bool bTypedFn = false;
@@ -166,6 +169,18 @@ class frmDrilling : public ComponentCalculator<Rennick::DrillingComponent>, publ
   void SpeedFromN();
   void FeedFromFn(bool wholeFeedSpeed = false);
   void FeedFromVf();
+  // What they write, each text where its method answered: the partner (n or Vc) and vf.
+  struct Derived {
+    std::optional<std::string> partner, vf;
+  };
+  Derived FromVc() const;
+  Derived FromN() const;
+  std::optional<std::string> VfFromFn(bool wholeFeedSpeed) const;
+  std::optional<std::string> FnFromVf() const;
+  static bool ShowsDerived(const forms::TextBox& box,
+                           std::initializer_list<std::optional<std::string>> derived);
+  // The box is left: its typed mark goes.
+  void EndTyping(bool& typed);
   void VcChanged();
   void FnChanged();
   void LeaveSpeedBox();
@@ -230,5 +245,8 @@ class frmDrilling : public ComponentCalculator<Rennick::DrillingComponent>, publ
   std::string VfText(double vf) const;
 
   bool coolantCalculated_ = false;
+  // The opener has given the drill type and the units: the first activation has run.
+  bool drillTypeKnown_ = false;
   bool inDiameterStep_ = false;
+  forms::TextBox* keyDownIn_ = nullptr;  // the coupled box a key went down in, until it is left
 };

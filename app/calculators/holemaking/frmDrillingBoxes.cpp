@@ -4,6 +4,7 @@
 // pressed) by a calculation object of its own; the two sliders over the recommended ranges; the
 // diameter step (start values for a new Dc) and the hardness step (a new speed range).
 #include <algorithm>
+#include <tuple>
 
 #include "app/calculators/holemaking/LinkedWrite.h"
 #include "app/calculators/holemaking/frmDrilling.h"
@@ -30,23 +31,35 @@ std::shared_ptr<Rennick::DrillingComponent> frmDrilling::NewDrilling() const {
 }
 
 void frmDrilling::wireCoupledBoxes() {
+  txtVc.Change = [this] { VcChanged(); };
+  txtfn.Change = [this] { FnChanged(); };
+  // A key that goes down in a box and changes its text marks the box as typed; Tab, Enter and the
+  // arrows change no text. The mark lasts until the box is left.
   const std::pair<forms::TextBox*, bool*> typed[] = {
       {&txtVc, &bTypedVc}, {&txtn, &bTypedN}, {&txtfn, &bTypedFn}, {&txtVf, &bTypedVf}};
-  for (auto [box, flag] : typed) box->KeyDown = [flag](int&, int) { *flag = true; };
+  for (auto [box, flag] : typed) {
+    box->KeyDown = [this, box](int&, int) { keyDownIn_ = box; };
+    box->Change = [this, box, flag, change = box->Change] {
+      if (keyDownIn_ == box) *flag = true;
+      if (change) change();
+    };
+  }
   txtVc.LostFocus = [this] { LeaveSpeedBox(); };
   txtn.LostFocus = [this] { LeaveSpindleSpeedBox(); };
   txtfn.LostFocus = [this] { LeaveFeedBox(); };
   txtVf.LostFocus = [this] { LeaveFeedSpeedBox(); };
-  // Enter derives as leaving does, then calculates; in Dc it is the diameter step, in the hole depth
-  // the calculation alone. The key goes on to the box.
-  const std::pair<forms::TextBox*, void (frmDrilling::*)()> enter[] = {
-      {&txtVc, &frmDrilling::LeaveSpeedBox},
-      {&txtn, &frmDrilling::LeaveSpindleSpeedBox},
-      {&txtfn, &frmDrilling::LeaveFeedBox},
-      {&txtVf, &frmDrilling::LeaveFeedSpeedBox}};
-  for (auto [box, leave] : enter)
-    box->KeyPress = [this, leave](int& key) {
+  // Enter takes the box's value as typed: it derives as leaving does and moves the slider, then
+  // calculates; in Dc it is the diameter step, in the hole depth the calculation alone. The key goes
+  // on to the box.
+  const std::tuple<forms::TextBox*, bool*, void (frmDrilling::*)()> enter[] = {
+      {&txtVc, &bTypedVc, &frmDrilling::LeaveSpeedBox},
+      {&txtn, &bTypedN, &frmDrilling::LeaveSpindleSpeedBox},
+      {&txtfn, &bTypedFn, &frmDrilling::LeaveFeedBox},
+      {&txtVf, &bTypedVf, &frmDrilling::LeaveFeedSpeedBox}};
+  for (auto [box, flag, leave] : enter)
+    box->KeyPress = [this, flag, leave](int& key) {
       if (key != KeyEnter) return;
+      *flag = true;
       (this->*leave)();
       cmdCalc_Click();
     };
@@ -58,8 +71,6 @@ void frmDrilling::wireCoupledBoxes() {
   };
   txtd.LostFocus = [this] { DiameterStep(); };
   txtHB.LostFocus = [this] { HardnessStep(); };
-  txtVc.Change = [this] { VcChanged(); };
-  txtfn.Change = [this] { FnChanged(); };
 }
 
 // ---- Derivations, each on a calculation object of its own ----
@@ -73,41 +84,77 @@ std::string frmDrilling::VfText(double vf) const {
   return bInch ? runtime::formatNumber(units::MmToInch(vf), "0.00") : runtime::formatNumber(vf, "0");
 }
 
-void frmDrilling::SpeedFromVc() {
+// n and vf from Vc: each text where its method answered.
+frmDrilling::Derived frmDrilling::FromVc() const {
   std::shared_ptr<Rennick::DrillingComponent> c = NewDrilling();
   c->d = LengthToMm(ValueOf(txtd));
   c->fn = LengthToMm(ValueOf(txtfn));
   c->vc = bInch ? ValueOf(txtVc) / units::FeetPerMetre : ValueOf(txtVc);
-  if (c->Calc_n_from_vc()) txtn.setText(whole(c->n));
-  if (c->Calc_Vf_from_fn_n()) txtVf.setText(VfText(c->vf));
+  Derived derived;
+  if (c->Calc_n_from_vc()) derived.partner = whole(c->n);
+  if (c->Calc_Vf_from_fn_n()) derived.vf = VfText(c->vf);
+  return derived;
 }
 
-void frmDrilling::SpeedFromN() {
+// Vc and vf from n; nothing when Vc cannot be had.
+frmDrilling::Derived frmDrilling::FromN() const {
   std::shared_ptr<Rennick::DrillingComponent> c = NewDrilling();
   c->d = LengthToMm(ValueOf(txtd));
   c->fn = LengthToMm(ValueOf(txtfn));
   c->n = ValueOf(txtn);
-  if (!c->Calc_Vc_from_n()) return;
-  txtVc.setText(whole(bInch ? c->vc * units::FeetPerMetre : c->vc));
-  if (c->Calc_Vf_from_fn_n()) txtVf.setText(VfText(c->vf));
+  Derived derived;
+  if (!c->Calc_Vc_from_n()) return derived;
+  derived.partner = whole(bInch ? c->vc * units::FeetPerMetre : c->vc);
+  if (c->Calc_Vf_from_fn_n()) derived.vf = VfText(c->vf);
+  return derived;
 }
 
 // Leaving the feed box writes a metric feed speed as a whole number, halves to the even one.
-void frmDrilling::FeedFromFn(bool wholeFeedSpeed) {
+std::optional<std::string> frmDrilling::VfFromFn(bool wholeFeedSpeed) const {
   std::shared_ptr<Rennick::DrillingComponent> c = NewDrilling();
   c->n = ValueOf(txtn);
   c->fn = LengthToMm(ValueOf(txtfn));
-  if (!c->Calc_Vf_from_fn_n()) return;
-  txtVf.setText(wholeFeedSpeed && !bInch ? whole(c->vf) : VfText(c->vf));
+  if (!c->Calc_Vf_from_fn_n()) return std::nullopt;
+  return wholeFeedSpeed && !bInch ? whole(c->vf) : VfText(c->vf);
 }
 
-void frmDrilling::FeedFromVf() {
+std::optional<std::string> frmDrilling::FnFromVf() const {
   std::shared_ptr<Rennick::DrillingComponent> c = NewDrilling();
   c->n = ValueOf(txtn);
   c->vf = LengthToMm(ValueOf(txtVf));
-  if (!c->Calc_fn_from_Vf()) return;
-  txtfn.setText(bInch ? runtime::formatNumber(units::MmToInch(c->fn), "0.000")
-                      : runtime::formatNumber(c->fn, "0.00"));
+  if (!c->Calc_fn_from_Vf()) return std::nullopt;
+  return bInch ? runtime::formatNumber(units::MmToInch(c->fn), "0.000")
+               : runtime::formatNumber(c->fn, "0.00");
+}
+
+void frmDrilling::SpeedFromVc() {
+  const Derived derived = FromVc();
+  if (derived.partner) txtn.setText(*derived.partner);
+  if (derived.vf) txtVf.setText(*derived.vf);
+}
+
+void frmDrilling::SpeedFromN() {
+  const Derived derived = FromN();
+  if (derived.partner) txtVc.setText(*derived.partner);
+  if (derived.vf) txtVf.setText(*derived.vf);
+}
+
+void frmDrilling::FeedFromFn(bool wholeFeedSpeed) {
+  if (std::optional<std::string> vf = VfFromFn(wholeFeedSpeed)) txtVf.setText(*vf);
+}
+
+void frmDrilling::FeedFromVf() {
+  if (std::optional<std::string> fn = FnFromVf()) txtfn.setText(*fn);
+}
+
+// A box that shows what its partner gives holds nothing of the user's: leaving it without typing
+// derives nothing, so that the partner keeps what the user gave instead of a value rounded back from
+// its own result.
+bool frmDrilling::ShowsDerived(const forms::TextBox& box,
+                               std::initializer_list<std::optional<std::string>> derived) {
+  for (const std::optional<std::string>& text : derived)
+    if (text && box.text() == *text) return true;
+  return false;
 }
 
 // ---- Change handlers: only a linked write derives; typing clears the results ----
@@ -133,27 +180,33 @@ void frmDrilling::FnChanged() {
 // ---- Leaving a coupled box: derive, and move the slider when the box was typed into ----
 
 void frmDrilling::LeaveSpeedBox() {
-  SpeedFromVc();
+  if (bTypedVc || !ShowsDerived(txtVc, {FromN().partner})) SpeedFromVc();
   if (bTypedVc) SyncSlider(slVc, lblPr(0), ValueOf(txtVc));
-  bTypedVc = false;
+  EndTyping(bTypedVc);
 }
 
 void frmDrilling::LeaveSpindleSpeedBox() {
-  SpeedFromN();
+  if (bTypedN || !ShowsDerived(txtn, {FromVc().partner})) SpeedFromN();
   if (bTypedN) SyncSlider(slVc, lblPr(0), ValueOf(txtVc));
-  bTypedN = false;
+  EndTyping(bTypedN);
 }
 
 void frmDrilling::LeaveFeedBox() {
-  FeedFromFn(true);
+  if (bTypedFn || !ShowsDerived(txtfn, {FnFromVf()})) FeedFromFn(true);
   if (bTypedFn) SyncSlider(slfn, lblPr(1), ValueOf(txtfn) * FeedSliderScale());
-  bTypedFn = false;
+  EndTyping(bTypedFn);
 }
 
+// vf shows fn's result as leaving fn writes it or as the other steps write it.
 void frmDrilling::LeaveFeedSpeedBox() {
-  FeedFromVf();
+  if (bTypedVf || !ShowsDerived(txtVf, {VfFromFn(true), VfFromFn(false)})) FeedFromVf();
   if (bTypedVf) SyncSlider(slfn, lblPr(1), ValueOf(txtfn) * FeedSliderScale());
-  bTypedVf = false;
+  EndTyping(bTypedVf);
+}
+
+void frmDrilling::EndTyping(bool& typed) {
+  typed = false;
+  keyDownIn_ = nullptr;
 }
 
 // ---- Sliders ----
@@ -248,9 +301,15 @@ void frmDrilling::DiameterStep() {
       VcChanged();
     }
     {
+      // vf follows the start feed also when fn already shows it: vf was just derived from Vc, whose n
+      // is not the whole n shown.
       LinkedWrite link(bLinkFn);
-      txtfn.setText(
-          runtime::numberToText(GetStartFeed(rsGrade.fields("Area").toString(), group->id, dc, group->code)));
+      const std::string feed =
+          runtime::numberToText(GetStartFeed(rsGrade.fields("Area").toString(), group->id, dc, group->code));
+      if (txtfn.text() == feed)
+        FnChanged();
+      else
+        txtfn.setText(feed);
     }
     if (ValueOf(txtfn) > 0) cmdCalc_Click();
   } catch (const std::exception& e) {

@@ -142,7 +142,9 @@ void frmDrilling::ShowDrillingResults(Rennick::DrillingComponent& c) {
   lblMc.setCaption(shown(bInch ? c.Mc * units::LbfFtPerNm : c.Mc, rule));
   lblPc.setCaption(shown(bInch ? c.Pc * units::HpPerKw : c.Pc, rule));
   lblQ.setCaption(bInch ? shown(units::Cm3ToIn3(c.q), "0.0") : shown(c.q, units::Whole));
-  lblt.setCaption(shown(c.t, timeFormat(c.t, bInch)));
+  // Time and depth ratio are those of the hole depth; without one there are none to show.
+  const bool depthGiven = c.HoleDepth > 0;
+  lblt.setCaption(depthGiven ? shown(c.t, timeFormat(c.t, bInch)) : "");
   if (coolantCalculated_) {
     if (iFormel != 11 && iFormel != 14)
       lblp.setCaption(bInch ? shown(c.p * units::PsiPerMpa, units::Whole) : shown(c.p, "0.0"));
@@ -152,7 +154,9 @@ void frmDrilling::ShowDrillingResults(Rennick::DrillingComponent& c) {
     // No coolant data rather than another calculation's.
     for (forms::Label* coolant : {&lblp, &lblql, &lblV}) coolant->setCaption("");
   }
-  lblHD.setCaption(shown(c.HDxDC, depthRatioFormat(c.HDxDC)));
+  lblHD.setCaption(depthGiven ? shown(c.HDxDC, depthRatioFormat(c.HDxDC)) : "");
+  if (!depthGiven)
+    for (forms::Label* result : {&lblt, &lblHD}) result->setToolTipText("");
 
   // The deepest hole of the coolant system; the short-hole drills keep the single-tube limit and show
   // the line without a text.
@@ -173,8 +177,10 @@ void frmDrilling::ShowResultTips(const Rennick::DrillingComponent& c) {
   if (lblp.visible()) tip(lblp, bInch ? c.p * units::PsiPerMpa : c.p);
   tip(lblql, bInch ? c.ql * units::GallonPerLitre : c.ql);
   tip(lblV, bInch ? c.V * units::GallonPerLitre : c.V);
-  tip(lblt, c.t);
-  tip(lblHD, c.HDxDC);
+  if (c.HoleDepth > 0) {
+    tip(lblt, c.t);
+    tip(lblHD, c.HDxDC);
+  }
 }
 
 // The range mark follows every calculation that got past the checks, also a failed one.

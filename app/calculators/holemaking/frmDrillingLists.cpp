@@ -107,15 +107,23 @@ void frmDrilling::GradesListed(ListPath path) {
 }
 
 // A group's only grade is chosen at once, after the results were cleared, so that the calculation it
-// may run stays on the screen; a material's is left to the user.
+// may run stays on the screen; a material's is left to the user. A group the load restores waits for
+// the first activation, which knows the drill type and the units (ChooseOnlyGrade). Once a grade is
+// chosen its geometries decide whether the geometry list shows, whichever was chosen first.
 void frmDrilling::AfterGradeStep(ListPath path) {
   if (path == ListPath::Group) {
-    if (cboGrade.listCount() == 1 && cboGrade.listIndex() < 0) cboGrade.setListIndex(0);
-    if (iFormel == 13) UpdateGeometryVisibility(cboQRG.text());
+    if (drillTypeKnown_) ChooseOnlyGrade();
+    if (iFormel == 13 && cboGrade.listIndex() < 0) UpdateGeometryVisibility(cboQRG.text());
   } else {
     cboWiper.setEnabled(true);
-    if (iFormel == 13) UpdateGeometryVisibility(rsMaterial.fields("QRG_Name").toString());
+    if (iFormel == 13 && cboGrade.listIndex() < 0)
+      UpdateGeometryVisibility(rsMaterial.fields("QRG_Name").toString());
   }
+}
+
+void frmDrilling::ChooseOnlyGrade() {
+  if (cboQRG.listIndex() >= 0 && cboGrade.listCount() == 1 && cboGrade.listIndex() < 0)
+    cboGrade.setListIndex(0);
 }
 
 // The grade's start speed in the middle of its recommended range, corrected for the hardness (an empty

@@ -28,6 +28,14 @@ constexpr forms::Color OutputBlue = forms::rgb(0x00, 0x00, 0xFF);
 constexpr int RowTops[] = {360, 840, 1320, 1800, 2280, 2760};
 constexpr double LargestWhole = 2147483647.0;
 
+// Whether `received` (a number as a box showed it) is `exact` rounded to the decimals of `received`.
+bool RoundsTo(double exact, double received) {
+  const std::string text = runtime::numberToText(received, '.');
+  const size_t point = text.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+  return std::fabs(exact - received) <= 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9);
+}
+
 // A whole number, halves to the even one; a value beyond 32 bits in the pattern "0" instead.
 std::string whole(double value) {
   if (std::fabs(value) >= LargestWhole) return runtime::formatNumber(value, "0");
@@ -160,20 +168,17 @@ bool frmCalculations::IniValues(double Dc, double zc, double Kr, double ap, doub
     v_.Bvc = Bvc;
     v_.Aks = Aks, v_.Bks = Bks, v_.Cvc = Cvc, v_.HB = HB;
     v_.hm = bInch ? hm * MmPerInch : hm;
-    v_.Kc1 = oEquations->HBCorrection_Kc1(Aks, v_.HB, Bks) * Kc1;
+    // As the milling component does: only straight inserts correct Kc1 for the hardness.
+    v_.Kc1 = bRound ? Kc1 : oEquations->HBCorrection_Kc1(Aks, v_.HB, Bks) * Kc1;
     const std::pair<forms::TextBox*, double> inputs[] = {{&txtDc, Dc}, {&txtZc, zc}, {&txtKr, Kr},
                                                          {&txtap, ap}, {&txtae, ae}, {&txtaei, aei}};
-    for (auto [box, value] : inputs) box->setText(asText(value));
+    for (auto [box, value] : inputs) Show(*box, asText(value));
     const double length = bInch ? MmPerInch : 1;
     v_.Dc = Dc * length, v_.ap = ap * length, v_.ae = ae * length, v_.aei = aei * length;
     v_.fz = fz * length, v_.vf = vf * length;
     if (bInch) {
-      // Shown as received until the first recomputation.
-      txtfz.setText(runtime::formatNumber(fz, "0.000"));
-      for (auto [box, value] : {std::pair{&txtVc, vc}, {&txtVf, vf}, {&txtPc, Pc}, {&txtn, n}})
-        box->setText(asText(value));
-      lblQ.setCaption(asText(Q));
-      lblMc.setCaption(asText(Mc));
+      // Shown as received, in the formats of the displays, until the first recomputation.
+      ShowInWindowUnits({n, fz, vc, vf, Pc, Q, Mc}, false);
       v_.vc = vc / units::FeetPerMetre;
       v_.Pc = units::HpToKw(Pc);
       v_.Q = units::In3ToCm3(Q);
@@ -198,6 +203,38 @@ bool frmCalculations::IniValues(double Dc, double zc, double Kr, double ap, doub
   }
 }
 
+// The exact values behind the rounded numbers the milling window showed: its results always (they are
+// those of its last calculation), a length or the feed only where the number received is the exact
+// value rounded to its decimals, so that a feed typed after the calculation stays as typed.
+void frmCalculations::TakeCalculatedValues(const Rennick::MillingComponent& last) {
+  const double length = bInch ? MmPerInch : 1;
+  auto take = [length](double& stored, double exact) {
+    if (RoundsTo(exact / length, stored / length)) stored = exact;
+  };
+  take(v_.Dc, last.d);
+  take(v_.ap, last.ap);
+  take(v_.ae, last.ae);
+  take(v_.aei, last.aei);
+  take(v_.fz, last.fz);
+  if (bRound) {
+    take(v_.iC, last.iC);
+    v_.Kr = oEquations->Kr(v_.ap, v_.iC);
+  }
+  v_.hm = last.hm, v_.n = last.n, v_.vf = last.vf, v_.vc = last.VcRound;
+  v_.Pc = last.Pc, v_.Q = last.q, v_.Mc = last.Mc;
+  if (!bInch) ShowResults();
+}
+
+void frmCalculations::Show(forms::TextBox& box, const std::string& text) {
+  box.setText(text);
+  shown_[&box] = text;
+}
+
+bool frmCalculations::ShowsWhatWasWritten(const forms::TextBox& box) const {
+  const auto written = shown_.find(&box);
+  return written != shown_.end() && written->second == box.text();
+}
+
 void frmCalculations::ShowAngleSymbol(const char* icon) {
   Image3.setPicture(forms::loadPicture(automation::programFolder() / icon));
 }
@@ -215,31 +252,33 @@ void frmCalculations::ShowDiameterRow() {
 
 void frmCalculations::ShowResults() {
   const double length = bInch ? MmPerInch : 1;
-  auto show = [](forms::Control& control, const std::string& text, double tip) {
+  ShowInWindowUnits({v_.n, v_.fz / length, bInch ? v_.vc * units::FeetPerMetre : v_.vc, v_.vf / length,
+                     bInch ? v_.Pc * units::HpPerKw : v_.Pc, bInch ? units::Cm3ToIn3(v_.Q) : v_.Q,
+                     bInch ? v_.Mc * units::LbfFtPerNm : v_.Mc},
+                    true);
+  Frame1(2).setToolTipText("Dap = " + asText(v_.Dap) + "; hm = " + asText(v_.hm) + "; kc = " + asText(v_.Kc));
+}
+
+// The displays of the "Input/Output" and "Output" frames, each quantity in the window's unit and in the
+// format of its display (the milling window's), with the unrounded value as tool tip when asked.
+void frmCalculations::ShowInWindowUnits(const Displayed& d, bool tips) {
+  auto show = [this, tips](forms::Control& control, const std::string& text, double tip) {
     if (auto* box = dynamic_cast<forms::TextBox*>(&control))
-      box->setText(text);
+      Show(*box, text);
     else
       dynamic_cast<forms::Label&>(control).setCaption(text);
-    control.setToolTipText(asText(tip));
+    if (tips) control.setToolTipText(asText(tip));
   };
-  show(txtn, whole(v_.n), v_.n);
-  show(txtfz, runtime::formatNumber(v_.fz / length, bInch ? "0.0000" : "0.00"), v_.fz / length);
-  if (bInch) {
-    const double feet = v_.vc * units::FeetPerMetre;
-    show(txtVc, std::fabs(feet) < LargestWhole ? std::to_string(RoundToTen(feet)) : whole(feet), feet);
-  } else {
-    show(txtVc, whole(v_.vc), v_.vc);
-  }
-  show(txtVf, whole(v_.vf / length), v_.vf / length);
-  const double power = bInch ? v_.Pc * units::HpPerKw : v_.Pc;
-  show(txtPc, displayRule(power), power);
+  show(txtn, whole(d.n), d.n);
+  show(txtfz, runtime::formatNumber(d.fz, bInch ? "0.0000" : "0.00"), d.fz);
   if (bInch)
-    show(lblQ, runtime::formatNumber(units::Cm3ToIn3(v_.Q), "0.0"), units::Cm3ToIn3(v_.Q));
+    show(txtVc, std::fabs(d.vc) < LargestWhole ? std::to_string(RoundToTen(d.vc)) : whole(d.vc), d.vc);
   else
-    show(lblQ, whole(v_.Q), v_.Q);
-  const double torque = bInch ? v_.Mc * units::LbfFtPerNm : v_.Mc;
-  show(lblMc, displayRule(torque), torque);
-  Frame1(2).setToolTipText("Dap = " + asText(v_.Dap) + "; hm = " + asText(v_.hm) + "; kc = " + asText(v_.Kc));
+    show(txtVc, whole(d.vc), d.vc);
+  show(txtVf, whole(d.vf), d.vf);
+  show(txtPc, displayRule(d.Pc), d.Pc);
+  show(lblQ, bInch ? runtime::formatNumber(d.Q, "0.0") : whole(d.Q), d.Q);
+  show(lblMc, displayRule(d.Mc), d.Mc);
 }
 
 // ae + aei up to the effective diameter passes.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Orvalis/IMillingCuttingEquations.h"
 #include "Orvalis/IMillingEqCalculator.h"
 #include "Orvalis/IUtil.h"
+#include "Rennick/clsMilling.h"
 #include "app/core/windows/CallerRef.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/ControlArray.h"
@@ -39,6 +41,8 @@ class frmCalculations : public forms::Form {
                  double vf, double Pc, double n, double Q, double Mc, double Dap, double hm, double Kc,
                  double Kc1, double Alfas, double Vc0, double Avc, double Bvc, double Cvc, int32_t HB,
                  double Aks, double Bks);
+  // After IniValues: the milling component of the milling window's last calculation (frmCalculations.cpp).
+  void TakeCalculatedValues(const Rennick::MillingComponent& last);
 
   // ---- Controls: (0) "Input", (1) "Input/Output", (2) "Output" ----
   forms::ControlArray<forms::Frame> Frame1{*this, "Frame1", 0, 2};
@@ -85,6 +89,13 @@ class frmCalculations : public forms::Form {
   void ShowAngleSymbol(const char* icon);
   void ShowDiameterRow();
   void ShowResults();
+  struct Displayed {
+    double n, fz, vc, vf, Pc, Q, Mc;
+  };
+  void ShowInWindowUnits(const Displayed& displayed, bool tips);
+  // A box's text as the window writes it, remembered so that leaving the box unchanged keeps the value.
+  void Show(forms::TextBox& box, const std::string& text);
+  bool ShowsWhatWasWritten(const forms::TextBox& box) const;
   bool CheckEngagement();
 
   // frmCalculationsRecompute.cpp: the eleven boxes and their sequences.
@@ -97,6 +108,7 @@ class frmCalculations : public forms::Form {
   void Speed();
   void ChipThickness();
   void Power();
+  bool FullWidth() const;
   void Removal();
   void Torque();
 
@@ -110,4 +122,5 @@ class frmCalculations : public forms::Form {
   std::string sLastField = "Dc";
   Values v_;
   const std::vector<InputBox>* calculateBoxes_ = nullptr;
+  std::map<const forms::TextBox*, std::string> shown_;
 };

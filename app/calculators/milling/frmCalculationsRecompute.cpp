@@ -59,9 +59,14 @@ void frmCalculations::wireBoxes() {
   calculateBoxes_ = &boxes;
 }
 
+// A box left as the window wrote it keeps the exact value behind its rounded text: leaving it, or
+// Calculate with nothing changed, recomputes the same numbers.
 void frmCalculations::LeaveBox(const InputBox& entry) {
-  std::string text = (this->*entry.box).text();
-  entry.store(*this, oUtil->StringToDouble(text));
+  const forms::TextBox& box = this->*entry.box;
+  if (!ShowsWhatWasWritten(box)) {
+    std::string text = box.text();
+    entry.store(*this, oUtil->StringToDouble(text));
+  }
   Recompute(entry.field);
 }
 
@@ -86,11 +91,7 @@ void frmCalculations::Recompute(const std::string& field) {
     Speed();
     ChipThickness();
     Power();
-    if (field == "ap") {
-      Removal();
-    } else if (field == "Kr" && v_.ae == v_.Dap) {
-      v_.Q = E.Q__ae_eq_Dap(v_.Dap, v_.Dc, v_.ap, v_.vf);
-    }
+    if (field == "ap" || (field == "Kr" && FullWidth())) Removal();
     Torque();
   } else if (field == "ae" || field == "aei") {
     if (!CheckEngagement()) return;
@@ -131,10 +132,15 @@ void frmCalculations::Recompute(const std::string& field) {
   ShowResults();
 }
 
-// Dap of the cutter, then the engagement check.
+// Dap of the cutter, then the engagement check. A round insert's or ball's entering angle follows
+// from the depth of cut and the diameter, as the milling component derives it.
 bool frmCalculations::EffectiveDiameter() {
-  v_.Dap =
-      bRound ? oEquations->Dap__Round(v_.Dc, v_.iC, v_.Kr) : oEquations->Dap_Straight(v_.Dc, v_.ap, v_.Kr);
+  if (bRound) {
+    v_.Kr = oEquations->Kr(v_.ap, v_.iC);
+    v_.Dap = oEquations->Dap__Round(v_.Dc, v_.iC, v_.Kr);
+  } else {
+    v_.Dap = oEquations->Dap_Straight(v_.Dc, v_.ap, v_.Kr);
+  }
   return CheckEngagement();
 }
 
@@ -142,14 +148,16 @@ void frmCalculations::Speed() {
   v_.vc = oEqCalculator->vc(v_.Dap, v_.n);
 }
 
-// The engagement angles, the mean chip thickness and the specific cutting force.
+// The engagement angles, the mean chip thickness and the specific cutting force, by the formulas of the
+// milling component for the cutter's insert (a cut that ends at the cutter's edge has the angle pi).
 void frmCalculations::ChipThickness() {
   auto& E = *oEquations;
   v_.aeo = E.aeo(v_.aei, v_.ae);
   const double fiEi = E.fi_ei(v_.aei, v_.Dap);
-  const double fiEo = E.fi_eo(v_.aeo, v_.Dap);
+  const double fiEo = v_.aeo == v_.Dap ? oUtil->Pi() : E.fi_eo(v_.aeo, v_.Dap);
   const double fiAe = E.fi_ae(fiEo, fiEi);
-  v_.hm = E.hm__GeneralStraight(v_.ae, v_.fz, v_.Kr, v_.Dap, fiAe);
+  v_.hm = bRound ? E.hm__GeneralRound(v_.ae, v_.fz, v_.ap, v_.Dap, fiAe, v_.iC)
+                 : E.hm__GeneralStraight(v_.ae, v_.fz, v_.Kr, v_.Dap, fiAe);
   v_.Kc = E.Kc(v_.Kc1, v_.hm, v_.Alfas, 0);
 }
 
@@ -157,10 +165,20 @@ void frmCalculations::Power() {
   v_.Pc = oEqCalculator->Pc(v_.ap, v_.ae, v_.vf, v_.Kc);
 }
 
-// The full-width formula exactly when the cut is as wide as the effective diameter.
+bool frmCalculations::FullWidth() const {
+  return v_.ae >= v_.Dap;
+}
+
+// A cut as wide as the effective diameter removes the cutter's full section: for round inserts and
+// ball-nose cutters the section of their insert or ball, as in the milling component.
 void frmCalculations::Removal() {
-  v_.Q = v_.ae == v_.Dap ? oEquations->Q__ae_eq_Dap(v_.Dap, v_.Dc, v_.ap, v_.vf)
-                         : oEquations->Q__ae_lt_Dap(v_.ap, v_.ae, v_.vf);
+  auto& E = *oEquations;
+  if (!FullWidth())
+    v_.Q = E.Q__ae_lt_Dap(v_.ap, v_.ae, v_.vf);
+  else if (bRound)
+    v_.Q = E.Q__ae_eq_Dap__GeneralBallnose(v_.Dc, v_.ap, v_.iC, v_.vf);
+  else
+    v_.Q = E.Q__ae_eq_Dap(v_.Dap, v_.Dc, v_.ap, v_.vf);
 }
 
 void frmCalculations::Torque() {

@@ -152,7 +152,8 @@ void frmMilling::ShapeWindow() {
   } else {
     lblParam(8).setCaption(GetText(InsertType() == 2 ? 1053 : 1054));
     Image3.setVisible(false);
-    lblParam(9).setCaption(bInch ? "inch" : "mm");
+    // The length word the unit switch writes, not a literal "inch" of its own.
+    lblParam(9).setCaption(bInch ? GetText(1046) : "mm");
     lblParam(9).setFontSize(8);
   }
   const bool general = MillingType() == 1;

@@ -84,7 +84,7 @@ class frmMilling : public ComponentCalculator<Rennick::MillingComponent>,
   // ---- What the engagement picture chooser reaches (frmMillingCommands.cpp) ----
   int32_t applicationCode() const override { return iFormel; }
   bool inchUnits() const override { return bInch; }
-  ExactInch exactInchLengths() const override { return {inch_ap, inch_Dc, inch_iC}; }
+  ExactInch exactInchLengths() const override { return {inch_ap, inch_Dc, inch_iC, inch_ae}; }
   void setExactInchAei(double inches) override { inch_aei = inches; }
   forms::TextBox& engagementBox(Box box) override;
 

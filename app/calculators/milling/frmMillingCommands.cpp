@@ -208,6 +208,7 @@ void frmMilling::OpenCalculationFormulas() {
       formulas->unload();
       return;
     }
+    formulas->TakeCalculatedValues(c);
     formulas->show(forms::ShowMode::Modal, this);
   } catch (const std::exception& e) {
     if (formulas && formulas->isLoaded()) formulas->unload();

@@ -128,17 +128,26 @@ void frmTurning::ShowTurningResults(Rennick::TurningComponent& c) {
   } else {
     lblVc.setCaption(runtime::numberToText(c.VcRound));
   }
-  const bool oneSpeed = bInch ? runtime::toLong(c.VcMax) == runtime::toLong(c.VcMin) : c.VcMax == c.VcMin;
+  // The speeds at both ends come back from the spindle speeds and differ in their last bits where they
+  // are one speed: compared as whole m/min, as the range shows them, in both systems.
+  const bool oneSpeed = runtime::toLong(c.VcMax) == runtime::toLong(c.VcMin);
   if (oneSpeed)
     lblVcStartStop.setCaption(ShownNumber(c.VcMin / speed, Whole));
   else
     lblVcStartStop.setCaption(inward ? ShownRange(c.VcMax / speed, c.VcMin / speed, Whole)
                                      : ShownRange(c.VcMin / speed, c.VcMax / speed, Whole));
 
-  lblQ.setCaption(bInch ? runtime::formatNumber(units::Cm3ToIn3(c.q), "0.0") : ShownNumber(c.q, Whole));
+  // Removal rate and cutting time belong to a cut path: a length, or two diameters apart. Without one
+  // the component gives 0 for both, which the window does not show as a result.
+  const bool cutPath = dm1 != dm2 || ValueOf(txtlz) != 0;
+  lblQ.setCaption(!cutPath ? ""
+                  : bInch  ? runtime::formatNumber(units::Cm3ToIn3(c.q), "0.0")
+                           : ShownNumber(c.q, Whole));
   const double power = bInch ? c.Pc * units::HpPerKw : c.Pc;
   lblPc.setCaption(ShownNumber(power, units::NumberFormat::DisplayRule()));
-  lblTc.setCaption(runtime::formatNumber(c.Tc, "0.00"));
+  lblTc.setCaption(cutPath ? runtime::formatNumber(c.Tc, "0.00") : "");
+  if (!cutPath)
+    for (forms::Label* result : {&lblQ, &lblTc}) result->setToolTipText("");
 
   if (cboWiper.text() == "Wiper" && (dm1 - dm2) * ValueOf(txtlz) != 0)
     for (forms::Label* roughness : {&lblRt, &lblRa, &lblRMS}) roughness->setForeColor(Red);
@@ -176,14 +185,15 @@ void frmTurning::ShowResultTips(const Rennick::TurningComponent& c, double power
     control.setToolTipText(runtime::numberToText(value));
   };
   tip(lblVc, c.vc / (bInch ? MetresPerFoot : 1));
-  tip(lblQ, bInch ? units::Cm3ToIn3(c.q) : c.q);
+  // A result the window does not show has no unrounded value either.
+  if (!lblQ.caption().empty()) tip(lblQ, bInch ? units::Cm3ToIn3(c.q) : c.q);
   tip(txtHex, c.hex / length);
   tip(txtfn, c.fn / length);
   tip(txthm, c.hm / length);
   for (auto [label, value] : {std::pair{&lblRt, c.Rt}, {&lblRa, c.Ra}, {&lblRMS, c.RMS}})
     tip(*label, bInch ? value * 1000 / MmPerInch : value);
   tip(lblPc, power);
-  tip(lblTc, c.Tc);
+  if (!lblTc.caption().empty()) tip(lblTc, c.Tc);
   tip(txtt, c.t);
   tip(txtnap, c.nap);
 }

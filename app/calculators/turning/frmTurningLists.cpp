@@ -95,11 +95,13 @@ void frmTurning::GradeChosen() {
 }
 
 // The last preset whose main group holds the chosen group gives chip thickness and cutting depth;
-// without one, the last preset of main group 7, which serves every group.
+// without one, the last preset of main group 7, which serves every group. A box no preset fills gets
+// the host's own value back (else it is emptied); without presets both keep what they hold, since an
+// emptied depth would refuse the next calculation of the host's values.
 void frmTurning::ApplyHostPresets(int32_t qrgId) {
-  txtap.setText("");
   if (gPresets.empty()) return;
-  std::string hex;
+  txtap.setText(HostPreset(txtap).value_or(""));
+  std::string hex = HostPreset(txtHex).value_or("");
   for (const QrgmPreset& preset : gPresets) {
     if (preset.QRGM_ID != 7) continue;
     hex = runtime::numberToText(preset.hex);

@@ -17,11 +17,13 @@ class EngagementCaller {
 
   virtual int32_t applicationCode() const = 0;  // iFormel: 11, 21, 31 are straight inserts
   virtual bool inchUnits() const = 0;           // bInch
-  // inch_ap, inch_Dc, inch_iC: the exact inch values behind the rounded texts (0: none known).
+  // inch_ap, inch_Dc, inch_iC, inch_ae: the exact inch values behind the rounded texts (0: none known),
+  // which the caller's calculation takes in place of the texts.
   struct ExactInch {
     double ap = 0;
     double Dc = 0;
     double iC = 0;
+    double ae = 0;
   };
   virtual ExactInch exactInchLengths() const = 0;
   // inch_aei := the unrounded answer.

@@ -155,19 +155,26 @@ TEST_F(ThreadChoiceTest, WithADecimalCommaThePitchesShowItAndTheQueriesStillFind
   EXPECT_EQ(threading().sHeaderText, "\u00A41077  \u00A41222 ISO metric, P=0,75 mm/\u00A41250");
 }
 
-TEST_F(ThreadChoiceTest, AClickOnTheHeadingsOrOnTheChosenProfileChangesNothing) {
+// Fault mended: a second click on the chosen profile kept its pitch and direction. The grid keeps its
+// current row on a click on its headings, so that click chooses the current profile afresh as well.
+TEST_F(ThreadChoiceTest, AClickOnTheChosenProfileOrOnTheHeadingsChoosesItAfresh) {
   frmMainTr& w = open();
-  choose(w, UN, "20");
-  for (int row : {0, UN}) {
+  for (int row : {UN, 0}) {
     SCOPED_TRACE(row);
+    choose(w, UN, "20");
     w.fgType.clickCell(row, 1);
     EXPECT_EQ(w.fgType.row(), UN) << "the chosen row stays the current one";
     EXPECT_TRUE(bold(w, UN));
-    EXPECT_EQ(w.cboPitch.text(), "20");
-    EXPECT_TRUE(w.cmdFormelC.enabled());
+    EXPECT_EQ(w.cboPitch.listIndex(), -1);
+    EXPECT_EQ(w.cboPitch.listCount(), 2);
+    EXPECT_FALSE(w.optIntExt(0).value() || w.optIntExt(1).value());
+    EXPECT_FALSE(w.optIntExt(0).enabled() || w.optIntExt(1).enabled());
+    EXPECT_FALSE(w.cmdFormelC.enabled());
   }
+  w.cboPitch.choose("11.5");
   w.cmdFormelC.click();
   EXPECT_EQ(threading().sThreadType, "UN");
+  EXPECT_DOUBLE_EQ(threading().dPitch, 11.5);
 }
 
 TEST_F(ThreadChoiceTest, ALanguageChangeFillsTheGridAgainAndTheProfileIsChosenAgain) {
@@ -180,6 +187,46 @@ TEST_F(ThreadChoiceTest, ALanguageChangeFillsTheGridAgainAndTheProfileIsChosenAg
   EXPECT_FALSE(bold(w, MM));
   choose(w, MM, "1.5");
   EXPECT_TRUE(w.cmdFormelC.enabled());
+}
+
+// Fault mended: a grid filled again made its first row the current one while the pitch list kept the
+// profile chosen before, so a pitch of that list opened the calculator for the first profile. A rebuilt
+// grid now has no profile chosen, and the pitch and direction are cleared with it.
+TEST_F(ThreadChoiceTest, AGridFilledAgainClearsTheChoiceSoThatOnlyAProfileShownAsChosenIsHandedOver) {
+  struct Case {
+    const char* name;
+    std::function<void(frmMainTr&)> rebuild;
+  } cases[] = {
+      {"another kind of work and back",
+       [](frmMainTr& w) {
+         w.optPG1.click();
+         w.optThreading.click();
+       }},
+      {"a language change", [](frmMainTr& w) { w.languages.mnuGER.click(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetModuleState();
+    created.clear();
+    writeSettings("[Settings]\nShowIntro=False\n");
+    frmMainTr& w = open();
+    choose(w, TR, "4");
+    ASSERT_TRUE(w.cmdFormelC.enabled());
+    c.rebuild(w);
+    for (int row : {MM, TR, UN}) EXPECT_FALSE(bold(w, row)) << "row " << row;
+    EXPECT_EQ(w.cboPitch.listCount(), 0) << "no pitch of a profile no longer shown as chosen";
+    EXPECT_FALSE(w.cboPitch.enabled());
+    EXPECT_EQ(w.Label12.caption(), "");
+    EXPECT_FALSE(w.optIntExt(0).value() || w.optIntExt(1).value());
+    EXPECT_FALSE(w.cmdFormelC.enabled());
+
+    choose(w, MM, "1.5");
+    w.cmdFormelC.click();
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(threading().sThreadType, "MM");
+    EXPECT_DOUBLE_EQ(threading().dPitch, 1.5);
+    EXPECT_FALSE(threading().bInternal);
+  }
 }
 
 TEST_F(ThreadChoiceTest, TheThreadingCalculatorReceivesTheThreadAndItsHeader) {

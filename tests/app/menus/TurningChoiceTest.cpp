@@ -3,6 +3,8 @@
 // labels per insert kind and unit, the pictures that select options, and the choices it remembers.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "MenusTest.h"
 #include "app/core/Language.h"
 #include "app/core/modQuorix.h"
@@ -112,12 +114,13 @@ TEST_F(TurningChoiceTest, TheRangesFollowTheInsertKindAndTheUnits) {
   }
 }
 
-TEST_F(TurningChoiceTest, RoundInsertsHideTheSelectedSixthAreaWithoutMovingTheChoice) {
+TEST_F(TurningChoiceTest, RoundInsertsHideTheSelectedSixthAreaAndChooseTheFifth) {
   frmMainTr& w = open();
   w.optArea(5).click();
   w.optGT(1).click();
   EXPECT_FALSE(w.optArea(5).visible());
-  EXPECT_TRUE(w.optArea(5).value());
+  EXPECT_FALSE(w.optArea(5).value());
+  EXPECT_TRUE(w.optArea(4).value());
   EXPECT_EQ(w.Label8(5).caption(), "> 0.7 ") << "the hidden row keeps the general text";
 }
 
@@ -258,6 +261,39 @@ TEST_F(TurningChoiceTest, RestoringTheChoiceShowsItsPanelAndTheLabelsOfTheUnits)
   EXPECT_FALSE(w.optArea(5).visible());
   EXPECT_EQ(w.Label9.caption(), "Feed (Inch/rev)");
   EXPECT_EQ(w.Label8(4).caption(), ">.028 (.045)");
+}
+
+// Fault mended: round inserts hid "Heavy roughing" but kept it selected, so no area showed as chosen
+// and the calculator received the code 26, which names no area of round inserts. The choice moves to
+// the last area they have, as the holemaking choice window moves its tool.
+TEST_F(TurningChoiceTest, RoundInsertsNeverKeepTheHiddenHeavyRoughing) {
+  struct Case {
+    const char* name;
+    const char* settings;
+    std::function<void(frmMainTr&)> choose;
+  } cases[] = {
+      {"chosen, then round inserts", "",
+       [](frmMainTr& w) {
+         w.optGT(0).click();
+         w.optArea(5).click();
+         w.optGT(1).click();
+       }},
+      {"remembered so", "TrType=1\nArea=5\n", [](frmMainTr&) {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetModuleState();
+    created.clear();
+    writeSettings(std::string("[Settings]\nShowIntro=False\n") + c.settings);
+    frmMainTr& w = open();
+    c.choose(w);
+    EXPECT_FALSE(w.optArea(5).visible());
+    EXPECT_FALSE(w.optArea(5).value());
+    EXPECT_TRUE(w.optArea(4).value());
+    w.cmdFormelC.click();
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(calculator().iFormel, 25);
+  }
 }
 
 TEST_F(TurningChoiceTest, AStoredKindOfWorkThatIsNoneSelectsNothingAndOpensNothing) {

@@ -58,12 +58,12 @@ TEST_F(TurningHandOverTest, EveryChoiceOpensItsCalculatorWithItsCodeAreaListAndH
          w.optArea(3).click();
        },
        "frmTurning", 24, "'VN', 'VH'", true, "General turning insert shapes:  Round inserts", "¤1067  ¤1133"},
-      {"round inserts with the hidden sixth area",
+      {"round inserts after heavy roughing: their last area",
        [](frmMainTr& w) {
          w.optArea(5).click();
          w.optGT(1).click();
        },
-       "frmTurning", 26, "'VN', 'VH'", true, "General turning insert shapes:  Round inserts", "¤1067  ¤1133"},
+       "frmTurning", 25, "'VN', 'VH'", true, "General turning insert shapes:  Round inserts", "¤1067  ¤1133"},
       {"parting and grooving, whatever the area",
        [](frmMainTr& w) {
          w.optArea(4).click();

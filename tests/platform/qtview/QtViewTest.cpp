@@ -522,6 +522,25 @@ TEST_F(QtViewTest, AnAccessibilityActionOnAnOptionOrACheckBoxIsTheUsersClick) {
   }
 }
 
+// A screen reader names an option button a radio button, as a user sees it, though the runtime and not
+// Qt keeps its group; a check box stays a check box.
+TEST_F(QtViewTest, AnOptionIsARadioButtonToAScreenReader) {
+  form->optShape(1).setValue(true);
+  auto face = [&](forms::Control& control) {
+    return QAccessible::queryAccessibleInterface(widget<QWidget>(control));
+  };
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    QAccessibleInterface* option = face(form->optShape(i));
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(option->state().checkable);
+    EXPECT_EQ(option->state().checked, i == 1);
+    EXPECT_EQ(option->text(QAccessible::Name), widget<QAbstractButton>(form->optShape(i))->text());
+  }
+  EXPECT_EQ(face(form->chkWiper)->role(), QAccessible::CheckBox);
+}
+
 class QtMenuTest : public QtTest {
  protected:
   void SetUp() override {

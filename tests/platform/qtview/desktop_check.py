@@ -85,6 +85,8 @@ wait_for("a choice in cboQRG",
 
 # Options by their first action, as a screen reader does: the group moves, on the screen too.
 first = wait_for("optShape(0)", lambda: by_description(app, "optShape(0)"))
+if first.getRole() != pyatspi.ROLE_RADIO_BUTTON:
+    sys.exit("optShape(0) is exposed as %s, not as a radio button" % first.getRoleName())
 press(first)
 expect_event("optShape_Click 0")
 option = by_description(app, "optShape(2)")

@@ -171,5 +171,54 @@ TEST_F(ResultsTest, LeavingTheAngleCompletesTheFeeds) {
   EXPECT_EQ(w->txtfz.text(), "0.1");
 }
 
+// The cutting time is that of the length L: without one the component gives 0, which is no result. The
+// display is the one both boring windows share.
+TEST_F(ResultsTest, WithoutALengthTheCuttingTimeStaysEmpty) {
+  gbShowTooltip = true;
+  for (bool inch : {false, true}) {
+    SCOPED_TRACE(inch ? "inch" : "metric");
+    auto w = readyWindow(31, inch);
+    w->cmdCalc.click();
+    ASSERT_NE(w->lblTc.caption(), "");
+    w->txtL.setText("");
+    w->cmdCalc.click();
+    EXPECT_NE(w->lblPc.caption(), "");
+    EXPECT_EQ(w->lblTc.caption(), "");
+    EXPECT_EQ(w->lblTc.toolTipText(), "");
+    dismiss(*w);
+  }
+}
+
+// Fault mended: leaving fz with Tab went on to hex (its tab stop fell only after the focus had moved),
+// which became the feed entered last: the calculation took hex's rounded value and fz came back from
+// it (0.005 inch gave 0.0054); and the completion wrote the typed fz back rounded (0.127 mm gave 0.13).
+TEST_F(ResultsTest, ATypedFeedIsTheFeedTheCalculationTakes) {
+  struct Case {
+    const char* name;
+    bool inch;
+    const char* fz;
+    double mm;
+  } cases[] = {{"metric", false, "0.127", 0.127}, {"inch", true, "0.005", 0.005 * 25.4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = readyWindow(31, c.inch);
+    double passed = 0;
+    w->results = [&passed, give = Giving({})](Rennick::TurningComponent& component) {
+      passed = component.fz;
+      return give(component);
+    };
+    w->txtfz.enter(c.fz);
+    w->txtfz.pressKey(forms::key::Tab);
+    EXPECT_FALSE(w->txtHex.hasFocus());
+    EXPECT_EQ(w->txtfz.text(), c.fz);
+    EXPECT_NE(w->txtHex.text(), "") << "completed from fz";
+    w->cmdCalc.click();
+    EXPECT_DOUBLE_EQ(passed, c.mm);
+    EXPECT_EQ(w->txtfz.text(), c.fz);
+    dismiss(*w);
+  }
+  EXPECT_TRUE(prompts().empty());
+}
+
 }  // namespace
 }  // namespace boringtest

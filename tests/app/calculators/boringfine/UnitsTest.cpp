@@ -113,7 +113,8 @@ TEST_F(UnitsTest, CaptionsOfEitherSystem) {
   w->mnuMetric.click();
   for (const auto& c : captions) EXPECT_EQ(c.label.caption(), c.metric) << c.label.displayName();
   EXPECT_EQ(w->lblParam(0).caption(), text(1115));
-  EXPECT_EQ(w->lblParam(17).caption(), "rpm");
+  EXPECT_EQ(w->lblParam(17).caption(), text(1052)) << "the speed limit in the spindle speed's unit";
+  EXPECT_EQ(w->lblRes(3).caption(), text(1052));
   EXPECT_EQ(w->lblRes(7).caption(), "sec");
 }
 

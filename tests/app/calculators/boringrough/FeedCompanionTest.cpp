@@ -115,5 +115,35 @@ TEST_F(FeedCompanionTest, ARefusalIsShownInTheErrorBoxAndTheBoxesStay) {
   EXPECT_EQ(boxes(*w), before);
 }
 
+// Fault mended: Tab from fz went on to hex, which became the feed entered last, and the completion
+// wrote the typed fz back rounded (0.255 mm gave 0.26): the calculation took another feed than typed.
+TEST_F(FeedCompanionTest, ATypedFeedIsTheFeedTheCalculationTakes) {
+  struct Case {
+    const char* name;
+    bool inch;
+    std::initializer_list<const char*> diameters;
+    const char* fz;
+    double mm;
+  } cases[] = {{"metric", false, {"80", "90"}, "0.255", 0.255},
+               {"inch", true, {"3.150", "3.543"}, "0.0105", 0.0105 * 25.4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = readyWindow(c.diameters, c.inch);
+    double passed = 0;
+    w->results = [&passed, give = Giving({})](Rennick::TurningComponent& component) {
+      passed = component.fz;
+      return give(component);
+    };
+    w->txtfz.enter(c.fz);
+    w->txtfz.pressKey(forms::key::Tab);
+    EXPECT_FALSE(w->txtHex.hasFocus());
+    EXPECT_EQ(w->txtfz.text(), c.fz);
+    w->cmdCalc.click();
+    EXPECT_DOUBLE_EQ(passed, c.mm);
+    dismiss(*w);
+  }
+  EXPECT_TRUE(services.messages().empty());
+}
+
 }  // namespace
 }  // namespace boringtest

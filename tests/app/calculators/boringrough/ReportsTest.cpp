@@ -98,11 +98,11 @@ TEST_F(ReportsTest, TheSheetRowByRow) {
       {34, "10000 " + text(1052)},
       {37, "548 " + text(1052)},
       {38, "2.4 kW"},
-      {41, "41 cm3/min"},
+      {41, "41 cm\u00B3/min"},
       {42, "27.4 sec"},
-      {45, "3.2 um"},
-      {46, "0.80 um"},
-      {47, "0.89 um"},
+      {45, "3.2 \u00B5m"},
+      {46, "0.80 \u00B5m"},
+      {47, "0.89 \u00B5m"},
   };
   for (const auto& v : values) EXPECT_EQ(s.text(5, v.row), v.value) << v.row;
   // The result block is framed from its heading to the feed row, columns 3 to 6.
@@ -202,13 +202,13 @@ TEST_F(ReportsTest, TheReportLineByLine) {
       c(8) + "\t\t\t\t\t2.4 kW",
       "",
       text(1212),
-      "\t" + c(4) + "\t\t\t41 cm3/min",
+      "\t" + c(4) + "\t\t\t41 cm\u00B3/min",
       "\t" + c(6) + "\t\t\t27.4 sec",
       "",
       text(1213),
-      "\t" + c(12) + "\t\t3.2 um",
-      "\t" + c(14) + "\t\t\t0.80 um",
-      "\t" + c(16) + "\t0.89 um",
+      "\t" + c(12) + "\t\t3.2 \u00B5m",
+      "\t" + c(14) + "\t\t\t0.80 \u00B5m",
+      "\t" + c(16) + "\t0.89 \u00B5m",
       "",
   };
   EXPECT_EQ(lines(box.text()), expected);

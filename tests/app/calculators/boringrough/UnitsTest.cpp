@@ -75,8 +75,9 @@ TEST_F(UnitsTest, ADiameterTypedButNotAddedIsConvertedToo) {
 
 TEST_F(UnitsTest, EmptyBoxesStayEmptyAndTheSystemInForceChangesNothing) {
   auto w = openRough();
+  w->lblRes(5).setCaption("untouched");
   w->mnuMetric.click();  // already metric
-  EXPECT_EQ(w->lblRes(5).caption(), "cm3/min");
+  EXPECT_EQ(w->lblRes(5).caption(), "untouched");
   w->mnuInch.click();
   for (forms::TextBox* box :
        {&w->txtKr, &w->txtre, &w->txtzn, &w->txtfz, &w->txtHex, &w->txthm, &w->txtDc, &w->txtL})

@@ -132,6 +132,28 @@ TEST_F(CalculateTest, AnEmptyHoleDepthPassesNothing) {
   EXPECT_EQ(r->calls.size(), 2u);
 }
 
+// Time and depth ratio are those of the hole depth: without one the component gives 0 for both, which is
+// no result ("t 0.00 sec", "0.00 xDc"); the other results stand.
+TEST_F(CalculateTest, WithoutAHoleDepthTimeAndDepthRatioStayEmpty) {
+  gbShowTooltip = true;
+  for (bool inch : {false, true}) {
+    SCOPED_TRACE(inch ? "inch" : "metric");
+    auto w = ready(12, inch);
+    w->cmdCalc.click();
+    ASSERT_NE(w->lblt.caption(), "");
+    EXPECT_NE(w->lblHD.caption(), "");
+    w->txtDepth.setText("");
+    w->cmdCalc.click();
+    EXPECT_NE(w->lblPc.caption(), "");
+    EXPECT_NE(w->lblQ.caption(), "");
+    for (forms::Label* result : {&w->lblt, &w->lblHD}) {
+      EXPECT_EQ(result->caption(), "") << result->name();
+      EXPECT_EQ(result->toolTipText(), "") << result->name();
+    }
+    dismiss(*w);
+  }
+}
+
 TEST_F(CalculateTest, AFailedHoleCalculationIsReportedAndShowsNothing) {
   auto w = ready(12);
   auto r = record(*w);

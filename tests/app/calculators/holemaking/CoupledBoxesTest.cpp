@@ -18,9 +18,18 @@ using forms::MsgResult;
 
 using Box = forms::TextBox& (*)(TestDrilling&);
 
+// P3 steel with one grade, whose feed range 0.10 to 0.27 has the middle 0.185: fn shows 0.19 while the
+// slider stands at 18.
+constexpr const char* AFeedRangeWithAHalf = R"SQL(
+INSERT INTO rwkl_tblMaterial_Data VALUES (8, 'P3', 'P', 180, 'HB', 'Hardness', 2000, 1500, 0.25, 0, 0, 1, 0);
+INSERT INTO rwkl_tblCutting_Speed (QRG_ID, Grade_ID, Area, TLIFE, ALPHA, VCIN, VCAX, VCA_dry, VCB_dry, VCC_dry)
+  VALUES (8, 'DN20', 'QN', 15, 0.25, 100, 200, -0.08, -0.35, 1.8);
+INSERT INTO rwkl_tblInsert_Capacity_DrillBrazed VALUES (7390, 8, 10, 18, 0.10, 0.27);
+)SQL";
+
 class CoupledBoxesTest : public DrillingTest {
  protected:
-  CoupledBoxesTest() { useFixtureDatabase(); }
+  CoupledBoxesTest() { useFixtureDatabase(AFeedRangeWithAHalf); }
   ~CoupledBoxesTest() override { runtime::setCurrentLocale({'.', ','}); }
 
   // Group P1, grade DN20 (150 m/min, slider 100 to 200), the boxes given without deriving.
@@ -126,6 +135,82 @@ TEST_F(CoupledBoxesTest, OnlyATypedBoxOrEnterMovesTheSlider) {
     EXPECT_EQ(w->slVc.value(), c.slider);
     EXPECT_EQ(w->lblPr(0).caption(), c.percent);
     EXPECT_EQ(w->lblPc.caption() != "", c.calculated);
+    dismiss(*w);
+  }
+}
+
+// Fault mended: Tab raised KeyDown in the box it left, which marked the box as typed: a feed shown as
+// 0.19 put the slider, which stood at 18 for the start feed 0.185, on 19 at 103%.
+TEST_F(CoupledBoxesTest, TabThroughABoxLeavesItsSliderWhereItStands) {
+  struct Case {
+    const char* name;
+    forms::TextBox TestDrilling::*box;
+  } cases[] = {{"fn", &TestDrilling::txtfn}, {"vf", &TestDrilling::txtVf}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = openWindow(12);
+    w->cboQRG.choose("P3");  // its only grade, DN20
+    w->txtDepth.setText("30");
+    w->txtd.enter("12");
+    w->txtDepth.setFocus();  // the start feed 0.185, shown as 0.19
+    ASSERT_EQ(w->txtfn.text(), "0.19");
+    ASSERT_EQ(w->slfn.value(), 18);
+    ((*w).*c.box).setFocus();
+    ((*w).*c.box).pressKey(forms::key::Tab);
+    EXPECT_EQ(w->slfn.value(), 18);
+    EXPECT_EQ(w->lblPr(1).caption(), "100%");
+    dismiss(*w);
+  }
+}
+
+// Fault mended: leaving a box that shows what its partner gives derived the partner back from the
+// rounded value, so that passing through it replaced what the user had typed.
+TEST_F(CoupledBoxesTest, PassingThroughADerivedBoxKeepsWhatTheUserTyped) {
+  struct Case {
+    const char* name;
+    forms::TextBox TestDrilling::*typed;
+    const char* text;
+    forms::TextBox TestDrilling::*passed;
+    const char* derived;  // what the passed box shows
+  } cases[] = {
+      {"fn, then vf", &TestDrilling::txtfn, "0.127", &TestDrilling::txtVf, "606"},
+      {"vf, then fn", &TestDrilling::txtVf, "610", &TestDrilling::txtfn, "0.13"},
+      {"n, then Vc", &TestDrilling::txtn, "3000", &TestDrilling::txtVc, "94"},
+      {"Vc, then n", &TestDrilling::txtVc, "152.5", &TestDrilling::txtn, "4854"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = filled(false, "10", "150", "", "0.2", "");
+    leave(w->txtVc, *w);
+    ((*w).*c.typed).enter(c.text);
+    w->txtDepth.setFocus();
+    ASSERT_EQ(((*w).*c.passed).text(), c.derived);
+    leave((*w).*c.passed, *w);
+    EXPECT_EQ(((*w).*c.typed).text(), c.text);
+    EXPECT_EQ(((*w).*c.passed).text(), c.derived);
+    dismiss(*w);
+  }
+}
+
+// Fault mended: when fn already showed the start feed, the diameter step's write changed nothing and
+// vf kept the value derived from Vc's unrounded n, one more than fn x n as shown on another road.
+TEST_F(CoupledBoxesTest, TheDiameterStepDerivesVfFromTheStartFeedAlsoWhenFnShowsIt) {
+  for (bool shownBefore : {false, true}) {
+    SCOPED_TRACE(shownBefore ? "fn shows the start feed" : "fn empty");
+    auto w = openWindow(12);
+    w->cboQRG.choose("P3");
+    w->txtDepth.setText("30");
+    w->txtd.enter("10");
+    w->txtVc.setFocus();  // the diameter step: fn 0.19
+    w->txtVc.enter("114");
+    w->txtDepth.setFocus();
+    ASSERT_EQ(w->txtn.text(), "3629");
+    ASSERT_EQ(w->txtVf.text(), "689") << "0.19 x 3628.7";
+    if (!shownBefore) w->txtfn.setText("");
+    w->txtd.enter("10");
+    w->txtDepth.setFocus();
+    EXPECT_EQ(w->txtfn.text(), "0.19");
+    EXPECT_EQ(w->txtVf.text(), "690") << "0.19 x 3629";
     dismiss(*w);
   }
 }

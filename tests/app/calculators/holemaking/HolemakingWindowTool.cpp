@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The holemaking window for looking at: renders it after a calculation on the program's own databases.
 //   holemaking_window render OUT.png [formel=12] [inch=1] [lang=GER] [group=11.20] [grade=0] [dc=10]
-//                                    [depth=40] [ejector=1] [calc=0]
+//                                    [depth=40] [ejector=1] [calc=0] [remembered=1]
+// With remembered=1 the settings remember the group, which the window's load chooses.
 #include <QApplication>
 #include <filesystem>
 #include <iostream>
@@ -65,6 +66,8 @@ std::shared_ptr<forms::Form> createDrilling(forms::Application& app,
   prepareModule(options);
   const int formel = std::stoi(option(options, "formel", "12"));
   if (auto code = HolemakingCodeOf(formel)) modQuorix::gsArea = code->area;
+  const bool remembered = option(options, "remembered", "0") == "1";
+  if (remembered) modQuorix::gIni.WriteFile("Material", "QRG", option(options, "group", "11.20"));
   auto window = app.create<frmDrilling>();
   window->load();
   window->iFormel = formel;
@@ -75,8 +78,8 @@ std::shared_ptr<forms::Form> createDrilling(forms::Application& app,
   modQuorix::SetHeaderCaption(window->lblHeader, window->sHeaderText);
   window->show();
   if (option(options, "ejector", "0") == "1") window->optSTSEjector(1).setValue(true);
-  window->cboQRG.choose(option(options, "group", "11.20"));
-  window->cboGrade.choose(std::stoi(option(options, "grade", "0")));
+  if (!remembered) window->cboQRG.choose(option(options, "group", "11.20"));
+  if (window->cboGrade.listIndex() < 0) window->cboGrade.choose(std::stoi(option(options, "grade", "0")));
   const bool inch = window->bInch;
   window->txtDepth.setText(option(options, "depth", inch ? "1.5" : "40"));
   window->txtd.setText(option(options, "dc", inch ? "0.787" : "20"));
@@ -91,7 +94,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty() || args[0] != "render") {
     std::cerr << "usage: holemaking_window render OUT.png [formel=12] [inch=1] [lang=GER] [group=11.20] "
-                 "[grade=0] [dc=20] [depth=40] [ejector=1] [calc=0]\n";
+                 "[grade=0] [dc=20] [depth=40] [ejector=1] [calc=0] [remembered=1]\n";
     return 2;
   }
   args[0] = "frmDrilling";

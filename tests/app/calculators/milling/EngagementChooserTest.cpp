@@ -69,6 +69,51 @@ TEST_F(EngagementChooserTest, TheThreePicturesAnswerFromTheEffectiveDiameter) {
   }
 }
 
+// Fault mended: the first picture rounded aei to the nearest step of its unit, and in inch units kept an
+// exact aei whose product with 25.4 could pass Dap - ae by the last digit, so that ae + aei exceeded
+// Dap and the next Calculate was refused ("ae + aei; value to high") with every result cleared. The
+// answer is now the largest value of its rounding that keeps ae + aei within Dap as the calculation
+// computes it.
+TEST_F(EngagementChooserTest, AnAnswerOfTheChooserNeverMakesTheNextCalculationFail) {
+  enum class Units { Metric, Inch, SwitchedToInch };
+  struct Case {
+    const char* name;
+    int iFormel;
+    Units units;
+    std::initializer_list<const char*> inputs;  // Dc, ap, Kr or iC, ae, in the units typed
+    int picture;
+    const char* aei;
+  } cases[] = {
+      {"round, Dap 88.94: 28.94 down to 28", 12, Units::Metric, {"80", "2", "12", "60"}, 1, "28"},
+      {"straight, Kr 75, Dap 81.61: 21.61 down", 11, Units::Metric, {"80", "3", "75", "60"}, 1, "21"},
+      {"straight, a whole answer stays", 11, Units::Metric, {"50", "2", "90", "30"}, 1, "20"},
+      {"round, half of 28.94 to the nearest", 12, Units::Metric, {"80", "2", "12", "60"}, 2, "14"},
+      // Dap 46.11369 mm: (Dap - 12.7) / 25.4 = 1.3155 in, whose product with 25.4 passes Dap - 12.7.
+      {"round, inch, the exact answer", 12, Units::Inch, {"1.5", "0.079", "0.394", "0.5"}, 1, "1.315"},
+      {"ball-nose, inch", 13, Units::Inch, {"0", "0.079", "1.5", "0.5"}, 1, "0.170"},
+      // After the switch the boxes show ap 0.079 or 0.118, ae 2.2 and Dc 3.1 in; Dc and iC stay exact.
+      {"round, switched: 1.3022", 12, Units::SwitchedToInch, {"80", "2", "12", "57"}, 1, "1.302"},
+      {"straight, switched: 1.0128 down", 11, Units::SwitchedToInch, {"80", "3", "75", "57"}, 1, "1.012"},
+      // The second picture takes the texts (Dc 3.1 in) and rounds to the nearest.
+      {"round, switched, second picture", 12, Units::SwitchedToInch, {"80", "2", "12", "57"}, 2, "0.626"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = readyWindow(c.iFormel, c.units == Units::Inch);
+    if (c.units == Units::Inch) w->txtHex.setText("0.008");
+    forms::TextBox* boxes[] = {&w->txtd, &w->txtap, &w->txtKriCD3, &w->txtaeDm};
+    auto text = c.inputs.begin();
+    for (forms::TextBox* box : boxes)
+      if (const char* typed = *text++; box->visible()) box->setText(typed);
+    if (c.units == Units::SwitchedToInch) w->mnuInch.click();
+    choose(*w, c.picture);
+    EXPECT_EQ(w->txtaeiDw.text(), c.aei);
+    w->cmdCalc.click();
+    EXPECT_FALSE(w->lblVc.caption().empty()) << "no refusal: the results of the calculation";
+    dismiss(*w);
+  }
+}
+
 TEST_F(EngagementChooserTest, InInchTheFirstPictureTakesTheExactLengths) {
   auto w = window(11, true, {"1.969", "0.079", "0", "1.18"});
   w->inch_Dc = 1.9685;  // the exact diameter behind the rounded text

@@ -73,19 +73,23 @@ TEST_F(FormulasWindowTest, IniValuesInMetricStoresWhatItGetsAndShowsTheResults) 
   EXPECT_FALSE(f->Label1(2).visible());
 }
 
+// Fault mended: the numbers received were shown in other formats than the milling window's (fz with
+// three decimals, a power of 2.0 hp as "2").
 TEST_F(FormulasWindowTest, IniValuesInInchConvertsAndShowsWhatItGotUntilTheFirstRecomputation) {
   Opening o;
-  o.inch = true, o.Dc = 0.787, o.Kr = 15, o.ap = 0.079, o.ae = 0.394, o.fz = 0.0039, o.vc = 656.7, o.vf = 50,
+  o.inch = true, o.Dc = 0.787, o.Kr = 15, o.ap = 0.079, o.ae = 0.394, o.fz = 0.0039, o.vc = 660, o.vf = 50,
   o.Pc = 2, o.Q = 1.5, o.Mc = 3.3, o.hm = 0.0031;
   auto f = open(o);
   const auto& v = f->values();
   EXPECT_DOUBLE_EQ(v.Kr, radians(75)) << "the lead angle 15";
   EXPECT_DOUBLE_EQ(v.Dc, 0.787 * 25.4);
-  EXPECT_DOUBLE_EQ(v.vc, 656.7 / 3.28);
+  EXPECT_DOUBLE_EQ(v.vc, 660 / 3.28);
   EXPECT_DOUBLE_EQ(v.Pc, 2 / 1.341);
   EXPECT_DOUBLE_EQ(v.hm, 0.0031 * 25.4);
-  EXPECT_EQ(f->txtfz.text(), "0.004");
-  EXPECT_EQ(f->txtVc.text(), "656.7");
+  EXPECT_EQ(f->txtfz.text(), "0.0039");
+  EXPECT_EQ(f->txtVc.text(), "660");
+  EXPECT_EQ(f->txtPc.text(), "2.0");
+  EXPECT_EQ(f->lblQ.caption(), "1.5");
   EXPECT_EQ(f->txtVc.toolTipText(), "");
   EXPECT_EQ(f->Frame1(2).toolTipText(), "");
 
@@ -168,8 +172,16 @@ TEST_F(FormulasWindowTest, EachBoxRecomputesWhatDependsOnIt) {
        }},
       {"a new n (the box is enabled)", &frmCalculations::txtn, "1000",
        [](const auto&, const auto& a) { EXPECT_NEAR(a.vc, Pi * 20 * 1000 / 1000, 1e-9); }},
-      {"leaving vc unchanged stores the shown whole number", &frmCalculations::txtVc, "200",
-       [](const auto&, const auto& a) { EXPECT_EQ(a.vc, 200); }},
+      // Fault mended: leaving a box unchanged stored its rounded text, so numbers moved though nothing
+      // was typed.
+      {"leaving vc unchanged keeps the speed behind its rounded text", &frmCalculations::txtVc, "200",
+       [](const auto& b, const auto& a) {
+         EXPECT_NEAR(b.vc, 199.994, 1e-3) << "from n 3183 on Dc 20, shown 200";
+         EXPECT_EQ(a.vc, b.vc);
+         EXPECT_EQ(a.n, b.n);
+       }},
+      {"a speed typed is stored as typed", &frmCalculations::txtVc, "210",
+       [](const auto&, const auto& a) { EXPECT_EQ(a.vc, 210); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -181,6 +193,24 @@ TEST_F(FormulasWindowTest, EachBoxRecomputesWhatDependsOnIt) {
     c.check(before, f->values());
     f->unload();
   }
+}
+
+// Round inserts and ball-nose cutters as the milling component computes them: Kc1 without a hardness
+// correction, the entering angle from the depth of cut and the diameter, the full-width removal of the
+// insert's section.
+TEST_F(FormulasWindowTest, RoundInsertsFollowTheirOwnGeometry) {
+  Opening o;
+  o.round = true, o.Dc = 20, o.Kr = 10, o.ap = 2, o.ae = 10, o.Dap = 20 + 8;
+  auto f = open(o);
+  EXPECT_DOUBLE_EQ(f->values().Kc1, 1600) << "no hardness correction";
+  enter(*f, f->txtap, "4");
+  const double kr = std::acos(1 - 2 * 4 / 10.0);
+  EXPECT_NEAR(f->values().Kr, kr, 1e-12);
+  EXPECT_NEAR(f->values().Dap, 20 + 10 * std::sin(kr), 1e-12);
+  enter(*f, f->txtap, "5");  // half the insert: a right angle, Dap = Dc + iC
+  EXPECT_NEAR(f->values().Dap, 30, 1e-12);
+  enter(*f, f->txtae, "30");  // the whole cutter in the cut
+  EXPECT_NEAR(f->values().Q, (Pi * 10 * 10 / 8 + 20 * 5) * f->values().vf / 1000, 1e-9);
 }
 
 TEST_F(FormulasWindowTest, AnEngagementWiderThanTheEffectiveDiameterIsRefused) {
@@ -216,6 +246,47 @@ TEST_F(FormulasWindowTest, CalculateRunsTheSequenceOfTheBoxThatHadTheFocusLast) 
   f->txtfz.setText(",2");
   f->txtZc.setFocus();
   EXPECT_EQ(f->txtfz.text(), "0.20");
+}
+
+// Fault mended: the window recomputed every cutter with the straight insert's chip thickness and a
+// hardness-corrected Kc1, while the milling component takes the round insert's chip thickness and no
+// correction for round inserts and ball-nose cutters: Calculate with nothing changed showed another
+// power, torque and hm than the milling window.
+TEST_F(FormulasWindowTest, CalculateWithNothingChangedShowsTheMillingWindowsNumbers) {
+  struct Case {
+    const char* name;
+    int iFormel;
+    bool inch;
+  } cases[] = {
+      {"straight insert", 11, false},   {"round insert", 12, false},
+      {"ball-nose cutter", 13, false},  {"straight insert, inch", 11, true},
+      {"round insert, inch", 12, true}, {"ball-nose cutter, inch", 13, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = readyWindow(c.iFormel);
+    w->txtaeDm.setText("15");  // within a ball-nose cutter's Dap (22.4) as well
+    w->txtaeiDw.setText("2");
+    w->cmdCalc.click();
+    if (c.inch) w->mnuInch.click();
+    w->cmdCalc.click();
+    ASSERT_FALSE(w->lblPc.caption().empty());
+    const Rennick::MillingComponent& milling = w->component();
+    services.onModal("frmCalculations", [&](forms::Form& window) {
+      auto& f = dynamic_cast<frmCalculations&>(window);
+      f.cmdCalc.click();
+      EXPECT_NEAR(f.values().hm, milling.hm, 1e-9 * milling.hm);
+      EXPECT_NEAR(f.values().Kc, milling.Kc, 1e-9 * milling.Kc);
+      EXPECT_EQ(f.txtPc.text(), w->lblPc.caption());
+      EXPECT_EQ(f.lblMc.caption(), w->lblTorque.caption());
+      EXPECT_EQ(f.lblQ.caption(), w->lblQ.caption());
+      EXPECT_EQ(f.txtVf.text(), w->lblVf.caption());
+      EXPECT_EQ(f.txtn.text(), w->lbln.caption());
+      window.unload();
+    });
+    w->mnuCalculationformulas.click();
+    dismiss(*w);
+  }
 }
 
 TEST_F(FormulasWindowTest, ThePrintListsTheMillingWindowsMaterialAndTheBoxesAsShown) {

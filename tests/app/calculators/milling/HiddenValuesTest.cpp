@@ -101,16 +101,22 @@ TEST_F(HiddenValuesTest, TheFormulaWindowReceivesTheLastGeneralMillingCalculatio
          EXPECT_EQ(f.txtKr.text(), "45");
          EXPECT_FALSE(f.bRound);
        }},
-      {"inch, the boxes as shown",
+      // The boxes show the lengths rounded; the values behind them are the calculation's own.
+      {"inch, the boxes as shown, the calculation's exact values behind them",
        true,
        false,
        {},
-       [](const frmCalculations& f, TestMilling&) {
+       [](const frmCalculations& f, TestMilling& w) {
          const auto& v = f.values();
-         EXPECT_NEAR(v.Dc, 4.921 * 25.4, 1e-9);
+         EXPECT_EQ(f.txtDc.text(), "4.921");
+         EXPECT_DOUBLE_EQ(v.Dc, w.component().d);
+         EXPECT_DOUBLE_EQ(v.fz, w.component().fz) << "not the rounded " << w.txtfz.text();
          EXPECT_NEAR(v.Kr, 45 * 3.14159265358979 / 180, 1e-15) << "the lead angle 45 is Kr 45";
          EXPECT_TRUE(f.bInch);
        }},
+      {"a feed typed after the calculation as typed", false, false,
+       [](TestMilling& w) { w.txtfz.setText("0.31"); },
+       [](const frmCalculations& f, TestMilling&) { EXPECT_DOUBLE_EQ(f.values().fz, 0.31); }},
       {"a hardness property of another kind keeps the last calculation's", false, false,
        [](TestMilling& w) {
          w.lblLabel(2).setTag("");

@@ -64,6 +64,14 @@ class CalculatorTest : public forms::testing::FormsTest {
     window->show();
     return window;
   }
+  // The loaded window of that class created last; nullptr when none is loaded.
+  template <class Window>
+  Window* loaded() {
+    Window* found = nullptr;
+    for (forms::Form* form : app.forms())
+      if (auto* window = dynamic_cast<Window*>(form); window && window->isLoaded()) found = window;
+    return found;
+  }
   // Unloads the window with neither navigation flag set: it only closes.
   static void dismiss(forms::Form& window);
 

@@ -252,8 +252,9 @@ TEST_F(ListCascadeTest, HostPresetsGiveChipThicknessAndDepthByMainGroup) {
   installChoiceMenu();
   auto w = openWindow(13);
   w->txtHex.setText("0.4");
-  w->cboQRG.choose("P1");  // no presets stored: the depth is emptied, the chip thickness stays
-  EXPECT_EQ(w->txtap.text(), "");
+  w->presetBox(w->txtap, "2.5");
+  w->cboQRG.choose("P1");  // no presets stored: the host's depth and chip thickness stay
+  EXPECT_EQ(w->txtap.text(), "2.5");
   EXPECT_EQ(w->txtHex.text(), "0.4");
 
   modQuorix::gPresets = {{7, "", 0.15, 2}, {1, "", 0.25, 3.5}, {7, "", 0.12, 1.5}};
@@ -266,9 +267,9 @@ TEST_F(ListCascadeTest, HostPresetsGiveChipThicknessAndDepthByMainGroup) {
 
   modQuorix::gPresets = {{2, "", 0.3, 4}};
   w->cboMtrlstnd.choose("EN");
-  w->cboMaterial.choose("C15");  // neither main group 7 nor one that holds P1
+  w->cboMaterial.choose("C15");  // neither main group 7 nor one that holds P1: the host's own depth
   EXPECT_EQ(w->txtHex.text(), "");
-  EXPECT_EQ(w->txtap.text(), "");
+  EXPECT_EQ(w->txtap.text(), "2.5");
 }
 
 }  // namespace

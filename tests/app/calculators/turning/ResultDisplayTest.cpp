@@ -65,11 +65,12 @@ TEST_F(ResultDisplayTest, RangesBeginAtTheStartDiameter) {
        {.VcMax = 200.4, .VcMin = 200.4, .nMax = 797.4, .nMin = 797.4},
        "200",
        "797"},
+      // Not "200 - 200": the speeds come back from the spindle speeds and differ in their last bits.
       {"speeds equal only when rounded",
        "80",
        "80",
        {.VcMax = 200.4, .VcMin = 200.1, .nMax = 797.4, .nMin = 797.2},
-       "200 - 200",
+       "200",
        "797"},
   };
   auto w = window();
@@ -211,6 +212,37 @@ TEST_F(ResultDisplayTest, TheFeedBoxGivenKeepsItsTextTheOthersAreFilled) {
   EXPECT_EQ(w->txtfn.text(), "0.2");
   EXPECT_EQ(w->txtHex.text(), "0.007");
   EXPECT_EQ(w->txthm.text(), "0.007");
+}
+
+// Removal rate and cutting time belong to a cut path, a length or two diameters apart: without one the
+// component gives 0 for both, which is no result. The other results stand.
+TEST_F(ResultDisplayTest, WithoutACutPathRemovalRateAndTimeStayEmpty) {
+  modQuorix::gbShowTooltip = true;
+  struct Case {
+    const char* name;
+    const char *lz, *dm1, *dm2;
+    bool shown;
+  } cases[] = {
+      {"a length along one diameter", "20", "100", "100", true},
+      {"facing without a length", "", "100", "50", true},
+      {"no length, one diameter", "", "100", "100", false},
+      {"a length of 0, one diameter", "0", "100", "100", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = window();
+    w->txtlz.setText(c.lz);
+    w->txtd(0).setText(c.dm1);
+    w->txtd(1).setText(c.dm2);
+    w->txtfn.setText("0.2");
+    w->cmdCalc.click();
+    EXPECT_NE(w->lblPc.caption(), "");
+    for (forms::Label* result : {&w->lblQ, &w->lblTc}) {
+      EXPECT_EQ(result->caption().empty(), !c.shown) << result->name() << " '" << result->caption() << "'";
+      EXPECT_EQ(result->toolTipText().empty(), !c.shown) << result->name();
+    }
+    dismiss(*w);
+  }
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(TurningHostPresetTest, TheThreadingCalculatorTakesTheThreadValues) {
     EXPECT_EQ(w->bInternal, c.internal);
     EXPECT_EQ(w->lNoOfPoints, c.lNoOfPoints);
     EXPECT_EQ(w->txtd.text(), "20");
-    EXPECT_EQ(w->txtStarts.text(), "") << "the design text 1 removed";
+    EXPECT_EQ(w->txtStarts.text(), "1") << "the design text stays: the host gives no number of starts";
     EXPECT_TRUE(w->bClear) << "set again after the presets, as on the other paths";
     closeAll();
   }

@@ -21,14 +21,6 @@ class TurningHostTest : public calculatortest::CalculatorTest {
   TurningHostTest();
   ~TurningHostTest() override;
 
-  // The loaded window of that class that was created last; nullptr when none is loaded.
-  template <class Window>
-  Window* loaded() {
-    Window* found = nullptr;
-    for (forms::Form* form : app.forms())
-      if (auto* window = dynamic_cast<Window*>(form); window && window->isLoaded()) found = window;
-    return found;
-  }
   // The calculator the last direct path opened.
   CalculatorForm* calculator() { return dynamic_cast<CalculatorForm*>(modQuorix::gfrmTurningFamily.get()); }
 
