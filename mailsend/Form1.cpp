@@ -2,6 +2,7 @@
 // Postrel's window: the path of a command file, Send, and the structure of such a file as a reminder.
 #include "mailsend/Form1.h"
 
+#include "mailsend/MessageText.h"
 #include "mailsend/Module1.h"
 #include "platform/automation/CreateObject.h"
 #include "platform/forms/Application.h"
@@ -69,7 +70,7 @@ void Form1::cmdSend_Click() {
   const std::string path = txtEMail.text();
   if (path.empty()) return;
   if (!Module1::IsNormalFile(path)) {
-    app().msgBox(FileNotFound + path, forms::msgbox::OKOnly);
+    app().msgBox(std::string(Module1::FileNotFound) + postrel::quotedInMessage(path), forms::msgbox::OKOnly);
     return;
   }
   module_.ReadCommandFile(path);

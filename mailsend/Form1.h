@@ -11,8 +11,8 @@ class Module1;
 
 class Form1 : public forms::Form {
  public:
-  static constexpr const char* Caption = "Send Email with MS Outlook";
-  static constexpr const char* FileNotFound = "File not found: ";
+  // The mail goes through the desktop's mail program (xdg-email).
+  static constexpr const char* Caption = "Send Email with Desktop Mail";
   // The inner area, in twips.
   static constexpr int InnerWidth = 5775;
   static constexpr int InnerHeight = 3855;

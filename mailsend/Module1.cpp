@@ -11,6 +11,7 @@
 
 #include "mailsend/CommandFile.h"
 #include "mailsend/Form1.h"
+#include "mailsend/MessageText.h"
 #include "platform/forms/Application.h"
 #include "platform/mail/MailtoUri.h"
 #include "platform/mail/XdgEmail.h"
@@ -20,12 +21,18 @@ namespace {
 constexpr int OpenedStatus = 0;
 constexpr int NoMailStatus = 1;
 
-std::optional<std::filesystem::path> canonicalAttachment(const std::string& attachment) {
-  if (attachment.empty() || !Module1::IsNormalFile(attachment)) return std::nullopt;
+// Why the file cannot be attached; nothing when it can.
+std::optional<std::string_view> attachmentProblem(const std::string& attachment) {
+  namespace fs = std::filesystem;
+  if (!mail::fitsComposeString(attachment)) return Module1::AttachmentRefused;
+  const fs::path file(attachment);
   std::error_code error;
-  auto file = std::filesystem::canonical(attachment, error);
-  if (error) return std::nullopt;
-  return file;
+  const fs::file_status status = fs::status(file, error);
+  if (!fs::exists(status)) return Module1::AttachmentNotFound;
+  if (fs::is_directory(status)) return Module1::AttachmentIsFolder;
+  if (file.filename().string().starts_with('.')) return Module1::AttachmentIsHidden;
+  if (!fs::is_regular_file(status)) return Module1::AttachmentIsNoFile;
+  return std::nullopt;
 }
 
 std::string errorText(int number, const std::string& description) {
@@ -39,7 +46,14 @@ Module1::Module1(ShowMessage showMessage)
 
 std::optional<int> Module1::Main(forms::Application& app, const std::vector<std::string>& arguments) {
   const std::string path = ArgumentText(arguments);
-  if (!path.empty()) return ReadCommandFile(path) ? OpenedStatus : NoMailStatus;
+  if (!path.empty()) {
+    // A calling script learns why nothing happened, as the window's user does.
+    if (!IsNormalFile(path)) {
+      refuse(FileNotFound, path, forms::msgbox::OKOnly);
+      return NoMailStatus;
+    }
+    return ReadCommandFile(path) ? OpenedStatus : NoMailStatus;
+  }
   app.create<Form1>(*this)->show();
   return std::nullopt;
 }
@@ -61,9 +75,19 @@ bool Module1::ReadCommandFile(const std::string& path) {
 
 bool Module1::SendWithOutlook(const std::string& subject, const std::string& attachment,
                               const std::string& address, const std::string& body) {
-  // A read receipt has no counterpart in a mailto: URI; several recipients are whatever the mail program
-  // makes of the one address text.
-  const mail::MailRequest request{mail::mailtoUri(address, subject, body), canonicalAttachment(attachment)};
+  // Several recipients are whatever the mail program makes of the one address text, but no character
+  // of it may reach beyond the address.
+  if (!mail::fitsComposeString(address)) return refuse(AddressRefused, address, forms::msgbox::Critical);
+  std::optional<std::filesystem::path> file;
+  if (!attachment.empty()) {
+    if (const auto problem = attachmentProblem(attachment))
+      return refuse(*problem, attachment, forms::msgbox::Critical);
+    std::error_code error;
+    file = std::filesystem::canonical(attachment, error);
+    if (error) return refuse(AttachmentNotFound, attachment, forms::msgbox::Critical);
+  }
+  // A read receipt has no counterpart in a mailto: URI.
+  const mail::MailRequest request{mail::mailtoUri(address, subject, body), std::move(file)};
   const mail::MailLaunch launch = mail::openMail(request, mailWait_);
   switch (launch.outcome) {
     case mail::MailOutcome::Opened:
@@ -75,6 +99,11 @@ bool Module1::SendWithOutlook(const std::string& subject, const std::string& att
       showMessage_(errorText(launch.status, launch.description), forms::msgbox::Critical);
       return false;
   }
+  return false;
+}
+
+bool Module1::refuse(std::string_view message, const std::string& concerning, int style) {
+  showMessage_(std::string(message) + postrel::quotedInMessage(concerning), style);
   return false;
 }
 

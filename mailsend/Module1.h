@@ -17,8 +17,18 @@ class Application;
 
 class Module1 {
  public:
-  static constexpr std::string_view NotInstalledMessage = "Microsoft Outlook is not installed!";
+  static constexpr std::string_view NotInstalledMessage = "No mail program is set up on this desktop!";
   static constexpr std::string_view ErrorPrefix = "Error: ";
+  // What keeps a mail from being prepared, each followed by the path or the address concerned.
+  static constexpr std::string_view FileNotFound = "File not found: ";
+  static constexpr std::string_view AddressRefused =
+      "The address holds ', \", <, > or a control character, which the mail program cannot take: ";
+  static constexpr std::string_view AttachmentNotFound = "Attachment not found: ";
+  static constexpr std::string_view AttachmentIsFolder = "The attachment is a folder: ";
+  static constexpr std::string_view AttachmentIsHidden = "The attachment is a hidden file: ";
+  static constexpr std::string_view AttachmentIsNoFile = "The attachment is no normal file: ";
+  static constexpr std::string_view AttachmentRefused =
+      "The attachment's path holds ', \", <, > or a control character, which the mail program cannot take: ";
 
   // Shows a message: a message box where there is a display, else a line on standard error.
   using ShowMessage = std::function<void(const std::string& text, int style)>;
@@ -28,16 +38,19 @@ class Module1 {
   explicit Module1(ShowMessage showMessage);
 
   // The start. With arguments (joined by single blanks, the whole text is the path): one mail from that
-  // file, and the exit status (0 when xdg-email was started, 1 when no mail was opened). Without: shows
-  // Form1 and returns nothing; the program runs until the window closes.
+  // file, and the exit status (0 when xdg-email was started, 1 when no mail was opened; a path that names
+  // no normal file is reported). Without: shows Form1 and returns nothing; the program runs until the
+  // window closes.
   std::optional<int> Main(forms::Application& app, const std::vector<std::string>& arguments);
 
   // Reads the command file and opens its mail. Does nothing for an empty path or one that names no normal
   // file; a file that cannot be read is reported. True when the mail was opened.
   bool ReadCommandFile(const std::string& path);
 
-  // Opens one mail in the mail program; the attachment only when it names a normal file. A mail program
-  // that is missing or fails is reported. True when the mail was opened.
+  // Opens one mail in the mail program. An address that the mail program cannot take as it stands
+  // (mail::fitsComposeString), or an attachment that is missing, hidden, a folder or such a path, is
+  // reported and no mail is opened: the only file ever attached is the one named. A mail program that is
+  // missing or fails is reported. True when the mail was opened.
   bool SendWithOutlook(const std::string& subject, const std::string& attachment, const std::string& address,
                        const std::string& body);
 
@@ -54,6 +67,9 @@ class Module1 {
   void setMailWait(std::chrono::milliseconds wait) { mailWait_ = wait; }
 
  private:
+  // Shows the message followed by the outside text it concerns; no mail: false.
+  bool refuse(std::string_view message, const std::string& concerning, int style);
+
   ShowMessage showMessage_;
   FileReader readFile_;
   std::chrono::milliseconds mailWait_;

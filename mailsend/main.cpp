@@ -3,7 +3,11 @@
 // check and send there.
 //   Postrel FILE   one mail from FILE, then the program ends (0: the mail program was started)
 //   Postrel        the window, for one mail after another
+// POSTREL_MAIL_WAIT_MS (0 to 10000) shortens the wait for a mail program that keeps xdg-email running,
+// for tests.
 #include <QApplication>
+#include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -11,12 +15,25 @@
 
 #include "mailsend/Module1.h"
 #include "platform/forms/Application.h"
+#include "platform/mail/XdgEmail.h"
 #include "platform/qtview/QtServices.h"
 #include "platform/qtview/QtView.h"
 
 namespace {
 
 constexpr const char* ProgramTitle = "Postrel";
+
+// The wait for xdg-email: the platform's, or a shorter one from POSTREL_MAIL_WAIT_MS.
+std::chrono::milliseconds mailWait() {
+  const char* text = std::getenv("POSTREL_MAIL_WAIT_MS");
+  const std::string_view wait = text ? text : "";
+  long milliseconds = 0;
+  const auto [end, error] = std::from_chars(wait.data(), wait.data() + wait.size(), milliseconds);
+  if (wait.empty() || error != std::errc() || end != wait.data() + wait.size() || milliseconds < 0 ||
+      milliseconds > mail::XdgEmailWait.count())
+    return mail::XdgEmailWait;
+  return std::chrono::milliseconds(milliseconds);
+}
 
 bool displayAvailable() {
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
@@ -34,6 +51,7 @@ int runWithoutDisplay(const std::vector<std::string>& arguments) {
   forms::Application app;
   app.setTitle(ProgramTitle);
   Module1 module([](const std::string& text, int) { std::cerr << ProgramTitle << ": " << text << "\n"; });
+  module.setMailWait(mailWait());
   return module.Main(app, arguments).value_or(EXIT_FAILURE);
 }
 
@@ -53,6 +71,7 @@ int main(int argc, char** argv) {
   app.whenNoFormLoaded = [] { QCoreApplication::exit(EXIT_SUCCESS); };
 
   Module1 module([&app](const std::string& text, int style) { app.msgBox(text, style); });
+  module.setMailWait(mailWait());
   std::optional<int> status = EXIT_FAILURE;
   app.dispatch([&] { status = module.Main(app, arguments); });
   if (status) return *status;

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "app/core/SharedHelpers.h"
 #include "app/core/modQuorix.h"
 #include "platform/automation/AutomationError.h"
+#include "platform/dao/DaoError.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
@@ -44,16 +46,29 @@ LanguageTexts& textsOf(const dao::Database& database, const std::string& languag
   return cache;
 }
 
+// The rows found missing in one opened language database: each is reported once per run, however
+// many windows and language changes ask for it again.
+bool firstReportOfMissing(const dao::Database& database, int16_t elementId) {
+  static dao::Database reportedIn;
+  static std::unordered_set<int16_t> reported;
+  if (!(reportedIn == database)) {
+    reportedIn = database;
+    reported.clear();
+  }
+  return reported.insert(elementId).second;
+}
+
 std::string lookUp(int16_t elementId) {
   LanguageTexts& cache = textsOf(gdbLang, gsLanguage);
   if (auto known = cache.texts.find(elementId); known != cache.texts.end()) return known->second;
   cache.query.setParameter(0, automation::Variant(static_cast<int32_t>(elementId)));
   dao::Recordset grsText = cache.query.openRecordset();
   if (grsText.eof()) {
-    // Not remembered: every request for a missing text says so.
-    forms::Application::current().beep();
-    forms::msgBox("Label " + std::to_string(elementId) + " missing!");
-    return {};
+    if (firstReportOfMissing(gdbLang, elementId)) {
+      forms::Application::current().beep();
+      forms::msgBox("Label " + std::to_string(elementId) + " missing!");
+    }
+    return cache.texts.emplace(elementId, std::string()).first->second;
   }
   const automation::Variant value = grsText.fields(0);
   grsText.close();
@@ -78,6 +93,20 @@ std::string GetText(int16_t id) {
     ShowError(error);
     return {};
   }
+}
+
+void RequireLanguageTexts(const dao::Database& database, std::string_view language) {
+  const std::string column = IsLanguageCode(language) ? std::string(language) : "ENG";
+  bool holdsText = false;
+  try {
+    dao::QueryDef query = database.createQueryDef(textQueryFor(column));
+    query.setParameter(0, automation::Variant(static_cast<int32_t>(MainWindowCaptionText + ElementIdOffset)));
+    dao::Recordset row = query.openRecordset();
+    holdsText = !row.eof() && !row.fields(0).isNull() && !row.fields(0).toString().empty();
+  } catch (const automation::AutomationError&) {
+    // A table without the language's column, or with columns of another kind: no texts either.
+  }
+  if (!holdsText) dao::raiseDao(dao::err::UnrecognizedFormat, "DAO.Database", database.name());
 }
 
 void CheckLanguageMenu(forms::Form& window) {

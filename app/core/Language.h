@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+namespace dao {
+class Database;
+}
 namespace forms {
 class Form;
 class Label;
@@ -28,9 +31,19 @@ inline constexpr std::array<std::string_view, 12> LanguageMenuCaptions{
 bool IsLanguageCode(std::string_view code);
 
 // The text of a text id in the current language; "" for a Null cell. A missing row beeps and shows
-// "Label <element id> missing!"; any other failure (language database not open, an unknown language
-// code, an id above 31267) shows ShowError's box. Never raises.
+// "Label <element id> missing!" the first time it is asked for in a run (every later call returns ""
+// silently); any other failure (language database not open, an unknown language code, an id above
+// 31267) shows ShowError's box. Never raises.
 std::string GetText(int16_t id);
+
+// The text the main window needs first, its caption: a language database without it holds no texts of
+// the program.
+inline constexpr int16_t MainWindowCaptionText = 1026;
+
+// Refuses a language database that holds no texts as one without its table is refused (3343, naming
+// the file): its table lacks the main window's caption in `language` ("ENG" for a code that is none of
+// the twelve), or has no column for it. Otherwise every text would show its own box.
+void RequireLanguageTexts(const dao::Database& database, std::string_view language);
 
 // Gives the window and its controls the texts of the ids they carry. Every step that fails is skipped.
 void LocalizeForm(forms::Form& window);

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "app/core/Language.h"
 #include "app/core/TextNumbers.h"
 #include "app/core/frmMainPlaceholder.h"
 #include "app/core/modQuorix.h"
@@ -143,7 +144,12 @@ void OpenDatabases() {
   std::optional<OpenedAhead> data, lang;
   if (openingAhead.valid()) std::tie(data, lang) = openingAhead.get();
   if (!gdbData) gdbData = takeOrOpen(data, gsDataDB, MaterialTables);
-  if (!gdbLang) gdbLang = takeOrOpen(lang, gsLangDB, LanguageTables);
+  if (!gdbLang) {
+    // Checked here, not ahead: the language is chosen by now.
+    dao::Database texts = takeOrOpen(lang, gsLangDB, LanguageTables);
+    RequireLanguageTexts(texts, gsLanguage);
+    gdbLang = std::move(texts);
+  }
 }
 
 void StartMainMenu() {

@@ -26,7 +26,8 @@ void ReadPicturePaths();
 // gsLanguage := key Lang (default "ENG"), only while it is empty.
 void ReadLanguageSetting();
 // Opens each database read-only while its reference is empty. Raises the database's error (3024 for a
-// missing file). A database opened ahead from the same file is taken, with the error its opening gave.
+// missing file; 3343 for a file without the program's tables, or a language database without texts in
+// gsLanguage). A database opened ahead from the same file is taken, with the error its opening gave.
 void OpenDatabases();
 // Starts opening both databases named in the settings file on a worker, beside the program's start:
 // whichever window comes first opens them. Writes nothing; reports nothing until OpenDatabases.

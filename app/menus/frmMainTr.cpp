@@ -486,11 +486,12 @@ void frmMainTr::WriteHostPresets(CalculatorHandOver& calculator, Kind kind) {
     };
     auto clear = [&](TurningBox box) { ClearHostBox(calculator, family.inputBox(box)); };
     if (threading) {
+      // The starts box keeps its "1": the host has no number of starts to give, and an emptied box
+      // would refuse every calculation with a single-point insert.
       if (bag.Dc > 0)
         write(TurningBox::d, bag.Dc);
       else
         clear(TurningBox::d);
-      clear(TurningBox::Starts);
     } else if (kind == Kind::PartingGrooving) {
       write(TurningBox::fn, bag.fn);
       write(TurningBox::hex, bag.hex);

@@ -29,6 +29,7 @@ DIALOG_TEXT(filter, setFilter, filter)
 DIALOG_TEXT(fileName, setFileName, fileName)
 DIALOG_TEXT(initDir, setInitDir, initDir)
 DIALOG_TEXT(defaultExt, setDefaultExt, defaultExt)
+DIALOG_TEXT(replaceQuestion, setReplaceQuestion, replaceQuestion)
 #undef DIALOG_TEXT
 
 int CommonDialog::filterIndex() const {
@@ -100,7 +101,7 @@ bool CommonDialog::replaceConfirmed(const std::string& file) {
   std::error_code error;
   const std::filesystem::path path(file);
   if (!std::filesystem::exists(path, error) || std::filesystem::is_directory(path, error)) return true;
-  const std::string prompt = path.filename().string() + " already exists.\nDo you want to replace it?";
+  const std::string prompt = path.filename().string() + " " + s_.replaceQuestion;
   return app().msgBox(prompt, msgbox::YesNo | msgbox::Exclamation | msgbox::DefaultButton2, s_.dialogTitle) ==
          MsgResult::Yes;
 }

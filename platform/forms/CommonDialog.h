@@ -22,6 +22,7 @@ struct CommonDialogState {
   std::string defaultExt;
   int flags = 0;
   bool cancelError = false;
+  std::string replaceQuestion = "already exists.\nDo you want to replace it?";
 };
 
 class CommonDialog : public Designed<Control, CommonDialogState> {
@@ -44,6 +45,10 @@ class CommonDialog : public Designed<Control, CommonDialogState> {
   void setDefaultExt(std::string ext);
   int flags() const;
   void setFlags(int flags);
+  // What OverwritePrompt asks after the name of a file that exists and a blank; the program gives it
+  // in its language, English otherwise.
+  const std::string& replaceQuestion() const;
+  void setReplaceQuestion(std::string question);
   // With CancelError the dialogs raise 32755 when the user cancels.
   bool cancelError() const;
   void setCancelError(bool cancelError);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mail {
@@ -18,6 +19,12 @@ struct MailRequest {
   // The file to attach: an existing regular file; passed absolute, so it always starts with "/".
   std::optional<std::filesystem::path> attachment;
 };
+
+// True when xdg-email can hand the text on to every mail program as it stands: none of ' " < > and no
+// control character (C0, DEL, C1). Some mail programs get the address and the attachment's path inside
+// a quoted compose string, where such a character would end the quotes and add fields of its own (an
+// attachment of another file).
+bool fitsComposeString(std::string_view text);
 
 // The arguments after the program's name: --utf8 [--attach PATH] URI.
 std::vector<std::string> xdgEmailArguments(const MailRequest& request);

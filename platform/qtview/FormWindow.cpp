@@ -303,7 +303,7 @@ void FormWindow::userInput(forms::Control* control, const std::function<void()>&
   if (detached_) return;
   QPointer<FormWindow> self(this);
   view_.app().dispatch(action);
-  view_.applyPendingLists();  // inside a modal loop the outer handler still runs
+  view_.applyPendingContents();  // inside a modal loop the outer handler still runs
   if (!self || detached_ || !form_.isLoaded()) return;
   QtView::Applying applying(view_);
   if (QWidget* w = widgetOf(control)) applyProperty(*control, *w, Property::Style, view_.scale());

@@ -20,6 +20,11 @@ double screenDpi() {
   QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->logicalDotsPerInch() : 96.0;
 }
+
+// A list's entries and a grid's cells: showing either rewrites the whole content of the widget.
+bool isContent(forms::Property property) {
+  return property == forms::Property::List || property == forms::Property::Cells;
+}
 }  // namespace
 
 QtView::QtView(forms::Application& app, double dotsPerInch)
@@ -87,7 +92,7 @@ void QtView::formHidden(forms::Form& form) {
 }
 
 void QtView::formUnloaded(forms::Form& form) {
-  std::erase_if(pendingLists_, [&form](const auto& entry) { return entry.second == &form; });
+  std::erase_if(pendingContents_, [&form](const auto& entry) { return entry.second.form == &form; });
   auto it = windows_.find(&form);
   if (it != windows_.end()) {
     Applying applying(*this);
@@ -110,31 +115,32 @@ void QtView::formChanged(forms::Form& form, forms::Property property) {
 void QtView::controlChanged(forms::Control& control, forms::Property property) {
   FormWindow* window = windowOf(control.form());
   if (!window) return;
-  if (property == forms::Property::List && app_.handlerRunning()) {
-    deferList(control);
+  if (isContent(property) && app_.handlerRunning()) {
+    deferContent(control, property);
     return;
   }
   Applying applying(*this);
-  // The list first: a new index or look refers to the entries as they are now.
-  if (pendingLists_.erase(&control) > 0) window->applyControl(control, forms::Property::List);
+  // The content first: a new index or look refers to the entries as they are now.
+  if (auto pending = pendingContents_.extract(&control))
+    window->applyControl(control, pending.mapped().property);
   window->applyControl(control, property);
 }
 
-void QtView::deferList(forms::Control& control) {
-  const bool scheduled = !pendingLists_.empty();
-  pendingLists_.emplace(&control, &control.form());
-  if (!scheduled) QTimer::singleShot(0, timerContext_.get(), [this] { applyPendingLists(); });
+void QtView::deferContent(forms::Control& control, forms::Property property) {
+  const bool scheduled = !pendingContents_.empty();
+  pendingContents_.emplace(&control, PendingContent{&control.form(), property});
+  if (!scheduled) QTimer::singleShot(0, timerContext_.get(), [this] { applyPendingContents(); });
 }
 
-void QtView::applyPendingLists() {
-  auto pending = std::exchange(pendingLists_, {});
+void QtView::applyPendingContents() {
+  auto pending = std::exchange(pendingContents_, {});
   Applying applying(*this);
-  for (const auto& [control, form] : pending)
-    if (FormWindow* window = windowOf(*form)) window->applyControl(*control, forms::Property::List);
+  for (const auto& [control, content] : pending)
+    if (FormWindow* window = windowOf(*content.form)) window->applyControl(*control, content.property);
 }
 
 void QtView::chainsEnded() {
-  if (!pendingLists_.empty()) applyPendingLists();
+  if (!pendingContents_.empty()) applyPendingContents();
 }
 
 void QtView::focusChanged(forms::Form& form, forms::Control*) {

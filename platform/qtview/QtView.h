@@ -62,19 +62,25 @@ class QtView : public forms::Display {
   forms::FrameMetrics frameMetrics(const forms::Form& form) const override;
   void chainsEnded() override;
 
-  // Shows the list entries that handlers changed: a handler that adds thousands of entries has them
-  // shown once, after it, not rebuilt at every entry. Runs when the handlers end, before the next input,
-  // and from the event loop (so also under a message box that a handler opened).
-  void applyPendingLists();
+  // Shows the list entries and grid cells that handlers changed: a handler that adds thousands of
+  // entries or rows has them shown once, after it, not rebuilt at every entry or cell. Runs when the
+  // handlers end, before the next input, and from the event loop (so also under a message box that a
+  // handler opened).
+  void applyPendingContents();
 
  private:
-  void deferList(forms::Control& control);
+  void deferContent(forms::Control& control, forms::Property property);
 
   forms::Application& app_;
   Scale scale_;
   std::map<const forms::Form*, std::unique_ptr<FormWindow>> windows_;
   int applying_ = 0;
-  std::map<forms::Control*, const forms::Form*> pendingLists_;
+  // A control's pending content and the property that shows it (a list's entries or a grid's cells).
+  struct PendingContent {
+    const forms::Form* form;
+    forms::Property property;
+  };
+  std::map<forms::Control*, PendingContent> pendingContents_;
   std::unique_ptr<QObject> timerContext_;  // ends a scheduled application when the view goes
   std::unique_ptr<PicturePreparation> pictures_;
   std::future<void> fontsListed_;

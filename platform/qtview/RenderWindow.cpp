@@ -15,7 +15,7 @@ forms::TextExtent RenderServices::textExtent(const forms::Font& font, std::strin
 }
 
 QImage renderImage(QtView& view, forms::Form& form) {
-  view.applyPendingLists();
+  view.applyPendingContents();
   FormWindow& window = view.windowFor(form);
   QtView::Applying applying(view);
   bool wasVisible = window.isVisible();

@@ -38,7 +38,7 @@ class Form1Test : public forms::testing::FormsTest, protected PostrelFolder {
 TEST_F(Form1Test, OpensWithTheTestFileOfTheProgramFolderAndTheFocusOnClose) {
   Form1& window = startWindow();
   EXPECT_TRUE(window.visible());
-  EXPECT_EQ(window.caption(), "Send Email with MS Outlook");
+  EXPECT_EQ(window.caption(), "Send Email with Desktop Mail");
   EXPECT_EQ(window.txtEMail.text(), (automation::programFolder() / "Test.txt").string());
   EXPECT_EQ(window.activeControl(), &window.cmdExit);
   EXPECT_EQ(window.scaleWidth(), Form1::InnerWidth);
@@ -100,7 +100,7 @@ TEST_F(Form1Test, AMailProgramThatIsMissingIsReportedOncePerSend) {
     services.answerMessageBox(MsgResult::OK);
     window.cmdSend.click();
     ASSERT_EQ(services.messages().size(), static_cast<std::size_t>(send));
-    EXPECT_EQ(services.messages().back().prompt, "Microsoft Outlook is not installed!");
+    EXPECT_EQ(services.messages().back().prompt, "No mail program is set up on this desktop!");
     EXPECT_EQ(services.messages().back().icon(), forms::msgbox::Critical);
   }
   EXPECT_TRUE(window.isLoaded());
@@ -110,6 +110,8 @@ TEST_F(Form1Test, CloseEndsTheProgram) {
   for (bool closeBox : {false, true}) {
     SCOPED_TRACE(closeBox ? "the close box" : "Close");
     Form1& window = startWindow();
+    // Read after the unload, which lets the program release the window.
+    const std::shared_ptr<forms::Form> kept = window.shared_from_this();
     if (closeBox)
       window.close();
     else
@@ -127,19 +129,35 @@ TEST_F(Form1Test, ACommandLineSendsOneMailWithoutAWindow) {
     std::vector<std::string> arguments;
     int status;
     int calls;
+    std::string message;  // empty: none
   } cases[] = {
-      {"the path", {file.string()}, 0, 1},
-      {"split at its blank", {(folder / "my").string(), "mail.txt"}, 0, 2},
-      {"in quotes: not found", {"\"" + file.string() + "\""}, 1, 2},
-      {"a missing file", {(folder / "missing.txt").string()}, 1, 2},
+      {"the path", {file.string()}, 0, 1, ""},
+      {"split at its blank", {(folder / "my").string(), "mail.txt"}, 0, 2, ""},
+      // Fault mended: these two ended without a word.
+      {"in quotes: not found",
+       {"\"" + file.string() + "\""},
+       1,
+       2,
+       "File not found: \"" + file.string() + "\""},
+      {"a missing file",
+       {(folder / "missing.txt").string()},
+       1,
+       2,
+       "File not found: " + (folder / "missing.txt").string()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const size_t shown = services.messages().size();
+    if (!c.message.empty()) services.answerMessageBox(MsgResult::OK);
     EXPECT_EQ(module.Main(app, c.arguments), c.status);
     EXPECT_EQ(fake.calls(), c.calls);
+    ASSERT_EQ(services.messages().size(), shown + (c.message.empty() ? 0 : 1));
+    if (!c.message.empty()) {
+      EXPECT_EQ(services.messages().back().prompt, c.message);
+      EXPECT_EQ(services.messages().back().style, forms::msgbox::OKOnly);
+    }
   }
   EXPECT_TRUE(app.forms().empty());
-  EXPECT_TRUE(services.messages().empty());
 }
 
 }  // namespace

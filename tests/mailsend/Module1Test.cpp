@@ -31,7 +31,7 @@ class Module1Test : public ::testing::Test, protected PostrelFolder {
   Module1 module{[this](const std::string& text, int style) { messages.push_back({text, style}); }};
 };
 
-const Message NotInstalled{"Microsoft Outlook is not installed!", forms::msgbox::Critical};
+const Message NotInstalled{"No mail program is set up on this desktop!", forms::msgbox::Critical};
 
 TEST_F(Module1Test, HandsTheMailToXdgEmail) {
   const fs::path report = write("reports/turning.xlsx", "x");
@@ -48,9 +48,6 @@ TEST_F(Module1Test, HandsTheMailToXdgEmail) {
       {"a link to an attachment, resolved",
        (folder / "link.xlsx").string(),
        {"--utf8", "--attach", fs::canonical(report).string(), CommandFileUri}},
-      {"a missing attachment is left out", (folder / "missing.xlsx").string(), {"--utf8", CommandFileUri}},
-      {"a folder is no attachment", (folder / "reports").string(), {"--utf8", CommandFileUri}},
-      {"a hidden file is no attachment", write(".hidden.xlsx", "x").string(), {"--utf8", CommandFileUri}},
   };
   int calls = 0;
   for (const Case& c : cases) {
@@ -61,6 +58,72 @@ TEST_F(Module1Test, HandsTheMailToXdgEmail) {
     EXPECT_EQ(fake.lastArguments(), c.arguments);
   }
   EXPECT_EQ(messages, std::vector<Message>{});
+}
+
+// Fault mended: such an attachment was left out without a word, and the mail opened without it.
+TEST_F(Module1Test, AnAttachmentThatCannotBeAttachedIsReportedAndNoMailOpens) {
+  write("reports/turning.xlsx", "x");
+  fs::create_directories(folder / "it's here");
+  const std::string quoted = write("it's here/turning.xlsx", "x").string();
+  struct Case {
+    const char* name;
+    std::string attachment;
+    std::string_view message;
+  } cases[] = {
+      {"missing", (folder / "missing.xlsx").string(), Module1::AttachmentNotFound},
+      {"a folder", (folder / "reports").string(), Module1::AttachmentIsFolder},
+      {"a folder named with its slash", (folder / "reports/").string(), Module1::AttachmentIsFolder},
+      {"hidden", write(".hidden.xlsx", "x").string(), Module1::AttachmentIsHidden},
+      {"a device", "/dev/null", Module1::AttachmentIsNoFile},
+      {"a path that would end the mail program's quotes", quoted, Module1::AttachmentRefused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    EXPECT_FALSE(module.ReadCommandFile(write("cmd.txt", commandFile(c.attachment)).string()));
+    EXPECT_EQ(messages,
+              (std::vector<Message>{{std::string(c.message) + c.attachment, forms::msgbox::Critical}}));
+  }
+  EXPECT_EQ(fake.calls(), 0);
+}
+
+// Fault mended: xdg-email gives some mail programs the address inside a quoted compose string, where
+// an address such as the first one attached a file of its own choice.
+TEST_F(Module1Test, AnAddressThatCouldReachBeyondItselfIsRefused) {
+  for (const std::string address :
+       {"user@example.com',attachment='/etc/hostname", "\"Tool room\" <tool.room@example.com>",
+        "a@b.c\tattach=/etc/hostname", "a@b.c\x7F", "a@b.c\xC2\x85"}) {
+    SCOPED_TRACE(address);
+    messages.clear();
+    const fs::path file =
+        write("cmd.txt", "[ADDRESS]\r\n" + address + "\r\n[ATTACHMENT]\r\n" + write("r.xlsx", "x").string());
+    EXPECT_FALSE(module.ReadCommandFile(file.string()));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.starts_with(Module1::AddressRefused)) << messages[0].text;
+    EXPECT_EQ(messages[0].style, forms::msgbox::Critical);
+  }
+  EXPECT_EQ(fake.calls(), 0);
+  EXPECT_TRUE(module.ReadCommandFile(write("cmd.txt",
+                                           "[ADDRESS]\na@b.c, d@e.f; j\xC3\xB6rg@b\xC3\xBC"
+                                           "cher.de\n")
+                                         .string()))
+      << "several recipients and letters beyond ASCII stay";
+}
+
+// A message quotes outside text on one line and at a length a box can show: a command file's line
+// may be megabytes long.
+TEST_F(Module1Test, AMessageQuotesAtMost200CharactersOnOneLine) {
+  const std::string address = "\xC3\xA4\"" + std::string(1'000'000, 'a');
+  EXPECT_FALSE(module.ReadCommandFile(write("cmd.txt", "[ADDRESS]\n" + address + "\n").string()));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            std::string(Module1::AddressRefused) + "\xC3\xA4\"" + std::string(198, 'a') + "\u2026");
+  messages.clear();
+  const std::string attachment = (folder / "a\tb\x1B[2J.xlsx").string();
+  EXPECT_FALSE(module.SendWithOutlook("", attachment, "a@b.c", ""));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text,
+            std::string(Module1::AttachmentRefused) + (folder / "a\uFFFDb\uFFFD[2J.xlsx").string());
 }
 
 TEST_F(Module1Test, ARelativeAttachmentIsTakenFromTheWorkingFolder) {

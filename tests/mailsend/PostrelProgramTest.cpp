@@ -23,10 +23,11 @@ struct ProgramRun {
 
 class PostrelProgramTest : public ::testing::Test, protected PostrelFolder {
  protected:
-  // Runs Postrel with these arguments and the current PATH, without DISPLAY and WAYLAND_DISPLAY.
+  // Runs Postrel with these arguments and the current PATH, without DISPLAY and WAYLAND_DISPLAY, and
+  // with a mail program's wait of half a second.
   ProgramRun postrel(const std::vector<std::string>& arguments) {
-    std::string command =
-        "/usr/bin/env -u DISPLAY -u WAYLAND_DISPLAY " + quoted(PROGRAM_FOLDER_FOR_TESTS "/Postrel");
+    std::string command = "/usr/bin/env -u DISPLAY -u WAYLAND_DISPLAY POSTREL_MAIL_WAIT_MS=500 " +
+                          quoted(PROGRAM_FOLDER_FOR_TESTS "/Postrel");
     for (const std::string& argument : arguments) command += " " + quoted(argument);
     const fs::path errors = folder / "errors.txt";
     command += " 2>" + quoted(errors.string());
@@ -56,11 +57,14 @@ TEST_F(PostrelProgramTest, EndsWithOneWhenNoMailIsOpened) {
   struct Case {
     const char* name;
     std::vector<std::string> arguments;
-    const char* errors;
+    std::string errors;
   } cases[] = {
       {"the mail program failed", {file}, "Postrel: Error: 4 xdg-email: the mail program failed\n"},
-      {"a missing file, silently", {(folder / "missing.txt").string()}, ""},
-      {"a quoted path, silently", {"\"" + file + "\""}, ""},
+      // Fault mended: these two ended silently.
+      {"a missing file",
+       {(folder / "missing.txt").string()},
+       "Postrel: File not found: " + (folder / "missing.txt").string() + "\n"},
+      {"a quoted path", {"\"" + file + "\""}, "Postrel: File not found: \"" + file + "\"\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -76,14 +80,14 @@ TEST_F(PostrelProgramTest, WithoutXdgEmailTheMailProgramIsNotInstalled) {
   mail::testing::ScopedPath path((folder / "empty").string());
   const ProgramRun run = postrel({file});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.errors, "Postrel: Microsoft Outlook is not installed!\n");
+  EXPECT_EQ(run.errors, "Postrel: No mail program is set up on this desktop!\n");
 }
 
 TEST_F(PostrelProgramTest, NeverHangsOnAMailProgramThatKeepsXdgEmailWaiting) {
   fake.write({0, "", 600});
   const ProgramRun run = postrel({write("cmd.txt", commandFile()).string()});
   EXPECT_EQ(run.status, 0);
-  EXPECT_LT(run.took, 15s);
+  EXPECT_LT(run.took, 5s) << "the test's wait of half a second, not the program's 10 s";
   EXPECT_TRUE(fake.running());
   fake.endLast();
 }

@@ -220,6 +220,8 @@ class frmDrilling : public ComponentCalculator<Rennick::DrillingComponent>, publ
   // The result header is light red: the last results lie outside the recommended range.
   bool ResultMarkedOutOfRange() const;
   bool Ejector() const { return !optSTSEjector(0).value(); }
+  // The hole-depth limit of the coolant system, the hole-depth box's tool tip; 0 for short-hole drills.
+  int16_t DepthLimitText() const { return DeepHole() ? (Ejector() ? 1261 : 1262) : 0; }
   // The group's key and code: of the chosen group, else of the chosen material's group.
   struct Group {
     int32_t id = 0;
@@ -245,6 +247,8 @@ class frmDrilling : public ComponentCalculator<Rennick::DrillingComponent>, publ
   std::string VfText(double vf) const;
 
   bool coolantCalculated_ = false;
+  // The text of the hole-depth warning last shown (0: the line without a text), for a language change.
+  int16_t depthWarningText_ = 0;
   // The opener has given the drill type and the units: the first activation has run.
   bool drillTypeKnown_ = false;
   bool inDiameterStep_ = false;

@@ -162,6 +162,7 @@ void frmDrilling::ShowDrillingResults(Rennick::DrillingComponent& c) {
   // the line without a text.
   lblxDCWarn.setVisible(false);
   lblxDCWarn.setCaption(txtDepth.toolTipText());
+  depthWarningText_ = DepthLimitText();
   const double limit = (Ejector() ? EjectorDepth : SingleTubeDepth) * c.d;
   if (c.HoleDepth > limit) lblxDCWarn.setVisible(true);
   if (gbShowTooltip) ShowResultTips(c);

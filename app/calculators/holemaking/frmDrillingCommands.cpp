@@ -77,8 +77,10 @@ void frmDrilling::RefreshTexts() {
   if (iFormel == 11 || iFormel == 12 || iFormel == 14 || iFormel == 21) Label1(3).setCaption(GetText(1028));
   if (DeepHole()) {
     lblMsg2.setCaption(GetText(Ejector() ? 1258 : 1259));
-    txtDepth.setToolTipText(GetText(Ejector() ? 1261 : 1262));
+    txtDepth.setToolTipText(GetText(DepthLimitText()));
   }
+  // The warning keeps the limit it was shown for, also when the coolant system changed since.
+  if (depthWarningText_ != 0) lblxDCWarn.setCaption(GetText(depthWarningText_));
   LoadExtraLists();
 }
 

@@ -61,6 +61,10 @@ void rescale(forms::Slider& slider, bool toInch, Conversion convert) {
 void frmDrilling::ConvertUnits(bool toInch) {
   const Conversion length = toInch ? MmToInch : InchToMm;
   const Conversion speed = toInch ? MetresToFeetBy328 : FeetBy328ToMetres;
+  // An empty box gives its slider no value to show: the slider stays in the middle of its new range
+  // and its percentage keeps its text.
+  const bool speedShown = ValueOf(txtVc) > 0;
+  const bool feedShown = ValueOf(txtfn) > 0;
   ConvertBox(txtd, length, toInch ? "0.000" : "0.0");
   ConvertBox(txtDepth, length, toInch ? NumberFormat("0.0") : Whole);
   ConvertBox(txtVc, speed, Whole);
@@ -72,8 +76,8 @@ void frmDrilling::ConvertUnits(bool toInch) {
   SpreadTicks(slfn);
   ConvertBox(txtVf, length, Whole);
   // Thumb, box and percentage agree again: each slider takes its box's converted value.
-  SyncSlider(slVc, lblPr(0), ValueOf(txtVc));
-  SyncSlider(slfn, lblPr(1), ValueOf(txtfn) * (toInch ? 10000 : 100));
+  if (speedShown) SyncSlider(slVc, lblPr(0), ValueOf(txtVc));
+  if (feedShown) SyncSlider(slfn, lblPr(1), ValueOf(txtfn) * (toInch ? 10000 : 100));
 
   const NumberFormat rule = NumberFormat::DisplayRule();
   ConvertResult(lblPc, toInch ? hpFromKw : kwFromHp, rule);

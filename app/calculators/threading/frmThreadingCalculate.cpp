@@ -29,6 +29,11 @@ constexpr const char* PassInfeeds =
     "rwkl_vRec_Infeeds.Int_Ext_threading = ?";
 constexpr int StoredPasses = 5;
 
+// The most passes a single-point insert is offered: more than any thread needs (the stored
+// recommendations end at 27 passes, the largest minimum the material database gives is 71), so that a
+// typo such as 7000 for 70 is refused instead of filling a table of thousands of rows.
+constexpr int32_t MostPasses = 100;
+
 constexpr int FixedRows = 2;
 constexpr int ColumnWidths[] = {1000, 1600, 1600};
 // Above nine rows the grid shows its scroll bar and is widened for it.
@@ -59,9 +64,12 @@ bool frmThreading::CheckCalculationInputs() {
   const int32_t minimum = MinimumPasses(ValueOfText(lblap.caption()) * (bInch ? MmPerInch : 1));
   const double starts = ValueOf(txtStarts);
   if (starts < 1 || starts > 20) return RefuseInput("> 1  &  < 20", txtStarts);
-  // A single-point insert cuts at least one pass, and at least the passes its largest infeed allows.
+  // A single-point insert cuts at least one pass, and at least the passes its largest infeed allows; at
+  // most MostPasses, unless its largest infeed asks for more.
   if (OnePoint()) {
     const int32_t least = std::max(1, minimum);
+    const int32_t most = std::max(MostPasses, least);
+    if (ValueOf(txtnap) > most) return RefuseInput("nap <= " + std::to_string(most), txtnap);
     if (Passes() < least) return RefuseInput("nap >= " + std::to_string(least), txtnap);
   }
   return true;

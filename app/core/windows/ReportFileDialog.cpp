@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "app/core/Language.h"
 #include "platform/forms/CommonDialog.h"
 
 namespace {
@@ -24,6 +25,7 @@ std::string askForReportFile(forms::CommonDialog& dialog, std::string title, std
   dialog.setFilter(std::move(filter));
   dialog.setDefaultExt(std::string(extension));
   dialog.setFlags(dialog.flags() | forms::cdl::OverwritePrompt);
+  dialog.setReplaceQuestion(modQuorix::GetText(1285));
   dialog.setFileName(startName(dialog.fileName(), extension, suggestedName));
   dialog.showSave();
   return dialog.fileName();

@@ -24,24 +24,33 @@ struct FakeBehaviour {
   int sleepSeconds = 0;     // sleeps this long instead of exiting (0: exits at once)
 };
 
-// PATH set to another value until destroyed.
-class ScopedPath {
+// An environment variable set to another value, or unset, until destroyed.
+class ScopedVariable {
  public:
-  explicit ScopedPath(const std::string& value) {
-    if (const char* path = std::getenv("PATH")) saved_ = path;
-    ::setenv("PATH", value.c_str(), 1);
+  ScopedVariable(std::string name, const std::optional<std::string>& value) : name_(std::move(name)) {
+    if (const char* old = std::getenv(name_.c_str())) saved_ = old;
+    set(value);
   }
-  ~ScopedPath() {
-    if (saved_)
-      ::setenv("PATH", saved_->c_str(), 1);
-    else
-      ::unsetenv("PATH");
-  }
-  ScopedPath(const ScopedPath&) = delete;
-  ScopedPath& operator=(const ScopedPath&) = delete;
+  ~ScopedVariable() { set(saved_); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
 
  private:
+  void set(const std::optional<std::string>& value) const {
+    if (value)
+      ::setenv(name_.c_str(), value->c_str(), 1);
+    else
+      ::unsetenv(name_.c_str());
+  }
+
+  std::string name_;
   std::optional<std::string> saved_;
+};
+
+// PATH set to another value until destroyed.
+class ScopedPath : public ScopedVariable {
+ public:
+  explicit ScopedPath(const std::string& value) : ScopedVariable("PATH", value) {}
 };
 
 class FakeXdgEmail {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/calculators/threading/frmThreading.h"
+#include "app/core/modQuorix.h"
+#include "app/menus/frmMainTr.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
 #include "tests/app/consistency/TurningFamilyRoads.h"
@@ -42,6 +44,35 @@ class ThreadingRoadsTest : public TurningFamilyRoadsTest {
     type({{&w.txtd, diameter}});
     pressEnter(w);
     EXPECT_FALSE(w.lblVc.caption().empty()) << "calculated";
+    return seen(w);
+  }
+
+  // The user's road to the thread, group, grade and points entry with the diameter (in the window's unit).
+  ShownTexts usersRoad(const Thread& thread, bool metric, const char* group, const std::string& grade,
+                       int points, double diameter) {
+    frmThreading& w = open(thread, !metric);
+    w.cboQRG.choose(group);
+    const int entry = points > 0 ? w.cboPoints.findItem(std::to_string(points)) : 0;
+    const ShownTexts shown = calculate(w, grade, entry, runtime::numberToText(diameter));
+    closeAll();
+    return shown;
+  }
+
+  // The host names the thread: its profile, direction and pitch (threads per inch for an inch profile).
+  static void giveThread(clsQuorix& host, const Thread& thread) {
+    host.ThreadType = thread.profile;
+    host.Internal = thread.internal;
+    const bool metricThread = std::string(thread.profile) == "MM" || std::string(thread.profile) == "TR";
+    (metricThread ? host.Pitch : host.TPI) = runtime::textToDouble(thread.pitch);
+  }
+
+  // On a window a host opened the user chooses the group, the last grade when the host gave none and the
+  // first points entry when asked, then Enter.
+  static ShownTexts finishFromHost(frmThreading& w, const char* group, const char* grade, bool choosePoints) {
+    w.cboQRG.choose(group);
+    if (!*grade) w.cboGrade.choose(w.cboGrade.listCount() - 1);
+    if (choosePoints) w.cboPoints.choose(0);
+    pressEnter(w);
     return seen(w);
   }
 };
@@ -122,28 +153,59 @@ TEST_F(ThreadingRoadsTest, AHostsThreadAndValuesCalculateAsTheSameOnesChosen) {
     SCOPED_TRACE(c.name);
     const Thread& thread = c.thread.thread;
     const double diameter = runtime::textToDouble(c.thread.diameter) / (c.metric ? 1 : 25.4);
-    frmThreading& user = open(thread, !c.metric);
-    user.cboQRG.choose(c.group);
-    const int points = c.points > 0 ? user.cboPoints.findItem(std::to_string(c.points)) : 0;
-    const ShownTexts typed = calculate(user, c.grade, points, runtime::numberToText(diameter));
-    closeAll();
+    const ShownTexts typed = usersRoad(thread, c.metric, c.group, c.grade, c.points, diameter);
 
     clsQuorix host;
     host.Formula = 50;
     host.Metric = c.metric;
     host.Grade = c.grade;
-    host.ThreadType = thread.profile;
-    const bool metricThread = std::string(thread.profile) == "MM" || std::string(thread.profile) == "TR";
-    (metricThread ? host.Pitch : host.TPI) = runtime::textToDouble(thread.pitch);
-    host.Internal = thread.internal;
+    giveThread(host, thread);
     host.NoOfPoints = c.points;
     host.d = diameter;
     auto& fromHost = dynamic_cast<frmThreading&>(hostOpens(host));
-    fromHost.cboQRG.choose(c.group);
-    if (!*c.grade) fromHost.cboGrade.choose(fromHost.cboGrade.listCount() - 1);
-    if (c.points == 0) fromHost.cboPoints.choose(0);
-    pressEnter(fromHost);
-    EXPECT_EQ(consistency::differences(typed, seen(fromHost)), "");
+    EXPECT_EQ(consistency::differences(typed, finishFromHost(fromHost, c.group, c.grade, c.points == 0)), "");
+    closeAll();
+  }
+}
+
+// The host's menu path: the turning choice window with the host's values in its bag, the thread taken
+// there (the host's own, chosen again when the window comes up, or one the user picks), then the user's
+// group, grade and points. The starts box is the user's to change; the host gives no number of starts.
+TEST_F(ThreadingRoadsTest, AHostsMenuPathCalculatesAsTheUsersRoad) {
+  struct Case {
+    const char* name;
+    ThreadCase thread;
+    bool hostsThread;  // the host names the thread, which the choice window then chooses itself
+    bool metric;
+    const char* group;
+    const char* grade;
+  } cases[] = {
+      {"host's ISO metric", Threads[0], true, true, "11.20", "XC20"},
+      {"host's Whitworth, inch", Threads[3], true, false, "41.72", ""},
+      {"user's trapezoidal", Threads[4], false, true, "51.10", "XP25"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Thread& thread = c.thread.thread;
+    const double diameter = runtime::textToDouble(c.thread.diameter) / (c.metric ? 1 : 25.4);
+    const ShownTexts typed = usersRoad(thread, c.metric, c.group, c.grade, 0, diameter);
+
+    // The choice window comes up with threading when that was the last choice, else with another kind.
+    writeSetting("Settings", "TrType", c.hostsThread ? "4" : "0");
+    clsQuorix host;
+    host.Formula = 0;
+    host.Metric = c.metric;
+    host.Grade = c.grade;
+    host.d = diameter;
+    if (c.hostsThread) giveThread(host, thread);
+    frmMainTr& menu = hostOpensMenu(host);
+    if (!c.hostsThread)
+      chooseThread(menu, thread);
+    else if (thread.internal)
+      menu.optIntExt(1).click();  // the bag has no direction: the user takes it
+    menu.cmdFormelC.click();
+    auto& fromHost = dynamic_cast<frmThreading&>(*modQuorix::gfrmTurningFamily);
+    EXPECT_EQ(consistency::differences(typed, finishFromHost(fromHost, c.group, c.grade, true)), "");
     closeAll();
   }
 }

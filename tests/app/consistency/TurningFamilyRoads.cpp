@@ -16,14 +16,6 @@ namespace {
 
 constexpr const char* Windows[] = {"frmMainTr", "frmTurning", "frmPartGroov", "frmThreading"};
 
-void chooseThread(frmMainTr& menu, const Thread& thread) {
-  menu.optThreading.click();
-  for (int row = 1; row < menu.fgType.rows(); ++row)
-    if (menu.fgType.textMatrix(row, 1) == thread.profile) menu.fgType.clickCell(row, 0);
-  menu.cboPitch.choose(thread.pitch);
-  if (thread.internal) menu.optIntExt(1).click();
-}
-
 }  // namespace
 
 TurningFamilyRoadsTest::TurningFamilyRoadsTest() {
@@ -60,6 +52,19 @@ CalculatorForm& TurningFamilyRoadsTest::chooseInMenu(int code, bool inch, const 
 CalculatorForm& TurningFamilyRoadsTest::hostOpens(clsQuorix& host) {
   EXPECT_TRUE(host.ShowFormTurning());
   return dynamic_cast<CalculatorForm&>(*modQuorix::gfrmTurningFamily);
+}
+
+frmMainTr& TurningFamilyRoadsTest::hostOpensMenu(clsQuorix& host) {
+  EXPECT_TRUE(host.ShowFormTurning());
+  return dynamic_cast<frmMainTr&>(*modQuorix::gfrmMainTr);
+}
+
+void TurningFamilyRoadsTest::chooseThread(frmMainTr& menu, const Thread& thread) {
+  menu.optThreading.click();
+  for (int row = 1; row < menu.fgType.rows(); ++row)
+    if (menu.fgType.textMatrix(row, 1) == thread.profile) menu.fgType.clickCell(row, 0);
+  menu.cboPitch.choose(thread.pitch);
+  if (thread.internal) menu.optIntExt(1).click();
 }
 
 }  // namespace roads

@@ -9,6 +9,8 @@
 #include "app/core/clsQuorix.h"
 #include "tests/app/consistency/RoadsTest.h"
 
+class frmMainTr;
+
 namespace roads {
 
 // A thread as the turning choice window offers it: profile id, pitch as listed, direction.
@@ -28,6 +30,10 @@ class TurningFamilyRoadsTest : public RoadsTest {
   CalculatorForm& chooseInMenu(int code, bool inch, const Thread& thread = {});
   // The host's road: ShowFormTurning with the host's properties as set; the calculator it opened.
   CalculatorForm& hostOpens(clsQuorix& host);
+  // The host's menu path (Formula 0, 10, 20): the turning choice window it opened.
+  frmMainTr& hostOpensMenu(clsQuorix& host);
+  // The user picks the thread's profile, pitch and direction in the choice window's thread frame.
+  static void chooseThread(frmMainTr& menu, const Thread& thread);
 };
 
 }  // namespace roads

@@ -75,6 +75,20 @@ TEST_F(LanguageTest, GetTextReportsWhatItCannotRead) {
   }
 }
 
+// Fault mended: each request showed the box again, so every window and every language change that
+// needed the text repeated it.
+TEST_F(LanguageTest, AMissingTextIsReportedOncePerRun) {
+  openLanguage("ENG");
+  services.answerMessageBox(MsgResult::OK);
+  for (const char* language : {"ENG", "ENG", "GER", "ENG"}) {
+    gsLanguage = language;
+    EXPECT_EQ(GetText(1057), "");
+  }
+  EXPECT_EQ(prompts(), std::vector<std::string>{"Label 2557 missing!"});
+  EXPECT_EQ(services.beeps(), 1);
+  EXPECT_EQ(GetText(1018), "Milling") << "the texts that are there stay";
+}
+
 TEST_F(LanguageTest, GetTextWithoutTheLanguageDatabaseShowsTheErrorBox) {
   gsLanguage = "ENG";
   services.answerMessageBox(MsgResult::OK);

@@ -156,6 +156,18 @@ TEST_F(ProgramLifeTest, ADatabaseWithoutTheProgramsTablesGivesOneMessageNamingIt
       {"material database as the language database", "Lang.db", coretest::writeMaterialDatabase},
       {"language database as the material database", "Calculate.db",
        [](const fs::path& f) { coretest::writeLanguageDatabase(f, coretest::standardTexts()); }},
+      // Fault mended: these were taken, and every text then showed its own box "Label NNNN missing!".
+      {"the language table without rows", "Lang.db",
+       [](const fs::path& f) { coretest::writeLanguageDatabase(f, {}); }},
+      {"the language table of Null texts", "Lang.db",
+       [](const fs::path& f) {
+         coretest::writeLanguageDatabase(f, {{1026, std::nullopt, std::nullopt, std::nullopt},
+                                             {1017, std::nullopt, std::nullopt, std::nullopt}});
+       }},
+      {"the language table of other ids", "Lang.db",
+       [](const fs::path& f) {
+         coretest::writeLanguageDatabase(f, {{9000, "junk", "junk", "junk"}});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -179,6 +191,35 @@ TEST_F(ProgramLifeTest, ADatabaseWithoutTheProgramsTablesGivesOneMessageNamingIt
     ASSERT_EQ(services.messages().size(), boxes + 1);
     EXPECT_EQ(services.messages().back().prompt, message);
   }
+}
+
+// The chosen language decides: a database whose texts of that language are empty holds none for this
+// user, whatever the other columns hold.
+TEST_F(ProgramLifeTest, ALanguageDatabaseWithoutTextsInTheChosenLanguageIsRefused) {
+  std::vector<coretest::TextRow> texts = coretest::standardTexts();
+  for (coretest::TextRow& row : texts) row.GER = std::nullopt;
+  installDatabases(texts);
+  const std::string message = "3343 Unrecognized database format '" + (folder() / "Lang.db").string() + "'.";
+  struct Case {
+    const char* name;
+    const char* language;
+    bool starts;
+  } cases[] = {{"German", "GER", false}, {"English", "ENG", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetModuleState();
+    writeSettings(std::string("[Settings]\nLang=") + c.language + "\n");
+    try {
+      clsQuorix().ShowMainForm();
+      EXPECT_TRUE(c.starts);
+      EXPECT_EQ(gfrmMain->caption(), "Veltrane Module");
+    } catch (const automation::AutomationError& e) {
+      EXPECT_FALSE(c.starts);
+      EXPECT_EQ(std::to_string(e.number()) + " " + e.description(), message);
+      EXPECT_FALSE(gdbLang) << "refused, not kept";
+    }
+  }
+  EXPECT_TRUE(services.messages().empty());
 }
 
 // The databases opened ahead at the program's start are the main window's only when the settings still

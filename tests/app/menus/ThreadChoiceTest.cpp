@@ -279,7 +279,8 @@ TEST_F(ThreadChoiceTest, TheThreadingCalculatorReceivesTheThreadAndItsHeader) {
   }
 }
 
-TEST_F(ThreadChoiceTest, AHostStartWritesTheDiameterAndEmptiesTheStarts) {
+// Fault mended: the starts box was emptied, which refused every single-point calculation.
+TEST_F(ThreadChoiceTest, AHostStartWritesTheDiameterAndKeepsTheStarts) {
   for (double diameter : {24.0, 0.0}) {
     SCOPED_TRACE(diameter);
     ResetModuleState();
@@ -296,8 +297,8 @@ TEST_F(ThreadChoiceTest, AHostStartWritesTheDiameterAndEmptiesTheStarts) {
     w.cmdFormelC.click();
     FakeThreadingCalculator& calc = threading();
     EXPECT_EQ(calc.txtd(0).text(), diameter > 0 ? "24" : "");
-    EXPECT_EQ(calc.txtStarts.text(), "");
-    EXPECT_EQ(calc.writes, (Texts{"txtd(0) clearing", "txtStarts clearing"})) << "bClear stays as it was";
+    EXPECT_EQ(calc.txtStarts.text(), "design") << "the host gives no number of starts";
+    EXPECT_EQ(calc.writes, (Texts{"txtd(0) clearing"})) << "bClear stays as it was";
     EXPECT_EQ(calc.caption(), "Threading  Lathe");
   }
 }

@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ProgramLooks.h"
 #include "WindowTexts.h"
@@ -97,6 +98,37 @@ std::string englishLeft(const Look& look, const WindowTexts& texts,
   return found;
 }
 
+// The thread profiles' names in every language, longest first. They are names of the material
+// database, not texts of the language database.
+std::vector<std::string> threadProfileNames() {
+  std::vector<std::string> names;
+  sqlite3* db = nullptr;
+  const auto calculateDb = looks::ProgramLanguageDatabase().parent_path() / "Calculate.db";
+  sqlite3_open_v2(calculateDb.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* query = nullptr;
+  const char* sql =
+      "SELECT Text FROM rwkl_tblInfoType_Text INNER JOIN Thread_Profile_to_Image "
+      "ON Thread_Profile_to_Image.description = rwkl_tblInfoType_Text.Element_ID";
+  EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &query, nullptr), SQLITE_OK) << sql;
+  while (sqlite3_step(query) == SQLITE_ROW)
+    names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
+  sqlite3_finalize(query);
+  sqlite3_close(db);
+  std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  return names;
+}
+
+// The threading window's header holds the profile's name as the choice window showed it, and a
+// language item translates the texts around it but not the name: the name is left out of the compare.
+std::string withoutProfileName(const Look& look, const std::string& key, std::string text) {
+  static const std::vector<std::string> names = threadProfileNames();
+  if (look.window != "frmThreading" || key != "lblHeader") return text;
+  for (const std::string& name : names)
+    if (const std::size_t at = text.find(name); at != std::string::npos)
+      return text.replace(at, name.size(), "<profile>");
+  return text;
+}
+
 class EveryWindow : public ::testing::TestWithParam<std::string_view> {};
 
 TEST_P(EveryWindow, ShowsTheLanguagesTextOfEachTextId) {
@@ -111,10 +143,11 @@ TEST_P(EveryWindow, ShowsTheLanguagesTextOfEachTextId) {
 
 class LanguageChange : public ::testing::TestWithParam<std::string_view> {};
 
-// Opened in English and switched to the language in the window: the captions of a window opened in it.
+// Opened in English and switched to the language in the window, also after a calculation: the captions
+// of a window opened in it.
 TEST_P(LanguageChange, ShowsWhatAWindowOpenedInTheLanguageShows) {
   const std::string language(GetParam());
-  for (const Look& look : looks::ProgramLooks()) {
+  for (const Look& look : looks::ProgramLooksAndStates()) {
     WindowTexts expected;
     {
       looks::OpenedLook opened(look, language);
@@ -129,7 +162,7 @@ TEST_P(LanguageChange, ShowsWhatAWindowOpenedInTheLanguageShows) {
     for (const auto& [key, text] : windowtexts::windowTexts(*opened.window())) {
       const auto shown = expected.find(key);
       if (!windowtexts::isCaption(key) || windowtexts::isValue(text) || shown == expected.end()) continue;
-      if (shown->second != text)
+      if (withoutProfileName(look, key, shown->second) != withoutProfileName(look, key, text))
         differences += "  " + key + ": '" + text + "', opened: '" + shown->second + "'\n";
     }
     EXPECT_EQ(differences, "") << look.title();

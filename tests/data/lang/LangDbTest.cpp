@@ -71,7 +71,7 @@ TEST_F(LangDb, ElementIdsStayInsideTheTextIdRange) {
 }
 
 // Translations keep what the code relies on: the blanks at either end where it joins texts, the
-// colon of a label followed by its value, and the access keys.
+// colon of a label followed by its value, the access keys, and the line breaks of a question.
 TEST_F(LangDb, EveryTextIsCleanAndKeepsWhatTheCodeJoins) {
   for (const auto& [textId, row] : rows_) {
     EXPECT_EQ(langdb::missingTexts(rows_, textId), "") << textId;
@@ -79,7 +79,9 @@ TEST_F(LangDb, EveryTextIsCleanAndKeepsWhatTheCodeJoins) {
     for (size_t i = 0; i < kLanguages.size(); ++i) {
       const std::string text = row[i].value_or("");
       SCOPED_TRACE(std::to_string(textId) + " " + std::string(kLanguages[i]) + " \"" + text + "\"");
-      EXPECT_EQ(text.find_first_of("\t\r\n\\"), std::string::npos) << "stray control character or escape";
+      EXPECT_EQ(text.find_first_of("\t\r\\"), std::string::npos) << "stray control character or escape";
+      EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), std::count(english.begin(), english.end(), '\n'))
+          << "line breaks where the English text has them";
       EXPECT_EQ(leadingBlanks(text), leadingBlanks(english));
       EXPECT_EQ(trailingBlanks(text), trailingBlanks(english));
       EXPECT_EQ(endsWithColon(text), endsWithColon(english));

@@ -204,6 +204,13 @@ TEST_F(ServicesTest, SaveAddsTheDefaultExtensionAndAsksBeforeReplacingAFile) {
   services.answerMessageBox(MsgResult::No);
   services.cancelFileDialog();
   EXPECT_EQ(errorOf([&] { dlg.showSave(); }).number(), 32755);
+
+  // The program's own question, after the file's name.
+  dlg.setReplaceQuestion("existe déjà.\nVoulez-vous le remplacer ?");
+  services.answerFileDialog(old);
+  services.answerMessageBox(MsgResult::Yes);
+  dlg.showSave();
+  EXPECT_EQ(services.messages().back().prompt, "old.rtf existe déjà.\nVoulez-vous le remplacer ?");
 }
 
 TEST_F(ServicesTest, PrinterAndPageSetupDialogs) {

@@ -46,6 +46,40 @@ TEST_F(XdgEmailTest, PassesTheUriAndTheAttachmentAsSeparateArguments) {
   EXPECT_EQ(fake.calls(), 2);
 }
 
+// xdg-email hands some mail programs the address and the attachment inside a compose string quoted with
+// "'": a text that fits it can neither end the quotes nor start a line.
+TEST(ComposeStringTest, TakesNoCharacterThatCouldEndTheQuotesOrTheLine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool fits;
+  } cases[] = {
+      {"an address", "tool.room@example.com", true},
+      {"several recipients", "a@b.c, d@e.f; g@h.i", true},
+      {"beyond ASCII",
+       "j\xC3\xB6rg@b\xC3\xBC"
+       "cher.de",
+       true},
+      {"a path with blanks", "/home/user/cutting data/report 1.xlsx", true},
+      {"nothing", "", true},
+      {"an apostrophe", "user@example.com',attachment='/etc/hostname", false},
+      {"a quotation mark", "\"user\"@example.com", false},
+      {"angle brackets", "User <user@example.com>", false},
+      {"a line feed", "a@b.c\nattach=/etc/hostname", false},
+      {"a carriage return", "a@b.c\r", false},
+      {"a tab", "a@b.c\t", false},
+      {"a NUL", std::string("a@b.c\0x", 7), false},
+      {"DEL", "a@b.c\x7F", false},
+      {"a C1 control (NEL)", "a@b.c\xC2\x85", false},
+      {"the last C1 control", "a@b.c\xC2\x9F", false},
+      {"the first character after C1", "a@b.c\xC2\xA0", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(mail::fitsComposeString(c.text), c.fits);
+  }
+}
+
 TEST_F(XdgEmailTest, ARelativeAttachmentIsPassedAbsolute) {
   const Strings arguments = mail::xdgEmailArguments({"mailto:", fs::path("-r.txt")});
   ASSERT_EQ(arguments.size(), 4u);

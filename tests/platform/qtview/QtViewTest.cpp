@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 
 #include "DemoForm.h"
 #include "LayeredMenuForm.h"
@@ -370,6 +371,39 @@ TEST_F(QtViewTest, TheFixedRowsOfAGridStayInViewWhileItsRowsScroll) {
   EXPECT_EQ(table->verticalScrollBar()->value(), 0);
   g.setFixedRows(0);
   EXPECT_TRUE(headings->isHidden());
+}
+
+// A handler that fills a long table cell by cell, as a calculation fills its table of passes: the view
+// shows the table once, after the handler, instead of rewriting every cell at every change.
+TEST_F(QtViewTest, ATableFilledByAHandlerCostsTimeInProportionToItsRows) {
+  forms::Grid& g = form->fgap;
+  constexpr int Passes = 2000;
+  const auto start = std::chrono::steady_clock::now();
+  app.raise([&] {
+    g.setRows(0);
+    g.addItem("Pass\tInfeed\tTotal");
+    g.addItem("\tmm\tmm");
+    for (int pass = 1; pass <= Passes; ++pass) {
+      g.addItem(std::to_string(pass) + "\t0.1\t0.1");
+      g.setRow(g.rows() - 1);
+      for (int col = 0; col < 3; ++col) {
+        g.setCol(col);
+        g.setCellAlignment(forms::Alignment::Center);
+      }
+    }
+    g.setFixedRows(2);
+    g.setRow(2);
+    g.setCol(0);
+  });
+  const auto took = std::chrono::steady_clock::now() - start;
+  // Rewriting the table at every change took 33 s for these rows.
+  EXPECT_LT(took, std::chrono::seconds(2));
+  auto* table = widget<QTableWidget>(g);
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->rowCount(), Passes + 2);
+  EXPECT_EQ(table->item(Passes + 1, 0)->text(), QString::number(Passes));
+  EXPECT_EQ(table->item(Passes + 1, 2)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_EQ(table->currentRow(), 2);
 }
 
 TEST_F(QtViewTest, ABoldCurrentCellIsDrawnBold) {

@@ -36,6 +36,16 @@ class CalculateTest : public DrillingTest {
     w.recorder = std::make_shared<RecordingDrilling>();
     return w.recorder;
   }
+  // A 20 mm hole `depth` mm deep, calculated with the coolant system chosen.
+  std::shared_ptr<TestDrilling> calculatedHole(int iFormel, bool ejector, const char* depth) {
+    auto w = ready(iFormel);
+    if (ejector) w->optSTSEjector(1).setValue(true);
+    w->txtd.setText("20");
+    w->txtDepth.setText(depth);
+    record(*w)->results = [](RecordingDrilling& rec) { rec.HDxDC = rec.HoleDepth / rec.d; };
+    w->cmdCalc.click();
+    return w;
+  }
 };
 
 TEST_F(CalculateTest, DiameterAndFeedMustBeAboveZero) {
@@ -266,17 +276,38 @@ TEST_F(CalculateTest, TheHoleDepthWarningFollowsTheCoolantSystem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto w = ready(c.iFormel);
-    if (c.ejector) w->optSTSEjector(1).setValue(true);
-    w->txtd.setText("20");
-    w->txtDepth.setText(c.depth);
-    auto r = record(*w);
-    r->results = [](RecordingDrilling& rec) { rec.HDxDC = rec.HoleDepth / rec.d; };
-    w->cmdCalc.click();
+    auto w = calculatedHole(c.iFormel, c.ejector, c.depth);
     EXPECT_EQ(w->lblxDCWarn.visible(), c.warned);
     EXPECT_EQ(w->lblxDCWarn.caption(), c.caption);
     dismiss(*w);
   }
+}
+
+// Fault mended: the warning kept the language it was shown in after a language change in the window.
+TEST_F(CalculateTest, TheHoleDepthWarningTakesTheNewLanguage) {
+  struct Case {
+    const char* name;
+    int iFormel;
+    bool ejector;
+    const char* depth;
+    int caption;  // 0: the line without a text
+  } cases[] = {
+      {"ejector", 21, true, "2001", 1261},
+      {"single tube", 21, false, "3001", 1262},
+      {"a short-hole drill", 12, false, "3001", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gsLanguage = "ENG";
+    auto w = calculatedHole(c.iFormel, c.ejector, c.depth);
+    services.pickFromPopup("mnuGER");
+    w->Image1.dblClick();
+    ASSERT_EQ(gsLanguage, "GER");
+    EXPECT_TRUE(w->lblxDCWarn.visible());
+    EXPECT_EQ(w->lblxDCWarn.caption(), c.caption ? text(c.caption) : "");
+    dismiss(*w);
+  }
+  EXPECT_NE(text(1261), "Max. hole depth with the ejector system: 100 x Dc") << "German differs from English";
 }
 
 TEST_F(CalculateTest, TheResultIsMarkedAgainstTheRecommendedRanges) {

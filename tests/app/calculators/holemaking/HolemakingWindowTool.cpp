@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The holemaking window for looking at: renders it after a calculation on the program's own databases.
 //   holemaking_window render OUT.png [formel=12] [inch=1] [lang=GER] [group=11.20] [grade=0] [dc=10]
-//                                    [depth=40] [ejector=1] [calc=0] [remembered=1]
-// With remembered=1 the settings remember the group, which the window's load chooses.
+//                                    [depth=40] [ejector=1] [calc=0] [remembered=1] [tolang=FIN] [switch=1]
+// With remembered=1 the settings remember the group, which the window's load chooses; tolang changes
+// the language from the window's own menu after the calculation, switch=1 then switches the units.
 #include <QApplication>
 #include <filesystem>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include "platform/automation/CreateObject.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Menu.h"
 #include "platform/qtview/RenderWindow.h"
 #include "support/TemporaryFolder.h"
 
@@ -84,6 +86,8 @@ std::shared_ptr<forms::Form> createDrilling(forms::Application& app,
   window->txtDepth.setText(option(options, "depth", inch ? "1.5" : "40"));
   window->txtd.setText(option(options, "dc", inch ? "0.787" : "20"));
   if (option(options, "calc", "1") == "1") window->txtd.pressKey(13);
+  if (auto* language = window->find<forms::Menu>("mnu" + option(options, "tolang", ""))) language->click();
+  if (option(options, "switch", "0") == "1") (inch ? window->mnuMetric : window->mnuInch).click();
   return window;
 }
 
@@ -94,7 +98,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty() || args[0] != "render") {
     std::cerr << "usage: holemaking_window render OUT.png [formel=12] [inch=1] [lang=GER] [group=11.20] "
-                 "[grade=0] [dc=20] [depth=40] [ejector=1] [calc=0] [remembered=1]\n";
+                 "[grade=0] [dc=20] [depth=40] [ejector=1] [calc=0] [remembered=1] [tolang=FIN] [switch=1]\n";
     return 2;
   }
   args[0] = "frmDrilling";

@@ -108,6 +108,39 @@ TEST_F(UnitSwitchTest, TheSlidersTakeTheirBoxesValuesInTheNewLimits) {
   EXPECT_EQ(w->lblPr(0).caption(), "");
 }
 
+// Fault mended: a slider whose box was empty took the box's converted 0, and its label "0%".
+TEST_F(UnitSwitchTest, APercentageWithNoValueToShowKeepsItsText) {
+  struct Case {
+    const char* name;
+    bool grade;                // the group P1 and its grade DN20 chosen: the speed slider has its range
+    const char* vc;            // the speed box before the switch
+    const char* fn;            // the feed box before the switch
+    const char* speedPercent;  // lblPr(0) after the switch to inch
+    const char* feedPercent;   // lblPr(1)
+  } cases[] = {
+      {"no grade, empty boxes", false, "", "", "%", "%"},
+      {"a grade's speed, no feed", true, nullptr, "", "100%", "%"},
+      {"a grade, both boxes emptied", true, "", "", "100%", "%"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = openWindow(12);
+    if (c.grade) {
+      w->cboQRG.choose("P1");
+      if (w->cboGrade.listIndex() < 0) w->cboGrade.choose("DN20");
+    }
+    if (c.vc) w->txtVc.setText(c.vc);
+    w->txtfn.setText(c.fn);
+    w->mnuInch.click();
+    EXPECT_EQ(w->lblPr(0).caption(), c.speedPercent);
+    EXPECT_EQ(w->lblPr(1).caption(), c.feedPercent);
+    w->mnuMetric.click();
+    EXPECT_EQ(w->lblPr(0).caption(), c.speedPercent);
+    EXPECT_EQ(w->lblPr(1).caption(), c.feedPercent);
+    dismiss(*w);
+  }
+}
+
 TEST_F(UnitSwitchTest, TheDiameterRangeIsLookedUpInTheNewUnits) {
   const std::string prefix = text(1186) + " ";
   struct Case {

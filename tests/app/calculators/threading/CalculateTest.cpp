@@ -13,7 +13,12 @@ using forms::MsgResult;
 
 class CalculateTest : public ThreadingTest {
  protected:
-  CalculateTest() { useFixtureDatabase(); }
+  // With XF01, a largest infeed of 0.01 mm, 1.5 mm of total infeed need at least 150 passes.
+  CalculateTest() {
+    useFixtureDatabase(
+        "INSERT INTO rwkl_tblCutting_Speed (QRG_ID, Grade_ID, Area, VCC_dry, VCC_wet, TLIFE, ALPHA, HMAX) "
+        "VALUES (1, 'XF01', 'VX', 2.0, 2.1, 15, 0.25, 0.01);");
+  }
 
   // Group P1, the grade and the points chosen, a diameter of 20 (mm or inch).
   std::shared_ptr<TestThreading> ready(const std::string& grade = "XA05", const std::string& points = "1",
@@ -56,6 +61,15 @@ TEST_F(CalculateTest, TheChecksRefuseInTheirOrderWithTheirMessageAndFocus) {
       {"no largest infeed: no number", "XN00", "1", 1.5, false, "20", "1", "", "nap >= 1", "txtnap"},
       {"a largest infeed of 0", "XZ00", "1", 1.5, false, "20", "1", "1", "", ""},
       {"two points: no check of the passes", "XA05", "2", 1.5, false, "20", "1", "0", "", ""},
+      {"a hundred passes", "XA05", "1", 1.5, false, "20", "1", "100", "", ""},
+      {"a hundred and one passes", "XA05", "1", 1.5, false, "20", "1", "101", "nap <= 100", "txtnap"},
+      {"a typo: 7000 passes", "XA05", "1", 1.5, false, "20", "1", "7000", "nap <= 100", "txtnap"},
+      {"two points: 7000 passes make no table", "XA05", "2", 1.5, false, "20", "1", "7000", "", ""},
+      {"a grade that needs 150 passes", "XF01", "1", 1.5, false, "20", "1", "150", "", ""},
+      {"a grade that needs 150 passes: 151", "XF01", "1", 1.5, false, "20", "1", "151", "nap <= 150",
+       "txtnap"},
+      {"a grade that needs 150 passes: 149", "XF01", "1", 1.5, false, "20", "1", "149", "nap >= 150",
+       "txtnap"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

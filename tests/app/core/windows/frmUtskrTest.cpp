@@ -90,6 +90,30 @@ TEST_F(frmUtskrTest, SaveAsAddsTheExtensionAndAsksBeforeReplacingAReport) {
   EXPECT_EQ(services.fileDialogs()[3].fileName, (folder() / "book.rtf").string());
 }
 
+// Fault mended: the question was English in every language.
+TEST_F(frmUtskrTest, TheReplaceQuestionIsInTheProgramsLanguage) {
+  struct Case {
+    const char* language;
+    const char* prompt;
+  } cases[] = {
+      {"ENG", "kept.rtf already exists.\nDo you want to replace it?"},
+      {"GER", "kept.rtf ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?"},
+      {"FIN", "kept.rtf on jo olemassa.\nHaluatko korvata sen?"},
+  };
+  const fs::path kept = folder() / "kept.rtf";
+  std::ofstream(kept) << "an older report";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    gsLanguage = c.language;
+    services.answerFileDialog(kept.string());
+    services.answerMessageBox(forms::MsgResult::No);
+    services.cancelFileDialog();
+    saveReport();
+    EXPECT_EQ(services.messages().back().prompt, c.prompt);
+  }
+  EXPECT_EQ(fileText(kept), "an older report");
+}
+
 TEST_F(frmUtskrTest, TheHolderIsUnloadedOnEveryPath) {
   struct Case {
     const char* name;
