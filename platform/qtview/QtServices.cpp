@@ -227,7 +227,10 @@ void QtServices::runModal(forms::Form& form) {
   QEventLoop loop;
   loops_.push_back({&form, &loop});
   forms::Application& app = view_.app();
-  while (!app.ended() && form.isLoaded() && form.visible() && form.isShownModal()) loop.exec();
+  // Once the program is asked to end (the session bus went away), a loop entered again returns at once
+  // (-1): the window gives way, so that the end is not held up by a loop that never waits.
+  while (!app.ended() && form.isLoaded() && form.visible() && form.isShownModal())
+    if (loop.exec() < 0) break;
   std::erase_if(loops_, [&](const ModalLoop& l) { return l.loop == &loop; });
 }
 

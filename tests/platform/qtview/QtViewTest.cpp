@@ -21,7 +21,10 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <thread>
 
 #include "DemoForm.h"
 #include "LayeredMenuForm.h"
@@ -188,6 +191,31 @@ TEST_F(QtViewTest, ModalShowRunsANestedLoopUntilTheFormUnloads) {
   EXPECT_FALSE(pick->isLoaded());
   EXPECT_EQ(view.windowOf(*pick), nullptr);
   EXPECT_EQ(app.activeForm(), form.get());
+}
+
+// The program asked to end while a window waits for the user (the session bus went away): a modal loop
+// entered after that returns at once, so the window gives way instead of looping without end.
+TEST_F(QtViewTest, AModalWindowGivesWayWhenTheProgramIsAskedToEnd) {
+  std::atomic<bool> done = false;
+  std::thread watchdog([&done] {
+    for (int i = 0; i < 100 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!done) {
+      std::fprintf(stderr, "the modal loop did not give way within 10 s\n");
+      std::_Exit(1);
+    }
+  });
+  qtview::QtServices services(view);
+  auto pick = app.create<DemoForm>();
+  bool returned = false;
+  form->cmdBack.Click = [&] {
+    QTimer::singleShot(0, [] { QCoreApplication::exit(3); });
+    pick->show(forms::ShowMode::Modal, form.get());
+    returned = true;
+  };
+  form->cmdBack.setValue(true);
+  done = true;
+  watchdog.join();
+  EXPECT_TRUE(returned);
 }
 
 // Clicks that come through the window system, as a user's do: Qt drops them on windows that a modal
