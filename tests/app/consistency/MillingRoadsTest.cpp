@@ -289,10 +289,7 @@ TEST_F(MillingRoadsTest, AHostsValuesCalculateAsTheSameValuesTyped) {
     host.zc = v.zc, host.ap = v.ap, host.ae = v.ae, host.aei = v.aei, host.Dm = v.Dm, host.Dw = v.Dw;
     ASSERT_TRUE(host.ShowFormMilling());
     frmMilling& fromHost = *loaded<frmMilling>();
-    fromHost.cboQRG.choose(c.group);
-    if (!*c.grade) fromHost.cboGrade.choose(fromHost.cboGrade.listCount() - 1);
-    pressEnter(fromHost);
-    EXPECT_EQ(consistency::differences(typedShown, seen(fromHost)), "");
+    EXPECT_EQ(consistency::differences(typedShown, calculateHostsWindow(fromHost, c.group, c.grade)), "");
     closeAll();
   }
 }

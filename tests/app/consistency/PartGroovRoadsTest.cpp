@@ -153,10 +153,7 @@ TEST_F(PartGroovRoadsTest, AHostsValuesCalculateAsTheSameValuesTyped) {
     host.fn = c.fn, host.hex = c.hex, host.d = c.d, host.D2 = c.D2, host.a = c.a, host.re = c.re;
     host.re2 = c.re2, host.la = c.la, host.n_max = c.n_max, host.TLife = c.TLife;
     auto& fromHost = dynamic_cast<frmPartGroov&>(hostOpens(host));
-    fromHost.cboQRG.choose(c.group);
-    if (!*c.grade) fromHost.cboGrade.choose(fromHost.cboGrade.listCount() - 1);
-    pressEnter(fromHost);
-    EXPECT_EQ(consistency::differences(typedShown, seen(fromHost)), "");
+    EXPECT_EQ(consistency::differences(typedShown, calculateHostsWindow(fromHost, c.group, c.grade)), "");
     closeAll();
   }
 }

@@ -81,6 +81,16 @@ class RoadsTest : public calculatortest::CalculatorTest {
     return seen(w);
   }
 
+  // A host's window as the user goes on with it: the group chosen (and the last grade where the host
+  // named none), Calculate.
+  template <class Window>
+  static ShownTexts calculateHostsWindow(Window& w, const std::string& group, const std::string& hostGrade) {
+    w.cboQRG.choose(group);
+    if (hostGrade.empty()) w.cboGrade.choose(w.cboGrade.listCount() - 1);
+    pressEnter(w);
+    return seen(w);
+  }
+
   // The remembered road against the chosen one: `open` the window with nothing remembered, choose the
   // group (or the standard's material) by hand and `calculate`; then remember the same choice, `open`
   // the window again and `calculate`. The differences between what the two show; "" also when the

@@ -333,10 +333,7 @@ TEST_F(TurningRoadsTest, AHostsValuesCalculateAsTheSameValuesTyped) {
     host.nap = v.nap;
     if (v.presetMainGroup) host.Populate_QRGM_Struct(0, v.presetMainGroup, v.presetHex, c.grade, v.presetAp);
     auto& fromHost = dynamic_cast<frmTurning&>(hostOpens(host));
-    fromHost.cboQRG.choose(c.group);
-    if (!*c.grade) fromHost.cboGrade.choose(fromHost.cboGrade.listCount() - 1);
-    pressEnter(fromHost);
-    EXPECT_EQ(consistency::differences(typedShown, seen(fromHost)), "");
+    EXPECT_EQ(consistency::differences(typedShown, calculateHostsWindow(fromHost, c.group, c.grade)), "");
     closeAll();
   }
 }
