@@ -47,8 +47,10 @@ bool isHeader(std::string_view line, Section& section) {
   return false;
 }
 
-void replaceWhenNotEmpty(std::string& value, const std::string& line) {
-  if (!line.empty()) value = line;
+void replaceWhenNotEmpty(std::string& value, int& valueLine, const std::string& line, int number) {
+  if (line.empty()) return;
+  value = line;
+  valueLine = number;
 }
 
 }  // namespace
@@ -74,17 +76,20 @@ std::vector<std::string> splitLines(std::string_view text) {
 MailValues parseCommandFile(std::string_view text) {
   MailValues mail;
   Section section = Section::None;
+  int number = 0;
+  int subjectLine = 0;
   for (const std::string& line : splitLines(text)) {
+    ++number;
     if (isHeader(line, section)) continue;
     switch (section) {
       case Section::Address:
-        replaceWhenNotEmpty(mail.address, line);
+        replaceWhenNotEmpty(mail.address, mail.addressLine, line, number);
         break;
       case Section::Subject:
-        replaceWhenNotEmpty(mail.subject, line);
+        replaceWhenNotEmpty(mail.subject, subjectLine, line, number);
         break;
       case Section::Attachment:
-        replaceWhenNotEmpty(mail.attachment, line);
+        replaceWhenNotEmpty(mail.attachment, mail.attachmentLine, line, number);
         break;
       case Section::Body:
         mail.body += line + '\r';

@@ -20,6 +20,9 @@ struct MailValues {
   std::string subject;
   std::string body;  // each line followed by a carriage return, empty lines too
   std::string attachment;
+  // The numbers of the lines (1 is the first) the address and the attachment came from; 0: none.
+  int addressLine = 0;
+  int attachmentLine = 0;
   bool operator==(const MailValues&) const = default;
 };
 

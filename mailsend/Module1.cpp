@@ -8,12 +8,12 @@
 
 #include <cerrno>
 #include <system_error>
+#include <variant>
 
 #include "mailsend/CommandFile.h"
 #include "mailsend/Form1.h"
 #include "mailsend/MessageText.h"
 #include "platform/forms/Application.h"
-#include "platform/mail/MailtoUri.h"
 #include "platform/mail/XdgEmail.h"
 
 namespace {
@@ -21,18 +21,21 @@ namespace {
 constexpr int OpenedStatus = 0;
 constexpr int NoMailStatus = 1;
 
-// Why the file cannot be attached; nothing when it can.
-std::optional<std::string_view> attachmentProblem(const std::string& attachment) {
-  namespace fs = std::filesystem;
-  if (!mail::fitsComposeString(attachment)) return Module1::AttachmentRefused;
-  const fs::path file(attachment);
-  std::error_code error;
-  const fs::file_status status = fs::status(file, error);
-  if (!fs::exists(status)) return Module1::AttachmentNotFound;
-  if (fs::is_directory(status)) return Module1::AttachmentIsFolder;
-  if (file.filename().string().starts_with('.')) return Module1::AttachmentIsHidden;
-  if (!fs::is_regular_file(status)) return Module1::AttachmentIsNoFile;
-  return std::nullopt;
+std::string_view messageFor(mail::Attachment::Problem problem) {
+  using Problem = mail::Attachment::Problem;
+  switch (problem) {
+    case Problem::Missing:
+      return Module1::AttachmentNotFound;
+    case Problem::Folder:
+      return Module1::AttachmentIsFolder;
+    case Problem::Hidden:
+      return Module1::AttachmentIsHidden;
+    case Problem::NoFile:
+      return Module1::AttachmentIsNoFile;
+    case Problem::Unsafe:
+      break;
+  }
+  return Module1::AttachmentRefused;
 }
 
 std::string errorText(int number, const std::string& description) {
@@ -69,25 +72,26 @@ bool Module1::ReadCommandFile(const std::string& path) {
                  forms::msgbox::Critical);
     return false;
   }
-  const postrel::MailValues mail = postrel::parseCommandFile(postrel::decodeCommandFile(bytes));
-  return SendWithOutlook(mail.subject, mail.attachment, mail.address, mail.body);
+  return send(postrel::parseCommandFile(postrel::decodeCommandFile(bytes)));
 }
 
 bool Module1::SendWithOutlook(const std::string& subject, const std::string& attachment,
                               const std::string& address, const std::string& body) {
-  // Several recipients are whatever the mail program makes of the one address text, but no character
-  // of it may reach beyond the address.
-  if (!mail::fitsComposeString(address)) return refuse(AddressRefused, address, forms::msgbox::Critical);
-  std::optional<std::filesystem::path> file;
-  if (!attachment.empty()) {
-    if (const auto problem = attachmentProblem(attachment))
-      return refuse(*problem, attachment, forms::msgbox::Critical);
-    std::error_code error;
-    file = std::filesystem::canonical(attachment, error);
-    if (error) return refuse(AttachmentNotFound, attachment, forms::msgbox::Critical);
-  }
+  return send({address, subject, body, attachment});
+}
+
+bool Module1::send(const postrel::MailValues& values) {
+  // Several recipients are allowed, each a plain address: no character of the text reaches beyond them.
+  auto recipients = mail::parseRecipients(values.address);
+  if (!recipients) return refuse(values.addressLine, AddressRefused, values.address);
   // A read receipt has no counterpart in a mailto: URI.
-  const mail::MailRequest request{mail::mailtoUri(address, subject, body), std::move(file)};
+  mail::MailRequest request{std::move(*recipients), values.subject, values.body, std::nullopt};
+  if (!values.attachment.empty()) {
+    auto resolved = mail::Attachment::resolve(values.attachment);
+    if (const auto* problem = std::get_if<mail::Attachment::Problem>(&resolved))
+      return refuse(values.attachmentLine, messageFor(*problem), values.attachment);
+    request.attachment = std::get<mail::Attachment>(std::move(resolved));
+  }
   const mail::MailLaunch launch = mail::openMail(request, mailWait_);
   switch (launch.outcome) {
     case mail::MailOutcome::Opened:
@@ -105,6 +109,15 @@ bool Module1::SendWithOutlook(const std::string& subject, const std::string& att
 bool Module1::refuse(std::string_view message, const std::string& concerning, int style) {
   showMessage_(std::string(message) + postrel::quotedInMessage(concerning), style);
   return false;
+}
+
+bool Module1::refuse(int line, std::string_view message, const std::string& concerning) {
+  const std::string where = line > 0 ? LineOfCommandFile(line) : std::string();
+  return refuse(where + std::string(message), concerning, forms::msgbox::Critical);
+}
+
+std::string Module1::LineOfCommandFile(int line) {
+  return "Line " + std::to_string(line) + " of the command file: ";
 }
 
 bool Module1::IsNormalFile(const std::string& path) {

@@ -14,6 +14,9 @@
 namespace forms {
 class Application;
 }
+namespace postrel {
+struct MailValues;
+}
 
 class Module1 {
  public:
@@ -22,13 +25,17 @@ class Module1 {
   // What keeps a mail from being prepared, each followed by the path or the address concerned.
   static constexpr std::string_view FileNotFound = "File not found: ";
   static constexpr std::string_view AddressRefused =
-      "The address holds ', \", <, > or a control character, which the mail program cannot take: ";
+      "The address is none of the form name@domain (several separated by \",\" or \";\"), which the mail "
+      "program takes as it stands: ";
   static constexpr std::string_view AttachmentNotFound = "Attachment not found: ";
   static constexpr std::string_view AttachmentIsFolder = "The attachment is a folder: ";
   static constexpr std::string_view AttachmentIsHidden = "The attachment is a hidden file: ";
   static constexpr std::string_view AttachmentIsNoFile = "The attachment is no normal file: ";
   static constexpr std::string_view AttachmentRefused =
-      "The attachment's path holds ', \", <, > or a control character, which the mail program cannot take: ";
+      "The attachment's path, links resolved, holds a character other than letters, digits, blanks and "
+      "/._+-~@(), which the mail program could take for another file: ";
+  // Before the message when the value came from a command file: "Line 6 of the command file: ".
+  static std::string LineOfCommandFile(int line);
 
   // Shows a message: a message box where there is a display, else a line on standard error.
   using ShowMessage = std::function<void(const std::string& text, int style)>;
@@ -47,10 +54,11 @@ class Module1 {
   // file; a file that cannot be read is reported. True when the mail was opened.
   bool ReadCommandFile(const std::string& path);
 
-  // Opens one mail in the mail program. An address that the mail program cannot take as it stands
-  // (mail::fitsComposeString), or an attachment that is missing, hidden, a folder or such a path, is
-  // reported and no mail is opened: the only file ever attached is the one named. A mail program that is
-  // missing or fails is reported. True when the mail was opened.
+  // Opens one mail in the mail program. An address text that is not plain recipients
+  // (mail::parseRecipients), or an attachment that is missing, hidden (also behind a link), a folder, no
+  // regular file or under a path the mail program could misread (mail::Attachment), is reported and no
+  // mail is opened: the mail program receives exactly the recipients and the file named. A mail program
+  // that is missing or fails is reported. True when the mail was opened.
   bool SendWithOutlook(const std::string& subject, const std::string& attachment, const std::string& address,
                        const std::string& body);
 
@@ -67,8 +75,11 @@ class Module1 {
   void setMailWait(std::chrono::milliseconds wait) { mailWait_ = wait; }
 
  private:
+  // SendWithOutlook for the values of a command file: a refusal names the line at fault.
+  bool send(const postrel::MailValues& mail);
   // Shows the message followed by the outside text it concerns; no mail: false.
   bool refuse(std::string_view message, const std::string& concerning, int style);
+  bool refuse(int line, std::string_view message, const std::string& concerning);
 
   ShowMessage showMessage_;
   FileReader readFile_;

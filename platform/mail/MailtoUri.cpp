@@ -47,8 +47,11 @@ std::string percentEncodeBody(std::string_view body) {
   return out;
 }
 
-std::string mailtoUri(std::string_view address, std::string_view subject, std::string_view body) {
-  std::string uri = "mailto:" + percentEncode(address, "@");
+namespace {
+
+// "?subject=...&body=...", an empty part left out.
+std::string fieldsOf(std::string_view subject, std::string_view body) {
+  std::string uri;
   char separator = '?';
   auto field = [&](std::string_view name, const std::string& encoded) {
     if (encoded.empty()) return;
@@ -61,6 +64,22 @@ std::string mailtoUri(std::string_view address, std::string_view subject, std::s
   field("subject", percentEncode(subject));
   field("body", percentEncodeBody(body));
   return uri;
+}
+
+}  // namespace
+
+std::string mailtoUri(std::string_view address, std::string_view subject, std::string_view body) {
+  return "mailto:" + percentEncode(address, "@") + fieldsOf(subject, body);
+}
+
+std::string mailtoUri(const std::vector<Recipient>& recipients, std::string_view subject,
+                      std::string_view body) {
+  std::string uri = "mailto:";
+  for (const Recipient& recipient : recipients) {
+    if (&recipient != &recipients.front()) uri += ',';
+    uri += percentEncode(recipient.address(), "@");
+  }
+  return uri + fieldsOf(subject, body);
 }
 
 }  // namespace mail

@@ -4,6 +4,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/mail/Recipients.h"
 
 namespace mail {
 
@@ -19,5 +22,10 @@ std::string percentEncodeBody(std::string_view body);
 // everything empty gives "mailto:". The URI always starts with "mailto:", so it can never be taken for an
 // option of the program that receives it.
 std::string mailtoUri(std::string_view address, std::string_view subject, std::string_view body);
+
+// The same with the recipients, each encoded, separated by "," (the separator of a mailto: URI's
+// addresses).
+std::string mailtoUri(const std::vector<Recipient>& recipients, std::string_view subject,
+                      std::string_view body);
 
 }  // namespace mail

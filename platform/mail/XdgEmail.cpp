@@ -15,6 +15,8 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/mail/MailtoUri.h"
+
 extern char** environ;
 
 namespace mail {
@@ -133,27 +135,13 @@ MailLaunch fromStatus(int status, int errorOutput) {
 
 }  // namespace
 
-bool fitsComposeString(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x20 || byte == 0x7F || byte == '\'' || byte == '"' || byte == '<' || byte == '>')
-      return false;
-    // U+0080 to U+009F in UTF-8.
-    if (byte == 0xC2 && i + 1 < text.size()) {
-      const auto next = static_cast<unsigned char>(text[i + 1]);
-      if (next >= 0x80 && next <= 0x9F) return false;
-    }
-  }
-  return true;
-}
-
 std::vector<std::string> xdgEmailArguments(const MailRequest& request) {
   std::vector<std::string> args{"--utf8"};
   if (request.attachment) {
     args.emplace_back("--attach");
-    args.push_back(std::filesystem::absolute(*request.attachment).string());
+    args.push_back(request.attachment->path().string());
   }
-  args.push_back(request.uri);
+  args.push_back(mailtoUri(request.recipients, request.subject, request.body));
   return args;
 }
 

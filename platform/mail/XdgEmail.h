@@ -12,21 +12,22 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/mail/Attachment.h"
+#include "platform/mail/Recipients.h"
+
 namespace mail {
 
+// A new mail. Its recipients and its attachment can only be made by their checks, so whatever outside
+// text they came from, the mail program receives exactly these recipients and this file.
 struct MailRequest {
-  std::string uri;  // a mailto: URI (mailtoUri)
-  // The file to attach: an existing regular file; passed absolute, so it always starts with "/".
-  std::optional<std::filesystem::path> attachment;
+  std::vector<Recipient> recipients;
+  std::string subject;
+  std::string body;
+  std::optional<Attachment> attachment;
 };
 
-// True when xdg-email can hand the text on to every mail program as it stands: none of ' " < > and no
-// control character (C0, DEL, C1). Some mail programs get the address and the attachment's path inside
-// a quoted compose string, where such a character would end the quotes and add fields of its own (an
-// attachment of another file).
-bool fitsComposeString(std::string_view text);
-
-// The arguments after the program's name: --utf8 [--attach PATH] URI.
+// The arguments after the program's name: --utf8 [--attach PATH] URI (mailtoUri); PATH is absolute, so
+// it always starts with "/".
 std::vector<std::string> xdgEmailArguments(const MailRequest& request);
 
 enum class MailOutcome {

@@ -50,6 +50,15 @@ TEST(CommandFileTest, GathersTheMailFromTheSections) {
   }
 }
 
+// A refusal names the line the refused value came from: the last non-empty one of its section.
+TEST(CommandFileTest, KnowsTheLinesOfTheAddressAndTheAttachment) {
+  const MailValues mail = postrel::parseCommandFile(
+      "[ADDRESS]\r\na@b.c\r\n\r\n[BODY]\r\nL1\rL2\n[ATTACHMENT]\n/a\n/b\n\n[ADDRESS]\nd@e.f\n");
+  EXPECT_EQ(mail.addressLine, 12);
+  EXPECT_EQ(mail.attachmentLine, 9);
+  EXPECT_EQ(postrel::parseCommandFile("[SUBJECT]\nS\n").addressLine, 0);
+}
+
 TEST(CommandFileTest, ReadsUtf8AndWindows1252) {
   struct Case {
     const char* name;

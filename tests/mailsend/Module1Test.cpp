@@ -82,7 +82,8 @@ TEST_F(Module1Test, AnAttachmentThatCannotBeAttachedIsReportedAndNoMailOpens) {
     messages.clear();
     EXPECT_FALSE(module.ReadCommandFile(write("cmd.txt", commandFile(c.attachment)).string()));
     EXPECT_EQ(messages,
-              (std::vector<Message>{{std::string(c.message) + c.attachment, forms::msgbox::Critical}}));
+              (std::vector<Message>{{Module1::LineOfCommandFile(9) + std::string(c.message) + c.attachment,
+                                     forms::msgbox::Critical}}));
   }
   EXPECT_EQ(fake.calls(), 0);
 }
@@ -99,7 +100,9 @@ TEST_F(Module1Test, AnAddressThatCouldReachBeyondItselfIsRefused) {
         write("cmd.txt", "[ADDRESS]\r\n" + address + "\r\n[ATTACHMENT]\r\n" + write("r.xlsx", "x").string());
     EXPECT_FALSE(module.ReadCommandFile(file.string()));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.starts_with(Module1::AddressRefused)) << messages[0].text;
+    EXPECT_TRUE(
+        messages[0].text.starts_with(Module1::LineOfCommandFile(2) + std::string(Module1::AddressRefused)))
+        << messages[0].text;
     EXPECT_EQ(messages[0].style, forms::msgbox::Critical);
   }
   EXPECT_EQ(fake.calls(), 0);
@@ -116,8 +119,8 @@ TEST_F(Module1Test, AMessageQuotesAtMost200CharactersOnOneLine) {
   const std::string address = "\xC3\xA4\"" + std::string(1'000'000, 'a');
   EXPECT_FALSE(module.ReadCommandFile(write("cmd.txt", "[ADDRESS]\n" + address + "\n").string()));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text,
-            std::string(Module1::AddressRefused) + "\xC3\xA4\"" + std::string(198, 'a') + "\u2026");
+  EXPECT_EQ(messages[0].text, Module1::LineOfCommandFile(2) + std::string(Module1::AddressRefused) +
+                                  "\xC3\xA4\"" + std::string(198, 'a') + "\u2026");
   messages.clear();
   const std::string attachment = (folder / "a\tb\x1B[2J.xlsx").string();
   EXPECT_FALSE(module.SendWithOutlook("", attachment, "a@b.c", ""));

@@ -29,13 +29,21 @@ TEST_F(XdgEmailTest, PassesTheUriAndTheAttachmentAsSeparateArguments) {
   FakeXdgEmail fake(folder / "bin");
   const fs::path report = folder / "report with blanks.xlsx";
   std::ofstream(report) << "x";
+  const auto attachment = std::get<mail::Attachment>(mail::Attachment::resolve(report));
   struct Case {
     const char* name;
     mail::MailRequest request;
     Strings arguments;
   } cases[] = {
-      {"no attachment", {"mailto:a@b.c?subject=x", std::nullopt}, {"--utf8", "mailto:a@b.c?subject=x"}},
-      {"an attachment", {"mailto:", report}, {"--utf8", "--attach", report.string(), "mailto:"}},
+      {"no attachment",
+       {*mail::parseRecipients("a@b.c"), "x", "", std::nullopt},
+       {"--utf8", "mailto:a@b.c?subject=x"}},
+      {"an attachment",
+       {{}, "", "", attachment},
+       {"--utf8", "--attach", fs::canonical(report).string(), "mailto:"}},
+      {"several recipients",
+       {*mail::parseRecipients("a@b.c; d@e.f"), "", "", std::nullopt},
+       {"--utf8", "mailto:a@b.c,d@e.f"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -43,47 +51,19 @@ TEST_F(XdgEmailTest, PassesTheUriAndTheAttachmentAsSeparateArguments) {
     EXPECT_EQ(mail::openMail(c.request).outcome, MailOutcome::Opened);
     EXPECT_EQ(fake.lastArguments(), c.arguments);
   }
-  EXPECT_EQ(fake.calls(), 2);
-}
-
-// xdg-email hands some mail programs the address and the attachment inside a compose string quoted with
-// "'": a text that fits it can neither end the quotes nor start a line.
-TEST(ComposeStringTest, TakesNoCharacterThatCouldEndTheQuotesOrTheLine) {
-  struct Case {
-    const char* name;
-    std::string text;
-    bool fits;
-  } cases[] = {
-      {"an address", "tool.room@example.com", true},
-      {"several recipients", "a@b.c, d@e.f; g@h.i", true},
-      {"beyond ASCII",
-       "j\xC3\xB6rg@b\xC3\xBC"
-       "cher.de",
-       true},
-      {"a path with blanks", "/home/user/cutting data/report 1.xlsx", true},
-      {"nothing", "", true},
-      {"an apostrophe", "user@example.com',attachment='/etc/hostname", false},
-      {"a quotation mark", "\"user\"@example.com", false},
-      {"angle brackets", "User <user@example.com>", false},
-      {"a line feed", "a@b.c\nattach=/etc/hostname", false},
-      {"a carriage return", "a@b.c\r", false},
-      {"a tab", "a@b.c\t", false},
-      {"a NUL", std::string("a@b.c\0x", 7), false},
-      {"DEL", "a@b.c\x7F", false},
-      {"a C1 control (NEL)", "a@b.c\xC2\x85", false},
-      {"the last C1 control", "a@b.c\xC2\x9F", false},
-      {"the first character after C1", "a@b.c\xC2\xA0", true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(mail::fitsComposeString(c.text), c.fits);
-  }
+  EXPECT_EQ(fake.calls(), 3);
 }
 
 TEST_F(XdgEmailTest, ARelativeAttachmentIsPassedAbsolute) {
-  const Strings arguments = mail::xdgEmailArguments({"mailto:", fs::path("-r.txt")});
+  std::ofstream(folder / "-r.txt") << "x";
+  const fs::path saved = fs::current_path();
+  fs::current_path(folder.path());
+  const auto resolved = mail::Attachment::resolve("-r.txt");
+  fs::current_path(saved);
+  ASSERT_TRUE(std::holds_alternative<mail::Attachment>(resolved));
+  const Strings arguments = mail::xdgEmailArguments({{}, "", "", std::get<mail::Attachment>(resolved)});
   ASSERT_EQ(arguments.size(), 4u);
-  EXPECT_EQ(arguments[2], (fs::current_path() / "-r.txt").string());
+  EXPECT_EQ(arguments[2], fs::canonical(folder / "-r.txt").string());
 }
 
 TEST_F(XdgEmailTest, TellsWhatTheExitStatusMeans) {
@@ -117,7 +97,7 @@ TEST_F(XdgEmailTest, TellsWhatTheExitStatusMeans) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fake.write(c.fake);
-    const mail::MailLaunch launch = mail::openMail({"mailto:", std::nullopt});
+    const mail::MailLaunch launch = mail::openMail({});
     EXPECT_EQ(launch.outcome, c.outcome);
     EXPECT_EQ(launch.status, c.status);
     EXPECT_EQ(launch.description, c.description);
@@ -128,7 +108,7 @@ TEST_F(XdgEmailTest, TellsWhatTheExitStatusMeans) {
 TEST_F(XdgEmailTest, WithoutXdgEmailOnPathThereIsNoMailProgram) {
   fs::create_directories(folder / "empty");
   mail::testing::ScopedPath path((folder / "empty").string());
-  const mail::MailLaunch launch = mail::openMail({"mailto:", std::nullopt});
+  const mail::MailLaunch launch = mail::openMail({});
   EXPECT_EQ(launch.outcome, MailOutcome::NoMailProgram);
 }
 
@@ -138,7 +118,7 @@ TEST_F(XdgEmailTest, AnXdgEmailThatCannotRunIsAFailure) {
   std::ofstream(folder / "bin" / "xdg-email", std::ios::trunc) << "\x7f"
                                                                   "ELF not a program";
   fs::permissions(folder / "bin" / "xdg-email", fs::perms::owner_all);
-  const mail::MailLaunch launch = mail::openMail({"mailto:", std::nullopt});
+  const mail::MailLaunch launch = mail::openMail({});
   EXPECT_EQ(launch.outcome, MailOutcome::Failed);
   EXPECT_NE(launch.description.find("cannot start xdg-email"), std::string::npos) << launch.description;
 }
@@ -146,7 +126,7 @@ TEST_F(XdgEmailTest, AnXdgEmailThatCannotRunIsAFailure) {
 TEST_F(XdgEmailTest, AMailProgramThatKeepsXdgEmailWaitingIsLeftRunning) {
   FakeXdgEmail fake(folder / "bin", {0, "", 600});
   const auto start = std::chrono::steady_clock::now();
-  const mail::MailLaunch launch = mail::openMail({"mailto:", std::nullopt}, 500ms);
+  const mail::MailLaunch launch = mail::openMail({}, 500ms);
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(launch.outcome, MailOutcome::Opened);
   ASSERT_TRUE(launch.stillRunning);
