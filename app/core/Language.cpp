@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "app/core/ProgramTexts.h"
 #include "app/core/SharedHelpers.h"
 #include "app/core/modQuorix.h"
 #include "platform/automation/AutomationError.h"
@@ -46,16 +47,28 @@ LanguageTexts& textsOf(const dao::Database& database, const std::string& languag
   return cache;
 }
 
-// The rows found missing in one opened language database: each is reported once per run, however
-// many windows and language changes ask for it again.
-bool firstReportOfMissing(const dao::Database& database, int16_t elementId) {
-  static dao::Database reportedIn;
-  static std::unordered_set<int16_t> reported;
-  if (!(reportedIn == database)) {
-    reportedIn = database;
-    reported.clear();
+// How many of the program's texts the database lacks; at least the one found missing.
+std::size_t missingTexts(const dao::Database& database) {
+  std::unordered_set<int32_t> held;
+  try {
+    dao::Recordset rows = database.createQueryDef("Select ElementID From tblContentMatrix").openRecordset();
+    for (; !rows.eof(); rows.moveNext()) held.insert(rows.fields(0).toLong());
+  } catch (const automation::AutomationError&) {
+    // Counted as lacking everything; the message still comes once.
   }
-  return reported.insert(elementId).second;
+  const auto ids = ProgramElementIds();
+  const auto missing = std::count_if(ids.begin(), ids.end(), [&](int16_t id) { return !held.contains(id); });
+  return std::max<std::size_t>(static_cast<std::size_t>(missing), 1);
+}
+
+// A database that lacks texts says so once per run, however many texts, windows and language changes
+// meet a gap: one box per text made a window take minutes to open.
+void reportMissingTexts(const dao::Database& database) {
+  static dao::Database reportedIn;
+  if (reportedIn == database) return;
+  reportedIn = database;
+  forms::Application::current().beep();
+  forms::msgBox(MissingTextsMessage(missingTexts(database), database.name()));
 }
 
 std::string lookUp(int16_t elementId) {
@@ -64,11 +77,8 @@ std::string lookUp(int16_t elementId) {
   cache.query.setParameter(0, automation::Variant(static_cast<int32_t>(elementId)));
   dao::Recordset grsText = cache.query.openRecordset();
   if (grsText.eof()) {
-    if (firstReportOfMissing(gdbLang, elementId)) {
-      forms::Application::current().beep();
-      forms::msgBox("Label " + std::to_string(elementId) + " missing!");
-    }
-    return cache.texts.emplace(elementId, std::string()).first->second;
+    reportMissingTexts(gdbLang);
+    return cache.texts.emplace(elementId, MissingTextPlaceholder(elementId)).first->second;
   }
   const automation::Variant value = grsText.fields(0);
   grsText.close();
@@ -80,6 +90,15 @@ forms::Menu& languageItem(forms::Form& window, std::string_view code) {
 }
 
 }  // namespace
+
+std::string MissingTextPlaceholder(int elementId) {
+  return "[" + std::to_string(elementId) + "]";
+}
+
+std::string MissingTextsMessage(std::size_t count, const std::string& database) {
+  return "The language database " + database + " lacks " + std::to_string(count) +
+         " of the program's texts; each shows its number in square brackets in its place.";
+}
 
 bool IsLanguageCode(std::string_view code) {
   return std::find(LanguageCodes.begin(), LanguageCodes.end(), code) != LanguageCodes.end();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,11 +31,17 @@ inline constexpr std::array<std::string_view, 12> LanguageMenuCaptions{
 // One of the twelve codes, compared exactly (upper case).
 bool IsLanguageCode(std::string_view code);
 
-// The text of a text id in the current language; "" for a Null cell. A missing row beeps and shows
-// "Label <element id> missing!" the first time it is asked for in a run (every later call returns ""
-// silently); any other failure (language database not open, an unknown language code, an id above
+// The text of a text id in the current language; "" for a Null cell. A missing row gives
+// MissingTextPlaceholder; the first one met in an opened language database beeps and shows
+// MissingTextsMessage with how many of the program's texts the database lacks, once per run; any other
+// failure (language database not open, an unknown language code, an id above
 // 31267) shows ShowError's box. Never raises.
 std::string GetText(int16_t id);
+
+// What a text missing from the language database shows in its place: "[2557]" (its element id).
+std::string MissingTextPlaceholder(int elementId);
+// "The language database <file> lacks <count> of the program's texts; ...".
+std::string MissingTextsMessage(std::size_t count, const std::string& database);
 
 // The text the main window needs first, its caption: a language database without it holds no texts of
 // the program.

@@ -5,6 +5,7 @@
 #include "CoreTest.h"
 #include "TextsForm.h"
 #include "app/core/Language.h"
+#include "app/core/ProgramTexts.h"
 #include "app/core/modQuorix.h"
 #include "platform/automation/AutomationError.h"
 
@@ -51,8 +52,6 @@ TEST_F(LanguageTest, GetTextReportsWhatItCannotRead) {
     const char* prompt;
     int beeps;
   } cases[] = {
-      {"missing row", "ENG", 1057, "Label 2557 missing!", 1},
-      {"missing row in German", "GER", 1100, "Label 2600 missing!", 1},
       {"unknown language code", "eng", 1018,
        "5\r\nThe language code is not one of the program's twelve languages.", 0},
       {"a query in place of a language", "ENG From tblContentMatrix --", 1018,
@@ -75,18 +74,27 @@ TEST_F(LanguageTest, GetTextReportsWhatItCannotRead) {
   }
 }
 
-// Fault mended: each request showed the box again, so every window and every language change that
-// needed the text repeated it.
-TEST_F(LanguageTest, AMissingTextIsReportedOncePerRun) {
-  openLanguage("ENG");
+// Fault mended: each missing text showed a box of its own (125 boxes for one window of a database that
+// held the main caption alone), and then an empty caption.
+TEST_F(LanguageTest, MissingTextsAreReportedOnceWithTheirCountAndShowTheirNumbers) {
+  const auto program = ProgramElementIds();
+  ASSERT_GT(program.size(), 3u);
+  std::vector<coretest::TextRow> rows;
+  for (const int16_t elementId : program.subspan(3)) rows.push_back({elementId - 1500, "T", "G", "F"});
+  openLanguage("ENG", rows);
   services.answerMessageBox(MsgResult::OK);
   for (const char* language : {"ENG", "ENG", "GER", "ENG"}) {
+    SCOPED_TRACE(language);
     gsLanguage = language;
-    EXPECT_EQ(GetText(1057), "");
+    for (const int16_t elementId : program.first(3))
+      EXPECT_EQ(GetText(static_cast<int16_t>(elementId - 1500)), MissingTextPlaceholder(elementId));
+    EXPECT_EQ(GetText(1999), MissingTextPlaceholder(3499)) << "a text the program does not know";
   }
-  EXPECT_EQ(prompts(), std::vector<std::string>{"Label 2557 missing!"});
+  EXPECT_EQ(prompts(), std::vector<std::string>{MissingTextsMessage(3, gdbLang.name())});
   EXPECT_EQ(services.beeps(), 1);
-  EXPECT_EQ(GetText(1018), "Milling") << "the texts that are there stay";
+  EXPECT_EQ(MissingTextPlaceholder(2557), "[2557]");
+  gsLanguage = "GER";
+  EXPECT_EQ(GetText(static_cast<int16_t>(program[3] - 1500)), "G") << "the texts that are there stay";
 }
 
 TEST_F(LanguageTest, GetTextWithoutTheLanguageDatabaseShowsTheErrorBox) {
