@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/dao/Database.h"
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include "platform/automation/AutomationError.h"
 #include "platform/dao/Connection.h"
 #include "platform/dao/DaoError.h"
@@ -10,13 +14,38 @@ namespace {
 
 constexpr std::string_view kSource = "DAO.Database";
 
+// The engine's file layer takes paths up to a length of its own (512 bytes on Linux), far below what
+// the file system allows.
+bool beyondEnginePathLength(const std::filesystem::path& path) {
+  const sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+  return files &&
+         std::filesystem::absolute(path).native().size() >= static_cast<std::size_t>(files->mxPathname);
+}
+
+// A file under a longer path is read whole and served from memory, read-only: the program only ever
+// reads its databases, and they are small.
+int openInMemory(const std::filesystem::path& path, sqlite3** db) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in.good() && !in.eof()) return SQLITE_CANTOPEN;
+  int code = sqlite3_open_v2(":memory:", db, SQLITE_OPEN_READWRITE, nullptr);
+  if (code != SQLITE_OK) return code;
+  auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size() ? bytes.size() : 1));
+  if (!copy) return SQLITE_NOMEM;
+  std::copy(bytes.begin(), bytes.end(), copy);
+  return sqlite3_deserialize(*db, "main", copy, static_cast<sqlite3_int64>(bytes.size()),
+                             static_cast<sqlite3_int64>(bytes.size()),
+                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+}
+
 }  // namespace
 
 Database openDatabase(const std::filesystem::path& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) raiseDao(err::CouldNotFindFile, kSource, path.string());
   sqlite3* db = nullptr;
-  int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  int code = beyondEnginePathLength(path) ? openInMemory(path, &db)
+                                          : sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   auto connection = std::make_shared<Connection>(db, path.string());
   if (code != SQLITE_OK) raiseDao(err::CannotOpenFile, kSource, path.string());
   // The first read of the schema tells a database from any other file.

@@ -24,6 +24,31 @@ TEST_F(DaoFixture, OpeningFailuresGiveTheEnginesNumbers) {
   EXPECT_EQ(errorNumberOf([] { Database().createQueryDef("SELECT 1"); }), 91);
 }
 
+// Fault mended: a path beyond about 500 characters gave 3051 although the file was sound.
+TEST_F(DaoFixture, ADatabaseUnderALongPathOpensAsAnyOther) {
+  struct Case {
+    const char* name;
+    std::size_t length;
+  } cases[] = {{"400 characters", 400}, {"600 characters", 600}, {"3000 characters", 3000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::path folder = folder_;
+    while (folder.string().size() + 200 < c.length) folder /= std::string(150, 'd');
+    folder /= std::string(c.length - folder.string().size() - 14, 'e');
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "Calculate.db";
+    std::filesystem::copy_file(file_, file, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(file.string().size(), c.length);
+    Database db = openDatabase(file);
+    EXPECT_EQ(db.name(), file.string());
+    EXPECT_EQ(db.createQueryDef("SELECT count(*) FROM speed").openRecordset().fields(0).toLong(), 5);
+    QueryDef remove = db.createQueryDef("DELETE FROM speed");
+    EXPECT_EQ(errorNumberOf([&] { remove.openRecordset(); }), 3027);
+    std::ofstream(folder / "notes.txt") << "this is no database, only a text that is long enough to be read";
+    EXPECT_EQ(errorNumberOf([&] { openDatabase(folder / "notes.txt"); }), 3343);
+  }
+}
+
 TEST_F(DaoFixture, TheDatabaseIsNeverWritten) {
   auto before = std::filesystem::last_write_time(file_);
   QueryDef remove = db_.createQueryDef("DELETE FROM speed");
