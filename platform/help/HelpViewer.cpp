@@ -187,9 +187,33 @@ QString HelpViewer::registerBook(const std::filesystem::path& book) {
   if (ns.isEmpty())
     raiseFor(book, automation::err::PathFileAccess, "cannot be read: it is no compiled help book.");
   if (engine_->registeredDocumentations().contains(ns)) return ns;
-  if (!engine_->registerDocumentation(file))
-    raiseFor(book, automation::err::PathFileAccess, "cannot be read: " + engine_->error().toStdString());
-  return ns;
+  if (engine_->registerDocumentation(file)) return ns;
+  // The book reads (it named its namespace): what failed is the viewer's own work file. A new one
+  // takes its place, so that help stays usable without a restart.
+  const QString damaged = engine_->collectionFile();
+  const std::string why = engine_->error().toStdString();
+  if (renewCollection()) {
+    registerBooksBeside(book);
+    if (engine_->registeredDocumentations().contains(ns) || engine_->registerDocumentation(file)) return ns;
+  }
+  automation::raise(automation::err::PathFileAccess, {},
+                    "The help viewer's work file " + damaged.toStdString() +
+                        " is damaged and could not be made anew: " + why);
+}
+
+// A fresh, empty work file in place of the one in use; the book shown is chosen again on it.
+bool HelpViewer::renewCollection() {
+  const QString file =
+      collectionFolder_.filePath(QStringLiteral("books-%1.qhc").arg(QString::number(++collections_)));
+  engine_->setCollectionFile(file);
+  if (!engine_->setupData()) return false;
+  component_.clear();
+  namespace_.clear();
+  return true;
+}
+
+QString HelpViewer::collectionFile() const {
+  return engine_->collectionFile();
 }
 
 // The other books of the folder, so that a link from one book into another finds its page. A

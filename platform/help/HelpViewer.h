@@ -48,6 +48,8 @@ class HelpViewer : public QWidget {
   QStringList listedKeywords() const;
   bool indexShown() const;
   QLineEdit& searchField() { return *search_; }
+  // The viewer's own work file, where it registers the books it shows (tests).
+  QString collectionFile() const;
   // Processes events until the engine has built the book's contents and index in the background.
   void waitUntilReady();
 
@@ -60,6 +62,7 @@ class HelpViewer : public QWidget {
   QWidget* designIndexTab();
   void openBook(const std::filesystem::path& book);
   QString registerBook(const std::filesystem::path& book);  // its namespace
+  bool renewCollection();
   void registerBooksBeside(const std::filesystem::path& book);
   void showBookOf(const QString& ns);
   QHelpContentItem* contentsOfTheBook() const;
@@ -83,6 +86,7 @@ class HelpViewer : public QWidget {
   std::string language_;
   ViewerTexts texts_;
   bool firstPagePending_ = false;
+  int collections_ = 0;  // work files made so far
 };
 
 }  // namespace help

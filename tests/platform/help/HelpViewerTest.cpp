@@ -103,6 +103,22 @@ TEST_F(HelpViewerTest, ABookThatCannotBeShownIsReportedClearly) {
   EXPECT_FALSE(viewer.isVisible());
 }
 
+// Fault mended: a damaged work file of the viewer blamed the book, and help stayed unusable until the
+// program restarted.
+TEST_F(HelpViewerTest, ADamagedWorkFileIsMadeAnewAndHelpGoesOn) {
+  viewer.showContents(ProgramFolder / "QuorixT.qch");
+  viewer.waitUntilReady();
+  const QString damaged = viewer.collectionFile();
+  std::ofstream(damaged.toStdString(), std::ios::trunc) << std::string(8192, '?');
+  for (const char* book : {"QuorixM.qch", "QuorixT.qch"}) {
+    SCOPED_TRACE(book);
+    viewer.showContents(ProgramFolder / book);
+    viewer.waitUntilReady();
+    EXPECT_EQ(viewer.page().host().toStdString(), book[6] == 'M' ? "quorix.milling" : "quorix.turning");
+  }
+  EXPECT_NE(viewer.collectionFile(), damaged);
+}
+
 // The viewer's own controls in the program's language, from Qt's translations (Debian's
 // qt6-translations-l10n) where they have the text, in English otherwise.
 TEST(HelpViewerLanguageTest, TheViewersOwnControlsFollowTheProgramsLanguage) {
