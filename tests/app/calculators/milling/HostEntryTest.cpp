@@ -134,6 +134,8 @@ TEST_F(HostEntryTest, TheMenuPathOpensTheChoiceWindowWithTheBag) {
   ASSERT_TRUE(gProps);
   EXPECT_EQ(gProps->Dc, 63);
   EXPECT_EQ(gProps->iC, 12);
+  EXPECT_EQ(gProps->zc, 4);
+  EXPECT_EQ(gProps->ap, 2);
   EXPECT_EQ(gProps->aei, 5);
 
   menu.optMilling(0).click();
@@ -144,6 +146,8 @@ TEST_F(HostEntryTest, TheMenuPathOpensTheChoiceWindowWithTheBag) {
   EXPECT_TRUE(w->bInch);
   EXPECT_EQ(w->txtKriCD3.text(), "12");
   EXPECT_EQ(w->txtd.text(), "63");
+  EXPECT_EQ(w->txtz.text(), "4");
+  EXPECT_EQ(w->txtap.text(), "2");
   EXPECT_EQ(w->txthm.text(), "0.05");
   EXPECT_EQ(w->txtaeDm.text(), "40");
   EXPECT_EQ(w->txtaeiDw.text(), "5");
