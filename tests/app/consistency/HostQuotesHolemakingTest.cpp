@@ -5,21 +5,14 @@
 
 #include "app/core/clsQuorix.h"
 #include "tests/app/consistency/HolemakingRoads.h"
+#include "tests/app/consistency/HostQuotes.h"
 
 namespace consistency {
 namespace {
 
 using forms::MsgResult;
 
-struct Road {
-  const char* name;
-  int16_t formula;
-  std::string grade;
-};
-
-void PrintTo(const Road& road, std::ostream* out) {
-  *out << road.name;
-}
+using namespace hostquotes;
 
 // Each road in a program of its own: a grade that finds no group ends the program.
 class HolemakingHostQuotesTest : public HolemakingRoadsTest, public ::testing::WithParamInterface<Road> {};
@@ -32,16 +25,15 @@ TEST_P(HolemakingHostQuotesTest, AGradeWithQuotesFindsNoGroup) {
   host.Grade = road.grade;
   services.answerMessageBox(MsgResult::OK);
   app.dispatch([&] { host.ShowFormHolemaking(); });
-  ASSERT_EQ(services.messages().size(), 1u);
-  EXPECT_EQ(services.messages()[0].prompt, text(1192) + " " + road.grade);
-  EXPECT_TRUE(services.ended());
+  expectNoGroupFound(services, text(1192), road.grade);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roads, HolemakingHostQuotesTest,
-    ::testing::Values(Road{"SolidDrill", 11, "DS20' OR '1'='1"}, Road{"DeepHoleDrill", 14, "O'Neil"},
-                      Road{"RoughBoring", 21, "' OR ''='"}, Road{"FineBoring", 31, "x' OR 'a'='a"}),
-    [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Roads, HolemakingHostQuotesTest,
+                         ::testing::Values(Road{"SolidDrill", 11, "DS20' OR '1'='1"},
+                                           Road{"DeepHoleDrill", 14, "O'Neil"},
+                                           Road{"RoughBoring", 21, "' OR ''='"},
+                                           Road{"FineBoring", 31, "x' OR 'a'='a"}),
+                         roadName);
 
 }  // namespace
 }  // namespace consistency

@@ -9,6 +9,7 @@
 #include "app/core/clsQuorix.h"
 #include "app/core/modQuorix.h"
 #include "app/menus/frmMain2.h"
+#include "tests/app/consistency/HostQuotes.h"
 #include "tests/app/consistency/RoadsTest.h"
 
 namespace roads {
@@ -16,15 +17,7 @@ namespace {
 
 using forms::MsgResult;
 
-struct Road {
-  const char* name;
-  int16_t formula;  // below 10: the choice window first
-  std::string grade;
-};
-
-void PrintTo(const Road& road, std::ostream* out) {
-  *out << road.name;
-}
+using namespace hostquotes;
 
 // Each road in a program of its own: a grade that finds no group ends the program.
 class MillingHostQuotesTest : public RoadsTest, public ::testing::WithParamInterface<Road> {
@@ -54,18 +47,14 @@ TEST_P(MillingHostQuotesTest, AGradeWithQuotesFindsNoGroup) {
     menu.optMilling(0).click();
     app.dispatch([&] { menu.cmdCalc.click(); });
   }
-  ASSERT_EQ(services.messages().size(), 1u);
-  EXPECT_EQ(services.messages()[0].prompt, text(1192) + " " + road.grade);
-  EXPECT_TRUE(services.ended());
+  expectNoGroupFound(services, text(1192), road.grade);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, MillingHostQuotesTest,
                          ::testing::Values(Road{"GeneralMilling", 11, "MP25' OR '1'='1"},
                                            Road{"CircularInterpolation", 21, "O'Neil"},
                                            Road{"MenuPath", 2, "' OR ''='"}),
-                         [](const ::testing::TestParamInfo<Road>& info) {
-                           return std::string(info.param.name);
-                         });
+                         roadName);
 
 }  // namespace
 }  // namespace roads

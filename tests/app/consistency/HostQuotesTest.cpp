@@ -7,6 +7,7 @@
 #include "app/calculators/threading/frmThreading.h"
 #include "app/core/modQuorix.h"
 #include "app/menus/frmMainTr.h"
+#include "tests/app/consistency/HostQuotes.h"
 #include "tests/app/consistency/TurningFamilyRoads.h"
 
 namespace roads {
@@ -14,21 +15,7 @@ namespace {
 
 using forms::MsgResult;
 
-// Texts that would match every row, or end the query's text, were they pasted into it.
-const std::string Widening = "TC20' OR '1'='1";
-const std::string Unpaired = "O'Neil";
-const std::string Empty = "' OR ''='";
-
-struct Road {
-  const char* name;
-  int16_t formula;
-  std::string grade;
-  int menuCode;  // the menu path: the kind of work the user then chooses; 0: the calculator directly
-};
-
-void PrintTo(const Road& road, std::ostream* out) {
-  *out << road.name;
-}
+using namespace hostquotes;
 
 // Each road in a program of its own: a grade that finds no group ends the program.
 class HostQuotesTest : public TurningFamilyRoadsTest, public ::testing::WithParamInterface<Road> {};
@@ -47,9 +34,7 @@ TEST_P(HostQuotesTest, AGradeWithQuotesFindsNoGroup) {
     hostOpensMenu(host);
     app.dispatch([&] { chooseInMenu(road.menuCode, false); });
   }
-  ASSERT_EQ(services.messages().size(), 1u);
-  EXPECT_EQ(services.messages()[0].prompt, text(1192) + " " + road.grade);
-  EXPECT_TRUE(services.ended());
+  expectNoGroupFound(services, text(1192), road.grade);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Road{"Profiling", 40, Empty, 0}, Road{"PartingAndGrooving", 30, Widening, 0},
                       Road{"Threading", 50, Unpaired, 0}, Road{"MenuPathToTurning", 0, Widening, 12},
                       Road{"MenuPathToParting", 20, Unpaired, 30}),
-    [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+    roadName);
 
 // The host's thread profile goes into the threading window as it stands; every query that reads it finds
 // no row of it, and none breaks.
