@@ -2,6 +2,7 @@
 #include "platform/forms/CommonDialog.h"
 
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 #include "platform/automation/AutomationError.h"
@@ -80,7 +81,12 @@ void CommonDialog::showFileDialog(bool save) {
       return;
     }
     std::string file = save ? withDefaultExtension(*chosen) : *chosen;
-    if (save && (s_.flags & cdl::OverwritePrompt) && !replaceConfirmed(file)) {
+    const Replace replace = save && (s_.flags & cdl::OverwritePrompt) ? askToReplace(file) : Replace::Agreed;
+    if (replace == Replace::Abandoned) {
+      cancelled();
+      return;
+    }
+    if (replace == Replace::Refused) {
       request.fileName = std::move(file);
       continue;
     }
@@ -96,14 +102,24 @@ std::string CommonDialog::withDefaultExtension(const std::string& file) const {
   return file + "." + std::string(extension);
 }
 
-// True when the file does not exist yet or the user agreed to replace it.
-bool CommonDialog::replaceConfirmed(const std::string& file) {
+// Agreed when the file does not exist yet or the user agreed to replace it. Abandoned when the window
+// that the question stood over went while it waited: the Save as ends with it instead of asking again.
+CommonDialog::Replace CommonDialog::askToReplace(const std::string& file) {
   std::error_code error;
   const std::filesystem::path path(file);
-  if (!std::filesystem::exists(path, error) || std::filesystem::is_directory(path, error)) return true;
+  if (!std::filesystem::exists(path, error) || std::filesystem::is_directory(path, error))
+    return Replace::Agreed;
   const std::string prompt = path.filename().string() + " " + s_.replaceQuestion;
-  return app().msgBox(prompt, msgbox::YesNo | msgbox::Exclamation | msgbox::DefaultButton2, s_.dialogTitle) ==
-         MsgResult::Yes;
+  Form* asking = app().activeForm();
+  const std::weak_ptr<Form> asker = asking ? asking->weak_from_this() : std::weak_ptr<Form>();
+  const bool shared = !asker.expired();  // else the form's owner keeps it alive
+  const MsgResult answer =
+      app().msgBox(prompt, msgbox::YesNo | msgbox::Exclamation | msgbox::DefaultButton2, s_.dialogTitle);
+  if (asking) {
+    const std::shared_ptr<Form> stillThere = asker.lock();
+    if (shared ? !stillThere || !stillThere->isLoaded() : !asking->isLoaded()) return Replace::Abandoned;
+  }
+  return answer == MsgResult::Yes ? Replace::Agreed : Replace::Refused;
 }
 
 void CommonDialog::showPrinter() {

@@ -62,7 +62,8 @@ class CommonDialog : public Designed<Control, CommonDialogState> {
  private:
   void showFileDialog(bool save);
   std::string withDefaultExtension(const std::string& file) const;
-  bool replaceConfirmed(const std::string& file);
+  enum class Replace { Agreed, Refused, Abandoned };
+  Replace askToReplace(const std::string& file);
   void cancelled();
 };
 

@@ -3,11 +3,18 @@
 
 #include <optional>
 
-#include "platform/profile/FileReplacement.h"
+#include "platform/files/FileReplacement.h"
 #include "platform/profile/IniDocument.h"
 
 namespace profile {
 namespace fs = std::filesystem;
+using files::FolderLock;
+using files::folderOf;
+using files::isReadOnlyFile;
+using files::linkTarget;
+using files::readWholeFile;
+using files::removeStaleTemporaries;
+using files::replaceFileText;
 namespace {
 
 bool hasLineBreak(std::string_view text) {

@@ -20,6 +20,7 @@
 #include "platform/qtview/FormWindow.h"
 #include "platform/qtview/Look.h"
 #include "platform/qtview/MenuBuilder.h"
+#include "platform/qtview/OwnedDialogs.h"
 #include "platform/qtview/Printing.h"
 #include "platform/qtview/QtView.h"
 
@@ -53,6 +54,14 @@ std::vector<ButtonSpec> buttonsOf(int style) {
     default:
       return {{B::Ok, R::OK}};
   }
+}
+
+// The answer of a box whose window went while it waited: nobody answered, so nobody agreed to anything.
+forms::MsgResult refusalAmong(const std::vector<ButtonSpec>& specs) {
+  for (forms::MsgResult refusal : {forms::MsgResult::Cancel, forms::MsgResult::No})
+    for (const auto& spec : specs)
+      if (spec.result == refusal) return refusal;
+  return specs.front().result;
 }
 
 QMessageBox::Icon iconOf(int style) {
@@ -130,6 +139,7 @@ forms::MsgResult QtServices::messageBox(const forms::MessageBoxRequest& request)
                                                                           : 0;
   if (defaultIndex < specs.size()) box.setDefaultButton(specs[defaultIndex].button);
   box.exec();
+  if (ownerWentAway(box)) return refusalAmong(specs);
   for (const auto& spec : specs)
     if (box.clickedButton() == box.button(spec.button)) return spec.result;
   // Closed without a button: the platform answers Cancel where there is one, else the only button.
@@ -156,7 +166,8 @@ std::optional<std::string> QtServices::fileDialog(const forms::FileDialogRequest
   if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
     dialog.selectNameFilter(filters[request.filterIndex - 1]);
   if (!request.fileName.empty()) dialog.selectFile(q(request.fileName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  if (dialog.exec() != QDialog::Accepted || ownerWentAway(dialog) || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
   return dialog.selectedFiles().front().toStdString();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/forms/Form.h"
 #include "platform/qtview/ControlWidgets.h"
 #include "platform/qtview/FormWindow.h"
+#include "platform/qtview/OwnedDialogs.h"
 #include "platform/qtview/PicturePreparation.h"
 
 namespace qtview {
@@ -97,6 +98,7 @@ void QtView::formUnloaded(forms::Form& form) {
   if (it != windows_.end()) {
     Applying applying(*this);
     FormWindow* window = it->second.release();
+    letOwnedDialogsGo(*window);
     window->detach();
     window->hide();
     window->deleteLater();  // its own handlers may still be on the stack

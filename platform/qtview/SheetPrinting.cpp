@@ -10,9 +10,14 @@
 #include <QPrinterInfo>
 #include <QScrollBar>
 #include <QtDebug>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <memory>
+#include <string_view>
 
 #include "platform/automation/AutomationError.h"
+#include "platform/files/FileReplacement.h"
 #include "platform/qtview/SheetPainter.h"
 
 namespace qtview {
@@ -24,6 +29,16 @@ namespace {
     automation::raise(automation::err::PathFileAccess, "printSheet",
                       "The PDF file " + printer.outputFileName().toStdString() + " cannot be written.");
   automation::raise(PrinterError, "printSheet", "Printer error: " + printer.printerName().toStdString());
+}
+
+// The end-of-file marker with which a PDF file ends.
+bool endsAsAPdfFile(const std::filesystem::path& file) {
+  constexpr std::string_view Marker = "%%EOF";
+  std::ifstream in(file, std::ios::binary);
+  if (!in.seekg(-static_cast<std::streamoff>(Marker.size() + 2), std::ios::end)) return false;
+  std::string tail(Marker.size() + 2, '\0');
+  in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+  return in.gcount() > 0 && tail.find(Marker) != std::string::npos;
 }
 
 }  // namespace
@@ -55,11 +70,36 @@ PrintTarget printSheetOnDefaultPrinter(const sheet::SheetDocument& document,
   }
   if (pdfFileWhenNoPrinter.empty())
     automation::raise(PrinterError, "printSheet", "No printer is installed on this computer.");
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(pdfFileWhenNoPrinter));
-  printSheet(document, printer);
+  printSheetToPdf(document, pdfFileWhenNoPrinter);
   return {true, pdfFileWhenNoPrinter};
+}
+
+void printSheetToPdf(const sheet::SheetDocument& document, const std::string& file) {
+  std::string reason;
+  const bool written = files::writeWholeFile(
+      file,
+      [&document](const std::filesystem::path& temporary) -> std::string {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(temporary.string()));
+        errno = 0;
+        bool printed = true;
+        try {
+          printSheet(document, printer);
+        } catch (const automation::AutomationError&) {
+          printed = false;
+        }
+        // The printer keeps the cause of a failed write to itself: the system's last error tells it.
+        const int error = errno;
+        // The printer takes no notice of a write that fails (a full disk): its file then lacks the end
+        // that every PDF file has.
+        if (printed && endsAsAPdfFile(temporary)) return {};
+        return error != 0 ? std::strerror(error) : "the file was cut short";
+      },
+      reason);
+  if (!written)
+    automation::raise(automation::err::PathFileAccess, "printSheet",
+                      "The PDF file " + file + " cannot be written: " + reason);
 }
 
 namespace {

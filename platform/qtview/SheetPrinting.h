@@ -33,6 +33,11 @@ struct PrintTarget {
 PrintTarget printSheetOnDefaultPrinter(const sheet::SheetDocument& document,
                                        const std::string& pdfFileWhenNoPrinter);
 
+// Prints the document into the PDF file, which takes the place of an existing one only when it is
+// complete. Raises 75, naming the file and the cause, when it cannot be written; the old file is then
+// as it was and no partial file is left.
+void printSheetToPdf(const sheet::SheetDocument& document, const std::string& file);
+
 // Makes the preview show the document's pages as they print, each page fitted to the preview's width
 // (also after a resize). The document must outlive the widget; the preview repaints from it whenever it
 // updates.

@@ -5,7 +5,8 @@ add_library(QuorixSheetView STATIC
   ${CMAKE_CURRENT_LIST_DIR}/SheetPainter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SheetPrinting.cpp)
 project_target_defaults(QuorixSheetView)
-target_link_libraries(QuorixSheetView PUBLIC QuorixSheet QuorixPlatform Qt6::Widgets Qt6::PrintSupport)
+target_link_libraries(QuorixSheetView PUBLIC QuorixSheet QuorixPlatform Qt6::Widgets Qt6::PrintSupport
+  PRIVATE QuorixFiles)
 
 # Printing and the print preview behind the Printing interface, loaded at the first print, printer
 # dialog or preview (libQuorixPrinting.so).

@@ -22,7 +22,8 @@ std::string excelSheetName(std::string_view caption);
 // written as that number, shown with the same decimals; every other cell as text, never as a formula
 // (even when it starts with "="). A failure raises AutomationError: 75 (path or file access error)
 // when the file cannot be written, 5 for content a workbook cannot hold; the description names the
-// cause.
+// file and the cause. The workbook takes the place of an existing file only when it is complete: a
+// failure leaves that file as it was and no partial workbook behind.
 void exportToExcel(const SheetDocument& document, const std::string& fileName, std::string_view caption,
                    char decimal = runtime::currentLocale().decimal);
 

@@ -5,6 +5,8 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,15 +35,18 @@ bool isFileError(lxw_error error) {
   }
 }
 
-[[noreturn]] void raiseExportError(lxw_error error, const std::string& fileName) {
-  const int32_t number =
-      isFileError(error) ? automation::err::PathFileAccess : automation::err::InvalidProcedureCall;
-  automation::raise(number, "exportToExcel",
-                    "The workbook " + fileName + " could not be written: " + lxw_strerror(error));
+// `systemError`: the system's error at the failure, the cause behind a file error (0: none).
+[[noreturn]] void raiseExportError(lxw_error error, const std::string& fileName, int systemError = 0) {
+  const bool fileError = isFileError(error);
+  std::string description = "The workbook " + fileName + " could not be written: " + lxw_strerror(error);
+  if (fileError && systemError != 0) description += " (" + std::string(std::strerror(systemError)) + ")";
+  automation::raise(fileError ? automation::err::PathFileAccess : automation::err::InvalidProcedureCall,
+                    "exportToExcel", description);
 }
 
 void check(lxw_error error, const std::string& fileName) {
-  if (error != LXW_NO_ERROR) raiseExportError(error, fileName);
+  const int systemError = errno;
+  if (error != LXW_NO_ERROR) raiseExportError(error, fileName, systemError);
 }
 
 // The number format that shows a number with the decimals the sheet shows: "0", "0.0", "0.00", ...
@@ -117,10 +122,11 @@ void writeCells(lxw_worksheet* worksheet, FormatCache& formats, const SheetDocum
   }
 }
 
-void writeWorkbook(const SheetDocument& document, const std::string& fileName, std::string_view caption,
-                   char decimal) {
+// Writes into `writeTo`; a failure names `fileName`, the file that the user knows.
+void writeWorkbook(const SheetDocument& document, const std::string& writeTo, const std::string& fileName,
+                   std::string_view caption, char decimal) {
   // Closing writes the file; a workbook given up half-way is only freed.
-  std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> workbook(workbook_new(fileName.c_str()),
+  std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> workbook(workbook_new(writeTo.c_str()),
                                                                   lxw_workbook_free);
   if (!workbook) raiseExportError(LXW_ERROR_MEMORY_MALLOC_FAILED, fileName);
   const std::string sheetName = excelSheetName(caption);
@@ -138,7 +144,7 @@ void writeWorkbook(const SheetDocument& document, const std::string& fileName, s
 }  // namespace sheet
 
 // The module's entry, looked up by name: exportToExcel.
-extern "C" void quorixWriteWorkbook(const sheet::SheetDocument& document, const std::string& fileName,
-                                    std::string_view caption, char decimal) {
-  sheet::writeWorkbook(document, fileName, caption, decimal);
+extern "C" void quorixWriteWorkbook(const sheet::SheetDocument& document, const std::string& writeTo,
+                                    const std::string& fileName, std::string_view caption, char decimal) {
+  sheet::writeWorkbook(document, writeTo, fileName, caption, decimal);
 }

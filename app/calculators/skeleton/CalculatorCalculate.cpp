@@ -75,7 +75,9 @@ void CalculatorForm::cmdCalc_Click() {
 
 bool CalculatorForm::RefuseInput(const std::string& message, forms::TextBox& box) {
   app().msgBox(message, forms::msgbox::Information);
-  box.setFocus();
+  // The window may have gone while its box waited (Back pressed by an assistive tool): touching its
+  // box would load it again, unseen.
+  if (isLoaded()) box.setFocus();
   return false;
 }
 

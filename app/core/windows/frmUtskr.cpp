@@ -3,7 +3,6 @@
 // assembles its report, and the Save as that writes the report into an .rtf file.
 #include "app/core/windows/frmUtskr.h"
 
-#include <fstream>
 #include <memory>
 
 #include "app/core/Language.h"
@@ -12,6 +11,7 @@
 #include "app/core/windows/ReportFileDialog.h"
 #include "app/core/windows/WindowDesign.h"
 #include "platform/automation/AutomationError.h"
+#include "platform/files/FileReplacement.h"
 #include "platform/forms/Application.h"
 
 using namespace modQuorix;
@@ -72,9 +72,8 @@ void frmUtskr::SaveReportAs(CalculatorWindow& caller, const std::function<void(f
 }
 
 void frmUtskr::writeFile(const std::string& fileName) const {
-  std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-  if (file) file << rtxtPrint.textRTF() << "\r\n";
-  if (!file || !file.flush())
+  std::string reason;
+  if (!files::writeWholeFileText(fileName, rtxtPrint.textRTF() + "\r\n", reason))
     automation::raise(automation::err::PathFileAccess, "frmUtskr",
-                      "The report could not be written to " + fileName + ".");
+                      "The report could not be written to " + fileName + ": " + reason + ".");
 }

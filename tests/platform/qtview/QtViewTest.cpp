@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -37,6 +38,7 @@
 #include "platform/qtview/Look.h"
 #include "platform/qtview/QtServices.h"
 #include "platform/qtview/RenderWindow.h"
+#include "support/AssistiveTool.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -171,6 +173,61 @@ TEST_F(QtViewTest, KeysReachTheFormFirstAndEnterPressesTheDefaultButton) {
 TEST_F(QtViewTest, ARightClickOnALabelArrayElementReachesItsMouseUp) {
   QTest::mouseClick(window->widgetOf(&form->lblRes(1)), Qt::RightButton);
   EXPECT_EQ(form->events, (Events{"lblRes_MouseUp 1 2"}));
+}
+
+// Before the test below, which leaves Qt's event loops ending at once. A window unloaded while its own
+// dialog waits (its Back pressed by an assistive tool) closes the dialog
+// before it goes: the dialog, which lives on its caller's stack, is not freed with the window, and its
+// answer agrees to nothing.
+TEST_F(QtViewTest, AWindowUnloadedUnderItsOwnDialogClosesTheDialogFirst) {
+  qtview::QtServices services(view);
+  struct Case {
+    const char* name;
+    std::function<std::string(forms::Form&)> ask;
+    const char* answer;
+  } cases[] = {
+      {"a question",
+       [](forms::Form&) {
+         const auto answer = forms::msgBox("Replace it?", forms::msgbox::YesNo);
+         return std::string(answer == forms::MsgResult::No ? "No" : "not No");
+       },
+       "No"},
+      {"a refusal",
+       [](forms::Form&) {
+         const auto answer = forms::msgBox("At most 0.2 mm", forms::msgbox::Information);
+         return std::string(answer == forms::MsgResult::OK ? "OK" : "not OK");
+       },
+       "OK"},
+      {"a file dialog",
+       [&services](forms::Form& owner) {
+         forms::FileDialogRequest request;
+         request.owner = &owner;
+         return services.fileDialog(request).value_or("cancelled");
+       },
+       "cancelled"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto owner = app.create<DemoForm>();
+    owner->cmdBack.Click = [&owner] { owner->unload(); };
+    owner->show();
+    QPointer<QWidget> back = view.windowOf(*owner)->widgetOf(&owner->cmdBack);
+    QTimer::singleShot(0, [back] { EXPECT_TRUE(back && testsupport::pressForAnAssistiveTool(back)); });
+    // Should the dialog stay, the test fails instead of waiting for ever.
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] {
+      ADD_FAILURE() << "the dialog stayed open after its window went";
+      if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    });
+    stuck.start(5000);
+    EXPECT_EQ(c.ask(*owner), c.answer);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(owner->isLoaded());
+    EXPECT_EQ(view.windowOf(*owner), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
 }
 
 TEST_F(QtViewTest, ModalShowRunsANestedLoopUntilTheFormUnloads) {

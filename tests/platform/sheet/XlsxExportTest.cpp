@@ -225,4 +225,13 @@ TEST_F(XlsxExportTest, FailuresAreReported) {
   }
 }
 
+// The disk fills up while the workbook is written: a workbook that it replaces stays as it was, a new one
+// is not left half-written, and the message names the file and the cause.
+TEST_F(XlsxExportTest, AWorkbookThatTheDiskCannotHoldLeavesTheOldFile) {
+  const fs::path file = folder_ / "report.xlsx";
+  sheettest::expectAFullDiskToKeepTheOldFile(file, 4096, "(File too large)", [&] {
+    sheet::exportToExcel(sheettest::sampleReport(), file.string(), "Turning", '.');
+  });
+}
+
 }  // namespace

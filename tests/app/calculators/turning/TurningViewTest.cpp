@@ -3,16 +3,27 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QAccessible>
+#include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <functional>
 
 #include "app/calculators/turning/frmTurning.h"
 #include "app/core/Language.h"
 #include "app/core/modQuorix.h"
+#include "app/core/windows/frmPrint.h"
 #include "platform/forms/testing/FormsTest.h"
 #include "platform/qtview/FormWindow.h"
+#include "platform/qtview/QtServices.h"
 #include "platform/qtview/QtView.h"
+#include "support/AssistiveTool.h"
 #include "support/GeneratedMaterials.h"
 #include "support/ProgramSetup.h"
 #include "support/QtEnvironment.h"
@@ -127,6 +138,104 @@ TEST_F(TurningViewTest, TenThousandMaterialsAreListedInAFewTimesTheirPlainRead) 
   // Generous for a debug build on a busy machine; an entry-by-entry rebuild of the list takes hundreds
   // of times the read.
   EXPECT_LT(listed, 20 * plainRead) << "listed in " << listed << " s, read in " << plainRead << " s";
+}
+
+// The steps of a user who waits in the program's dialogs: each runs once, in turn, as soon as its
+// moment has come; the test fails when one never comes.
+class Steps {
+ public:
+  struct Step {
+    const char* name;
+    std::function<bool()> due;
+    std::function<void()> act;
+  };
+  explicit Steps(std::vector<Step> steps) : steps_(std::move(steps)) {
+    QObject::connect(&clock_, &QTimer::timeout, [this] { tick(); });
+    clock_.start(20);
+  }
+  bool done() const { return next_ == steps_.size(); }
+  const char* waitingFor() const { return done() ? "nothing" : steps_[next_].name; }
+
+ private:
+  void tick() {
+    if (done()) return;
+    if (++ticks_ > 500) {
+      // Ten seconds without the moment: the dialog that waits is closed so that the test ends.
+      if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+      return;
+    }
+    if (!steps_[next_].due()) return;
+    ticks_ = 0;
+    steps_[next_++].act();
+  }
+
+  std::vector<Step> steps_;
+  size_t next_ = 0;
+  int ticks_ = 0;
+  QTimer clock_;
+};
+
+// Calculate, the print preview, its Save as onto an existing workbook, and with the replace question
+// still open the preview's Close pressed by an assistive tool: the question closes with the preview,
+// the Save as ends without writing, and the turning window goes on.
+TEST_F(TurningViewTest, ThePreviewClosedUnderItsReplaceQuestionEndsTheSaveAs) {
+  open();
+  window->cboQRG.choose("11.20");
+  window->cboGrade.choose(0);
+  window->cmdCalc.click();
+  settle();
+  testsupport::TemporaryFolder folder("turning-view");
+  const fs::path kept = folder.path() / "kept.xlsx";
+  std::ofstream(kept) << "an older workbook";
+  qtview::QtServices desktop(view);
+
+  auto preview = [this]() -> frmPrint* {
+    for (forms::Form* form : app.forms())
+      if (form->name() == "frmPrint") return static_cast<frmPrint*>(form);
+    return nullptr;
+  };
+  auto buttonOf = [this](frmPrint* shown, forms::CommandButton frmPrint::*button) -> QWidget* {
+    qtview::FormWindow* previewWindow = shown ? view.windowOf(*shown) : nullptr;
+    return previewWindow ? previewWindow->widgetOf(&(shown->*button)) : nullptr;
+  };
+  auto fileDialog = [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); };
+  auto question = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
+  int fileDialogs = 0;
+  Steps steps({
+      {"the preview", [&] { return buttonOf(preview(), &frmPrint::cmdSaveAs) != nullptr; },
+       [&] { testsupport::pressForAnAssistiveTool(buttonOf(preview(), &frmPrint::cmdSaveAs)); }},
+      {"the file dialog", [&] { return fileDialog() != nullptr; },
+       [&] {
+         ++fileDialogs;
+         QFileDialog* dialog = fileDialog();
+         dialog->selectFile(QString::fromStdString(kept.string()));
+         QMetaObject::invokeMethod(dialog, "accept");
+       }},
+      {"the replace question", [&] { return question() != nullptr; },
+       [&] { testsupport::pressForAnAssistiveTool(buttonOf(preview(), &frmPrint::cmdClose)); }},
+  });
+  // A file dialog after the question would be the Save as asking again for a window that is gone.
+  QTimer again;
+  QObject::connect(&again, &QTimer::timeout, [&] {
+    if (!steps.done()) return;
+    if (QFileDialog* dialog = fileDialog()) {
+      ++fileDialogs;
+      dialog->reject();
+    }
+  });
+  again.start(20);
+
+  window->mnuFilePrintPreview.click();
+  settle();
+  app.setServices(services);
+
+  EXPECT_TRUE(steps.done()) << "waiting for " << steps.waitingFor();
+  EXPECT_EQ(preview(), nullptr);
+  EXPECT_EQ(fileDialogs, 1);
+  std::ifstream in(kept);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an older workbook");
+  EXPECT_TRUE(window->isLoaded());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

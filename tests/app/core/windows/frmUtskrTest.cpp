@@ -10,6 +10,7 @@
 #include "app/core/modQuorix.h"
 #include "app/core/windows/frmUtskr.h"
 #include "platform/automation/AutomationError.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -152,6 +153,34 @@ TEST_F(frmUtskrTest, EverySaveAsStartsWithAFreshHolder) {
   EXPECT_EQ(lengthsAtStart, (std::vector<long>{0, 0}));
   const std::string text = fileText(file);
   EXPECT_EQ(text.find("REPORT"), text.rfind("REPORT"));
+}
+
+// The disk fills up while the report is written: the report it replaces stays as it was, a new one is
+// not left behind empty, and the box names the file and the cause.
+TEST_F(frmUtskrTest, AReportThatTheDiskCannotHoldLeavesTheOldFile) {
+  const fs::path file = folder() / "report.rtf";
+  const std::string old = "older and longer content that the report replaces";
+  for (const bool existing : {true, false}) {
+    SCOPED_TRACE(existing ? "replacing a report" : "a new report");
+    fs::remove(file);
+    if (existing) std::ofstream(file) << old;
+    services.answerFileDialog(file.string());
+    if (existing) services.answerMessageBox(forms::MsgResult::Yes);  // replace it
+    services.answerMessageBox(forms::MsgResult::OK);
+    {
+      testsupport::FullDisk full(16);
+      saveReport();
+    }
+    const std::string& box = services.messages().back().prompt;
+    EXPECT_EQ(box.substr(0, 4), "75\r\n") << box;
+    EXPECT_NE(box.find(file.string() + ": File too large"), std::string::npos) << box;
+    EXPECT_EQ(fs::exists(file), existing);
+    if (existing) {
+      EXPECT_EQ(fileText(file), old);
+    }
+    for (const auto& entry : fs::directory_iterator(folder()))
+      EXPECT_EQ(entry.path().filename().string().find(".report.rtf"), std::string::npos) << entry.path();
+  }
 }
 
 }  // namespace

@@ -109,6 +109,17 @@ TEST_F(SheetPrintingTest, WithoutAPrinterTheDefaultPrintGoesToPdf) {
   }
 }
 
+// The disk fills up while the PDF file is written: a file that it replaces stays as it was, a new one is
+// not left half-written, and the message names the file and the cause.
+TEST_F(SheetPrintingTest, APdfThatTheDiskCannotHoldLeavesTheOldFile) {
+  if (!QPrinterInfo::defaultPrinter().isNull())
+    GTEST_SKIP() << "this machine has a printer; nothing goes into a file";
+  const fs::path file = temp_.path() / "report.pdf";
+  sheettest::expectAFullDiskToKeepTheOldFile(file, 1000, "cannot be written: File too large", [&] {
+    qtview::printSheetOnDefaultPrinter(longDocument(200), file.string());
+  });
+}
+
 // The first page painted on a white image at 144 dpi (2 pixels per point).
 struct PaintedPage {
   explicit PaintedPage(const sheet::SheetDocument& doc) : image(1200, 1700, QImage::Format_RGB32) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/profile/FileReplacement.h"
+#include "platform/files/FileReplacement.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace profile {
+namespace files {
 namespace fs = std::filesystem;
 namespace {
 
@@ -38,6 +38,46 @@ bool writeAll(int fd, std::string_view text) {
     text.remove_prefix(static_cast<size_t>(written));
   }
   return true;
+}
+
+// Removes the temporary file unless it took the place of the file.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(fs::path path) : path_(std::move(path)) {}
+  ~TemporaryFile() {
+    if (!kept_) ::unlink(path_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  void keep() { kept_ = true; }
+
+ private:
+  fs::path path_;
+  bool kept_ = false;
+};
+
+// On the disk before it takes the file's place: a crash right after the rename finds the new content.
+std::string makeDurable(const fs::path& file) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return systemReason(errno);
+  const bool ok = ::fsync(fd) == 0;
+  const int error = errno;
+  ::close(fd);
+  return ok ? std::string() : systemReason(error);
+}
+
+ContentWriter textWriter(std::string_view text) {
+  return [text](const fs::path& temporary) -> std::string {
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return systemReason(errno);
+    bool ok = writeAll(fd, text);
+    int error = errno;
+    if (::close(fd) != 0 && ok) {
+      ok = false;
+      error = errno;
+    }
+    return ok ? std::string() : systemReason(error);
+  };
 }
 
 }  // namespace
@@ -121,7 +161,7 @@ bool isTemporaryNameOf(std::string_view name, std::string_view fileName) {
   return true;
 }
 
-bool replaceFileText(const fs::path& file, std::string_view text, std::string& reason) {
+bool replaceFile(const fs::path& file, const ContentWriter& write, std::string& reason) {
   const fs::path temporary = temporaryFileOf(file);
   struct stat old {};
   const mode_t mode = ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
@@ -131,21 +171,38 @@ bool replaceFileText(const fs::path& file, std::string_view text, std::string& r
     reason = systemReason(errno);
     return false;
   }
-  bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
-  int error = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
+  ::close(fd);
+  TemporaryFile written(temporary);
+  std::string failure = write(temporary);
+  // The mode last: a writer opens the file again by its name, which a read-only mode would forbid.
+  if (failure.empty() && ::chmod(temporary.c_str(), mode) != 0) failure = systemReason(errno);
+  if (failure.empty()) failure = makeDurable(temporary);
+  if (failure.empty() && ::rename(temporary.c_str(), file.c_str()) != 0) failure = systemReason(errno);
+  if (!failure.empty()) {
+    reason = failure;
+    return false;
   }
-  if (ok && ::rename(temporary.c_str(), file.c_str()) != 0) {
-    ok = false;
-    error = errno;
+  written.keep();
+  return true;
+}
+
+bool replaceFileText(const fs::path& file, std::string_view text, std::string& reason) {
+  return replaceFile(file, textWriter(text), reason);
+}
+
+bool writeWholeFile(const fs::path& file, const ContentWriter& write, std::string& reason) {
+  const fs::path target = linkTarget(file);
+  // Replacing would take no notice of the file's own protection, which only the folder's counts for.
+  if (isReadOnlyFile(target)) {
+    reason = systemReason(EACCES);
+    return false;
   }
-  if (!ok) {
-    reason = systemReason(error);
-    ::unlink(temporary.c_str());
-  }
-  return ok;
+  FolderLock turn(folderOf(target));
+  return replaceFile(target, write, reason);
+}
+
+bool writeWholeFileText(const fs::path& file, std::string_view text, std::string& reason) {
+  return writeWholeFile(file, textWriter(text), reason);
 }
 
 void removeStaleTemporaries(const fs::path& file, fs::file_time_type olderThan) {
@@ -161,4 +218,4 @@ void removeStaleTemporaries(const fs::path& file, fs::file_time_type olderThan) 
   }
 }
 
-}  // namespace profile
+}  // namespace files
