@@ -93,7 +93,8 @@ std::optional<CellNumber> cellNumber(std::string_view text, char decimal) {
 }
 
 std::string cellNumberFormat(const CellNumber& number) {
-  std::string format = number.decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(number.decimals), '0');
+  std::string format =
+      number.decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(number.decimals), '0');
   if (!number.unit.empty()) format += "\"" + number.unit + "\"";
   return format;
 }

@@ -94,8 +94,9 @@ void SheetLayout::wrapTexts(const SheetDocument& document, const TextMeasure& me
   for (Span& span : spans_) {
     const CellFont font = document.font(span.key.col, span.key.row);
     span.lineHeight = measure.lineHeight(font);
-    const auto band = std::find_if(colBands.begin(), colBands.end(),
-                                   [&](const Band& b) { return span.key.col >= b.first && span.key.col <= b.last; });
+    const auto band = std::find_if(colBands.begin(), colBands.end(), [&](const Band& b) {
+      return span.key.col >= b.first && span.key.col <= b.last;
+    });
     if (band == colBands.end() || columnWidth(span.key.col) <= 0) continue;
     const double left = columnStarts_[span.key.col - 1] - columnStarts_[band->first - 1] + CellPadding;
     const double room = roomRight(span, *band, &*band == &colBands.back()) - left;

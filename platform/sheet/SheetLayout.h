@@ -84,7 +84,8 @@ class SheetLayout {
     double lineHeight = 0;
   };
   void measureColumns(const SheetDocument& document, const TextMeasure& measure);
-  void wrapTexts(const SheetDocument& document, const TextMeasure& measure, const std::vector<Band>& colBands);
+  void wrapTexts(const SheetDocument& document, const TextMeasure& measure,
+                 const std::vector<Band>& colBands);
   void measureRows(const SheetDocument& document, const TextMeasure& measure);
   // The right end of a text's room, relative to its page, and that page's left edge.
   double roomRight(const Span& span, Band cols, bool lastColumnBand) const;

@@ -62,7 +62,8 @@ class FormatCache {
  private:
   using Key = std::tuple<double, bool, bool, bool, bool, bool, bool, std::optional<std::string>>;
 
-  lxw_format* create(const CellFont& font, BorderSides border, const std::optional<std::string>& numberFormat) {
+  lxw_format* create(const CellFont& font, BorderSides border,
+                     const std::optional<std::string>& numberFormat) {
     lxw_format* format = workbook_add_format(workbook_);
     if (numberFormat) format_set_num_format(format, numberFormat->c_str());
     format_set_font_name(format, fontName_.c_str());

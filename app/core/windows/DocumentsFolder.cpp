@@ -45,7 +45,8 @@ fs::path documentsFolder(std::string_view xdgConfigHome, std::string_view home) 
                                   ? fs::path(xdgConfigHome)
                                   : homeFolder / ".config";
   std::error_code error;
-  if (auto folder = documentsEntry(configHome / "user-dirs.dirs", homeFolder); folder && fs::is_directory(*folder, error))
+  if (auto folder = documentsEntry(configHome / "user-dirs.dirs", homeFolder);
+      folder && fs::is_directory(*folder, error))
     return *folder;
   if (fs::is_directory(homeFolder / "Documents", error)) return homeFolder / "Documents";
   return homeFolder;

@@ -17,7 +17,8 @@ constexpr std::string_view ReportExtensions[] = {"rtf", "xlsx", "pdf"};
 
 // The last report's name with this extension in place of its own: "turning ap2.5 fn0.3.rtf" becomes
 // "turning ap2.5 fn0.3.xlsx", never "turning ap2.5 fn0.xlsx".
-std::string startName(const std::string& lastName, std::string_view extension, std::string_view suggestedName) {
+std::string startName(const std::string& lastName, std::string_view extension,
+                      std::string_view suggestedName) {
   if (lastName.empty())
     return suggestedName.empty() ? std::string() : std::string(suggestedName) + "." + std::string(extension);
   // In the folder the user last saved in, which may be another window's.

@@ -58,7 +58,8 @@ void checkWorkbook(const sheet::SheetDocument& document, const fs::path& file) {
     const sheettest::ReadCell& read = book.cells.at(at);
     if (showsANumber(cell.text)) {
       EXPECT_EQ(read.type, "n");
-      EXPECT_EQ(shownAs(read.value, read.numberFormat), cell.text) << read.value << " in " << read.numberFormat;
+      EXPECT_EQ(shownAs(read.value, read.numberFormat), cell.text)
+          << read.value << " in " << read.numberFormat;
       numbers = true;
     } else {
       EXPECT_EQ(read.type, "s");

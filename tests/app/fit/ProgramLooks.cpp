@@ -9,8 +9,8 @@
 #include "app/core/WindowRegistry.h"
 #include "app/core/modQuorix.h"
 #include "app/core/windows/frmPrint.h"
-#include "platform/forms/CommandButton.h"
 #include "platform/automation/CreateObject.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/runtime/NumberLocale.h"
 
 namespace looks {

@@ -56,13 +56,19 @@ std::vector<qtview::Misfit> pageMisfits(const sheet::SheetDocument& document, QP
       for (const QString& line : lines) {
         const double over = measure.textWidth(line.toStdString(), placed.font) - placed.area.width;
         if (over > Tolerance)
-          found.push_back({where, line.toStdString(), "is cut: wider than its room on paper (points)",
-                           static_cast<int>(std::ceil(over)), {}});
+          found.push_back({where,
+                           line.toStdString(),
+                           "is cut: wider than its room on paper (points)",
+                           static_cast<int>(std::ceil(over)),
+                           {}});
       }
       const double taller = lines.size() * placed.lineHeight - placed.area.height;
       if (taller > Tolerance)
-        found.push_back({where, placed.text, "is cut: its lines are taller than its row (points)",
-                         static_cast<int>(std::ceil(taller)), {}});
+        found.push_back({where,
+                         placed.text,
+                         "is cut: its lines are taller than its row (points)",
+                         static_cast<int>(std::ceil(taller)),
+                         {}});
     }
   return found;
 }

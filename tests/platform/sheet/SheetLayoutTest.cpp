@@ -155,7 +155,8 @@ TEST(SheetLayoutTest, ATextLongerThanItsRoomWrapsAtItsBlanks) {
     }
     EXPECT_DOUBLE_EQ(placed->lineHeight, 12);
     EXPECT_DOUBLE_EQ(layout.rowHeight(1), lines * 12 + 2 * SheetLayout::RowPadding);
-    const auto next = std::find_if(texts.begin(), texts.end(), [](const auto& t) { return t.text == "next"; });
+    const auto next =
+        std::find_if(texts.begin(), texts.end(), [](const auto& t) { return t.text == "next"; });
     ASSERT_NE(next, texts.end());
     EXPECT_DOUBLE_EQ(next->area.top, layout.rowHeight(1));
   }

@@ -21,8 +21,8 @@ struct ReadCell {
 
 struct ReadBack {
   std::vector<std::string> sheets;
-  std::map<std::string, std::string> widths;    // by column letter
-  std::map<std::string, ReadCell> cells;        // by coordinate ("C10")
+  std::map<std::string, std::string> widths;  // by column letter
+  std::map<std::string, ReadCell> cells;      // by coordinate ("C10")
 };
 
 inline std::vector<std::string> splitTabs(const std::string& line) {
