@@ -14,6 +14,7 @@ void ResetModuleState() {
   gIni = clsIniFile();
   gsDataDB.clear();
   gsLangDB.clear();
+  gsReportFolder.clear();
   gdbData = {};
   gdbLang = {};
   for (auto* window : {&gfrmMain, &gfrmMain2, &gfrmMainDr, &gfrmMainTr, &gfrmDrilling, &gfrmBoringRough,

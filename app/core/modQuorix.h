@@ -37,6 +37,8 @@ inline std::string gsArea;
 inline clsIniFile gIni;
 inline std::string gsDataDB;
 inline std::string gsLangDB;
+// The folder the user last saved a report, workbook or PDF file in; empty before the first save.
+inline std::string gsReportFolder;
 // Opened read-only at most once per process; gdbData is closed by the shutdown sequence, gdbLang never.
 inline dao::Database gdbData;
 inline dao::Database gdbLang;

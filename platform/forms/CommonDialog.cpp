@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/forms/CommonDialog.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -10,6 +12,14 @@
 #include "platform/forms/Form.h"
 
 namespace forms {
+
+bool endsWithExtension(std::string_view file, std::string_view extension) {
+  if (file.size() <= extension.size() || file[file.size() - extension.size() - 1] != '.') return false;
+  const std::string_view end = file.substr(file.size() - extension.size());
+  return std::equal(end.begin(), end.end(), extension.begin(), extension.end(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  });
+}
 
 CommonDialog::CommonDialog(Form& form, std::string name, ArraySlot slot)
     : Designed(form, std::move(name), ControlKind::CommonDialog, slot) {
@@ -95,10 +105,11 @@ void CommonDialog::showFileDialog(bool save) {
   }
 }
 
+// "turning ap2.5 fn0.3" is a name, not a file of type ".3": only the default extension itself counts.
 std::string CommonDialog::withDefaultExtension(const std::string& file) const {
   std::string_view extension = s_.defaultExt;
   if (!extension.empty() && extension.front() == '.') extension.remove_prefix(1);
-  if (extension.empty() || !std::filesystem::path(file).extension().empty()) return file;
+  if (extension.empty() || endsWithExtension(file, extension)) return file;
   return file + "." + std::string(extension);
 }
 

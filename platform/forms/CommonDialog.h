@@ -3,6 +3,8 @@
 // Invisible on the form; each Show... asks the program's services.
 #pragma once
 
+#include <string_view>
+
 #include "platform/forms/Control.h"
 
 namespace forms {
@@ -12,6 +14,9 @@ namespace cdl {
 // Save asks before it takes a file that exists; "No" brings the dialog back.
 inline constexpr int OverwritePrompt = 0x2;
 }  // namespace cdl
+
+// True when `file` ends with "." and `extension` (without its dot), in any case: "a.RTF" and "rtf".
+bool endsWithExtension(std::string_view file, std::string_view extension);
 
 struct CommonDialogState {
   std::string dialogTitle;
@@ -40,7 +45,7 @@ class CommonDialog : public Designed<Control, CommonDialogState> {
   void setFileName(std::string fileName);
   const std::string& initDir() const;
   void setInitDir(std::string dir);
-  // Without its dot ("rtf"): Save adds it to a chosen name that has no extension.
+  // Without its dot ("rtf"): Save adds it to a chosen name that does not end with it.
   const std::string& defaultExt() const;
   void setDefaultExt(std::string ext);
   int flags() const;

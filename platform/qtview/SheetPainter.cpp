@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QStringList>
 
 namespace qtview {
 
@@ -59,7 +60,14 @@ void paintSheetPage(QPainter& painter, const sheet::SheetLayout& layout, int ind
     const QRectF area(text.area.left * sx, text.area.top * sy, text.area.width * sx, text.area.height * sy);
     painter.setFont(sheetFont(family, text.font));
     painter.setClipRect(area);
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, toQString(text.text));
+    // A wrapped text: its lines one under the other, the block centred in the row as one line is.
+    const QStringList lines = toQString(text.text).split(QLatin1Char('\n'));
+    const double lineHeight = text.lineHeight * sy;
+    QRectF line(area.left(), area.center().y() - lines.size() * lineHeight / 2, area.width(), lineHeight);
+    for (const QString& piece : lines) {
+      painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, piece);
+      line.translate(0, lineHeight);
+    }
   }
   painter.restore();
 }

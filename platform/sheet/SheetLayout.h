@@ -27,11 +27,14 @@ struct Rect {
 };
 
 // A text drawn left-aligned and vertically centred in `area`, and clipped to it. The area is the
-// cell, widened over the empty neighbours its text overflows into, less the cell padding.
+// cell, widened over the empty neighbours its text overflows into, less the cell padding. A text
+// wider than that room is wrapped at its blanks: `text` holds its lines separated by "\n", each
+// `lineHeight` tall, and its row is as tall as they need.
 struct PlacedText {
   std::string text;
   CellFont font;
   Rect area;
+  double lineHeight = 0;
 };
 
 struct PlacedLine {
@@ -49,8 +52,10 @@ struct SheetPage {
 // Pages run down the rows first, then across the columns. The document's printed area is every row
 // up to its row count and every column up to the last one that holds a text or a border. A text
 // that overflows stops at the last column of its page where another page continues the columns,
-// else at the edge of the page. A column or row larger than a page gets a page of its own and is
-// clipped. An empty document still has one (empty) page.
+// else at the edge of the page; a text longer than its room wraps at its blanks onto more lines of
+// its row, so that no word is lost at the page's edge (a single word wider than the room is clipped).
+// A column or row larger than a page gets a page of its own and is clipped. An empty document still
+// has one (empty) page.
 class SheetLayout {
  public:
   static constexpr double CellPadding = 2;
@@ -70,8 +75,20 @@ class SheetLayout {
   struct Band {
     int first, last;
   };
+  // A text cell of the printed area: the last column it reaches, its lines, their height.
+  struct Span {
+    SheetDocument::CellKey key;
+    int end;
+    std::string text;
+    int lines = 1;
+    double lineHeight = 0;
+  };
   void measureColumns(const SheetDocument& document, const TextMeasure& measure);
+  void wrapTexts(const SheetDocument& document, const TextMeasure& measure,
+                 const std::vector<Band>& colBands);
   void measureRows(const SheetDocument& document, const TextMeasure& measure);
+  // The right end of a text's room, relative to its page, and that page's left edge.
+  double roomRight(const Span& span, Band cols, bool lastColumnBand) const;
   double widthOf(const SheetDocument& document, int col) const;
   int overflowEnd(const SheetDocument& document, int col, int row, double textWidth) const;
   static std::vector<Band> bands(const std::vector<double>& sizes, double pageSize);
@@ -86,8 +103,7 @@ class SheetLayout {
   std::vector<double> rowHeights_;    // index row - 1
   std::vector<double> columnStarts_;  // index col - 1: the sheet's width before the column
   std::vector<double> rowStarts_;
-  // Per text cell of the printed area: the text's width and the last column it reaches.
-  std::vector<std::pair<SheetDocument::CellKey, int>> spans_;
+  std::vector<Span> spans_;
   std::vector<SheetPage> pages_;
 };
 

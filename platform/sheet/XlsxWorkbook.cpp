@@ -49,32 +49,28 @@ void check(lxw_error error, const std::string& fileName) {
   if (error != LXW_NO_ERROR) raiseExportError(error, fileName, systemError);
 }
 
-// The number format that shows a number with the decimals the sheet shows: "0", "0.0", "0.00", ...
-std::string numberFormat(int decimals) {
-  return decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
-}
-
 // One format per distinct font, border and number format combination; the workbook owns them.
 class FormatCache {
  public:
   FormatCache(lxw_workbook* workbook, const std::string& fontName)
       : workbook_(workbook), fontName_(fontName) {}
 
-  // `decimals` of a number cell; none for text.
-  lxw_format* formatFor(const CellFont& font, BorderSides border, std::optional<int> decimals) {
+  // `numberFormat` of a number cell; none for text.
+  lxw_format* formatFor(const CellFont& font, BorderSides border, std::optional<std::string> numberFormat) {
     const Key key{font.size,    font.bold,  font.underline, border.left,
-                  border.right, border.top, border.bottom,  decimals};
+                  border.right, border.top, border.bottom,  numberFormat};
     auto [it, added] = formats_.try_emplace(key, nullptr);
-    if (added) it->second = create(font, border, decimals);
+    if (added) it->second = create(font, border, numberFormat);
     return it->second;
   }
 
  private:
-  using Key = std::tuple<double, bool, bool, bool, bool, bool, bool, std::optional<int>>;
+  using Key = std::tuple<double, bool, bool, bool, bool, bool, bool, std::optional<std::string>>;
 
-  lxw_format* create(const CellFont& font, BorderSides border, std::optional<int> decimals) {
+  lxw_format* create(const CellFont& font, BorderSides border,
+                     const std::optional<std::string>& numberFormat) {
     lxw_format* format = workbook_add_format(workbook_);
-    if (decimals) format_set_num_format(format, numberFormat(*decimals).c_str());
+    if (numberFormat) format_set_num_format(format, numberFormat->c_str());
     format_set_font_name(format, fontName_.c_str());
     format_set_font_size(format, font.size);
     if (font.bold) format_set_bold(format);
@@ -96,8 +92,8 @@ void writeColumns(lxw_worksheet* worksheet, const SheetDocument& document, const
     check(worksheet_set_column(worksheet, col - 1, col - 1, document.colWidth(col), nullptr), fileName);
 }
 
-// A number as a number, so that the workbook computes with it; every other text as text, never as a
-// formula.
+// A number as a number, its unit and decimals in its number format, so that the workbook computes with
+// it and shows what the sheet shows; every other text as text, never as a formula.
 lxw_error writeCell(lxw_worksheet* worksheet, FormatCache& formats, const SheetDocument& document,
                     const SheetDocument::CellKey& key, const SheetDocument::Cell& cell, char decimal) {
   const auto row = static_cast<lxw_row_t>(key.row - 1);
@@ -107,7 +103,7 @@ lxw_error writeCell(lxw_worksheet* worksheet, FormatCache& formats, const SheetD
     return worksheet_write_blank(worksheet, row, col, formats.formatFor(font, cell.border, {}));
   if (const std::optional<CellNumber> number = cellNumber(cell.text, decimal))
     return worksheet_write_number(worksheet, row, col, number->value,
-                                  formats.formatFor(font, cell.border, number->decimals));
+                                  formats.formatFor(font, cell.border, cellNumberFormat(*number)));
   return worksheet_write_string(worksheet, row, col, text::validUtf8(cell.text).c_str(),
                                 formats.formatFor(font, cell.border, {}));
 }

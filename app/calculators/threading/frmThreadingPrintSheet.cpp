@@ -13,14 +13,18 @@ namespace {
 constexpr CellLook Section{.bold = true, .size = 10};
 constexpr SheetHeadRows ThreadingHead{.title = 5, .header = 6, .hostLineOrFirstHeading = 8};
 constexpr int TableColumn = PrintSheet::BorderColumn;
+// Wide enough for the table's longest texts on paper in every language: the pass heading
+// ("Gennemløb") and a value with its inch value ("0.20 / 0.0079").
+constexpr double TableColumnWidth = 11;
+constexpr double ValueColumnWidth = 12;
 
 }  // namespace
 
 void frmThreading::LayOutPrintSheet(PrintSheet& sheet) {
   sheet::SheetDocument& document = sheet.document();
-  document.setColWidth(TableColumn, 5);
-  document.setColWidth(PrintSheet::ValueColumn, 10);
-  document.setColWidth(PrintSheet::SecondValueColumn, 10);
+  document.setColWidth(TableColumn, TableColumnWidth);
+  document.setColWidth(PrintSheet::ValueColumn, ValueColumnWidth);
+  document.setColWidth(PrintSheet::SecondValueColumn, ValueColumnWidth);
   const std::optional<std::string> description = GroupDescription();
   document.setText(TableColumn, PrintSheet::DateRow, UnitsLine());
   WriteSheetHead(sheet, GetText(1090) + " " + UpperCase(GetText(1077)), ThreadingHead);

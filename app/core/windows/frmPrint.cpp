@@ -103,7 +103,8 @@ void frmPrint::cmdPrint_Click() {
 }
 
 std::string frmPrint::askForPdfFile(CalculatorWindow& caller) {
-  return askForReportFile(caller.commonDialog(), GetText(1004), "PDF (*.pdf)|*.pdf", "pdf");
+  // The dialog's title says why a print asks for a file.
+  return askForReportFile(caller.commonDialog(), GetText(1320), "PDF (*.pdf)|*.pdf", "pdf");
 }
 
 void frmPrint::cmdSaveAs_Click() {

@@ -4,10 +4,13 @@
 #include <algorithm>
 
 #include "app/ProgramWindows.h"
+#include "app/calculators/skeleton/CalculatorForm.h"
 #include "app/core/ProgramLife.h"
 #include "app/core/WindowRegistry.h"
 #include "app/core/modQuorix.h"
+#include "app/core/windows/frmPrint.h"
 #include "platform/automation/CreateObject.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/runtime/NumberLocale.h"
 
 namespace looks {
@@ -124,6 +127,29 @@ std::vector<std::string> OpenedLook::failures() const {
   std::vector<std::string> all = failures_;
   all.insert(all.end(), services_.failures().begin(), services_.failures().end());
   return all;
+}
+
+std::vector<PrintedSheet> OpenedLook::printSheets() {
+  auto* calculator = dynamic_cast<CalculatorForm*>(window_.get());
+  if (!calculator || !calculator->isLoaded()) return {};
+  std::vector<PrintedSheet> sheets;
+  auto capture = [&](const std::string& name) {
+    services_.onModal("frmPrint", [&sheets, name](forms::Form& preview) {
+      sheets.push_back({name, dynamic_cast<frmPrint&>(preview).sprDocument});
+      preview.unload();
+    });
+  };
+  capture("print preview");
+  calculator->mnuFilePrintPreview.click();
+  if (auto* formulas = calculator->find<forms::Menu>("mnuCalculationformulas")) {
+    services_.onModal("frmCalculations", [&](forms::Form& window) {
+      capture("calculation formulas");
+      window.require<forms::CommandButton>("cmdPrint").click();
+      window.unload();
+    });
+    formulas->click();
+  }
+  return sheets;
 }
 
 // Neither navigation flag set: each window only closes, the latest first.

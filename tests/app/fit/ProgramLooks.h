@@ -16,6 +16,7 @@
 #include "platform/forms/Application.h"
 #include "platform/qtview/QtView.h"
 #include "platform/qtview/RenderWindow.h"
+#include "platform/sheet/SheetDocument.h"
 #include "support/TemporaryFolder.h"
 
 namespace looks {
@@ -39,6 +40,12 @@ std::vector<Look> ProgramLooksAndStates();
 // The language database the program ships.
 std::filesystem::path ProgramLanguageDatabase();
 
+// A print sheet as its preview holds it: "print preview", "calculation formulas".
+struct PrintedSheet {
+  std::string name;
+  sheet::SheetDocument document;
+};
+
 // One look opened: a runtime of its own with the Qt view at 96 dpi, whose services measure texts in the
 // view's fonts; the window shown as a user first sees it. Everything is unloaded at the end.
 class OpenedLook {
@@ -54,6 +61,9 @@ class OpenedLook {
   qtview::QtView& view() { return view_; }
   // What went wrong while it opened: errors raised, message boxes and dialogs nobody expects.
   std::vector<std::string> failures() const;
+  // The sheets the window prints, as a user asks for them: its print preview and the print of the
+  // calculation-formulas window the milling window opens. None for a window without a preview.
+  std::vector<PrintedSheet> printSheets();
 
  private:
   testsupport::TemporaryFolder settings_{"window-look"};

@@ -2,8 +2,8 @@
 // The check of one look of a window in one language: every text measured in the Qt view's fonts
 // against its room and its shown neighbours (qtview::findTextMisfits), every shown control against the
 // window, its containers and the frames' borders, and every grid's rows against its foot
-// (qtview::findLayoutMisfits), and whatever went wrong while the window opened (an error box, a missing
-// text's message).
+// (qtview::findLayoutMisfits), whatever went wrong while the window opened (an error box, a missing
+// text's message), and after a calculation the texts of its print sheets on paper.
 #pragma once
 
 #include <filesystem>
@@ -26,7 +26,12 @@ struct Misfit {
   std::string line() const;
 };
 
+// The window's misfits, and for a look after a calculation those of its print sheets (SheetMisfitsOf).
 std::vector<Misfit> MisfitsOf(OpenedLook& opened, const Look& look, std::string_view language);
+
+// Every text of the sheets the window prints, laid out on A4 and Letter paper and measured in the
+// printer's fonts, whole on its page: no line wider than its room, no wrapped text taller than its row.
+std::vector<Misfit> SheetMisfitsOf(OpenedLook& opened, const Look& look, std::string_view language);
 
 std::vector<Misfit> CheckLook(const Look& look, std::string_view language,
                               const std::filesystem::path& languageDatabase = ProgramLanguageDatabase());

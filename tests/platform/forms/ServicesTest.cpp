@@ -127,8 +127,9 @@ TEST_F(ServicesTest, SaveDialogReturnsTheFileOrRaises32755OnCancel) {
   EXPECT_EQ(dlg.fileName(), "/tmp/report.rtf");
 }
 
-// Save with a default extension and OverwritePrompt: a name typed without an extension gets it, and an
-// existing file is taken only after "Yes"; "No" brings the dialog back with that name.
+// Save with a default extension and OverwritePrompt: a name typed without that extension gets it (a dot
+// in the name is no extension), and an existing file is taken only after "Yes"; "No" brings the dialog
+// back with that name.
 TEST_F(ServicesTest, SaveAddsTheDefaultExtensionAndAsksBeforeReplacingAFile) {
   testsupport::TemporaryFolder folder("forms-save-test");
   std::ofstream(folder / "old.rtf") << "kept";
@@ -147,12 +148,27 @@ TEST_F(ServicesTest, SaveAddsTheDefaultExtensionAndAsksBeforeReplacingAFile) {
   const Case cases[] = {
       {"no extension typed", "rtf", cdl::OverwritePrompt, {(folder / "new").string()}, {}, fresh, {}},
       {"a default extension with its dot", ".rtf", 0, {(folder / "new").string()}, {}, fresh, {}},
-      {"an extension typed stays",
+      {"the default extension typed stays", "rtf", 0, {fresh}, {}, fresh, {}},
+      {"the default extension typed in capitals stays",
+       "rtf",
+       0,
+       {(folder / "NEW.RTF").string()},
+       {},
+       (folder / "NEW.RTF").string(),
+       {}},
+      {"a name with a dot gets the extension",
+       "xlsx",
+       0,
+       {(folder / "turning ap2.5 fn0.3").string()},
+       {},
+       (folder / "turning ap2.5 fn0.3.xlsx").string(),
+       {}},
+      {"another extension typed gets the default one",
        "rtf",
        0,
        {(folder / "new.txt").string()},
        {},
-       (folder / "new.txt").string(),
+       (folder / "new.txt.rtf").string(),
        {}},
       {"no default extension", "", 0, {(folder / "new").string()}, {}, (folder / "new").string(), {}},
       {"existing file, replace: Yes", "rtf", cdl::OverwritePrompt, {old}, {MsgResult::Yes}, old, {}},

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/sheet/SheetLayout.h"
 #include "tests/platform/sheet/SampleReport.h"
 
@@ -109,6 +111,55 @@ TEST(SheetLayoutTest, OverflowIsClippedAtThePageEdge) {
   ASSERT_EQ(layout.pageCount(), 3);
   EXPECT_DOUBLE_EQ(layout.page(0).texts.at(0).area.right(), 2 * kColumn - SheetLayout::CellPadding);
   EXPECT_TRUE(layout.page(1).texts.empty());  // the overflowed part is not continued
+}
+
+// No word is lost at the page's edge or under a written neighbour: a text longer than its room wraps
+// at its blanks into lines that each fit, and its row grows to hold them.
+TEST(SheetLayoutTest, ATextLongerThanItsRoomWrapsAtItsBlanks) {
+  struct Case {
+    const char* name;
+    int col;
+    int blockerCol;  // a neighbour holding a text, 0 for none
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"past the page edge", 3, 0, "Kestra-V drill Kestra-V internal coolant",
+       "Kestra-V drill\nKestra-V internal\ncoolant"},
+      {"under a written neighbour", 1, 3, "Cutting speed at the edge", "Cutting speed at\nthe edge"},
+      {"in its room: one line", 3, 0, "Kestra-V drill", "Kestra-V drill"},
+      {"one word wider than its room: clipped, not broken", 3, 0, "Kestra-V-internal-coolant-drill",
+       "Kestra-V-internal-coolant-drill"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SheetDocument doc;
+    doc.setAllowCellOverflow(true);
+    doc.setText(c.col, 1, c.text);
+    doc.setText(1, 2, "next");
+    doc.setText(4, 3, "w");  // the printed columns end with column 4
+    if (c.blockerCol) doc.setText(c.blockerCol, 1, "b");
+    const SheetLayout layout(doc, FixedPitch(), {4 * kColumn + 1, 1000});
+    ASSERT_EQ(layout.pageCount(), 1);
+    const auto& texts = layout.page(0).texts;
+    const auto placed = std::find_if(texts.begin(), texts.end(), [&](const auto& t) {
+      return t.area.top == 0 && t.area.left > (c.col - 1) * kColumn && t.area.left < c.col * kColumn;
+    });
+    ASSERT_NE(placed, texts.end());
+    EXPECT_EQ(placed->text, c.shown);
+    const int lines = 1 + static_cast<int>(std::count(placed->text.begin(), placed->text.end(), '\n'));
+    std::size_t start = 0;
+    for (int i = 0; i < lines && lines > 1; ++i) {
+      const std::size_t end = std::min(placed->text.find('\n', start), placed->text.size());
+      EXPECT_LE(5.0 * (end - start), placed->area.width) << placed->text.substr(start, end - start);
+      start = end + 1;
+    }
+    EXPECT_DOUBLE_EQ(placed->lineHeight, 12);
+    EXPECT_DOUBLE_EQ(layout.rowHeight(1), lines * 12 + 2 * SheetLayout::RowPadding);
+    const auto next =
+        std::find_if(texts.begin(), texts.end(), [](const auto& t) { return t.text == "next"; });
+    ASSERT_NE(next, texts.end());
+    EXPECT_DOUBLE_EQ(next->area.top, layout.rowHeight(1));
+  }
 }
 
 TEST(SheetLayoutTest, ALargerColumnGetsAPageOfItsOwn) {

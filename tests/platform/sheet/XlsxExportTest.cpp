@@ -2,63 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
-#include <sstream>
 #include <vector>
 
 #include "platform/automation/AutomationError.h"
 #include "platform/sheet/XlsxExport.h"
 #include "tests/platform/sheet/SampleReport.h"
 #include "tests/platform/sheet/TestSupport.h"
+#include "tests/platform/sheet/WorkbookReader.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ReadCell {
-  std::string type, bold, size, underline, borders, value, numberFormat;
-};
-
-// What openpyxl, run with Debian's own Python, reads from a workbook.
-struct ReadBack {
-  std::vector<std::string> sheets;
-  std::map<std::string, std::string> widths;
-  std::map<std::string, ReadCell> cells;
-};
-
-std::vector<std::string> splitTabs(const std::string& line) {
-  std::vector<std::string> fields;
-  std::stringstream stream(line);
-  std::string field;
-  while (std::getline(stream, field, '\t')) fields.push_back(field);
-  if (!line.empty() && line.back() == '\t') fields.emplace_back();
-  return fields;
-}
-
-ReadBack readWithOpenpyxl(const fs::path& file) {
-  const std::string command = "/usr/bin/python3 " XLSX_READER_SCRIPT " '" + file.string() + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) throw std::runtime_error("cannot start " + command);
-  std::string output;
-  char buffer[4096];
-  while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  const int status = pclose(pipe);
-  if (status != 0)
-    throw std::runtime_error("openpyxl could not read the workbook (python3-openpyxl installed?):\n" +
-                             output);
-
-  ReadBack result;
-  std::stringstream lines(output);
-  std::string line;
-  while (std::getline(lines, line)) {
-    const auto f = splitTabs(line);
-    if (f.at(0) == "sheet") result.sheets.push_back(f.at(1));
-    if (f.at(0) == "width") result.widths[f.at(1)] = f.at(2);
-    if (f.at(0) == "cell")
-      result.cells[f.at(1)] = {f.at(2), f.at(3), f.at(4), f.at(5), f.at(6), f.at(7), f.at(8)};
-  }
-  return result;
-}
+using sheettest::ReadBack;
+using sheettest::ReadCell;
+using sheettest::readWithOpenpyxl;
 
 class XlsxExportTest : public ::testing::Test {
  protected:
@@ -134,8 +92,9 @@ TEST_F(XlsxExportTest, IndependentReaderFindsSheetTextsAndFonts) {
   EXPECT_NEAR(std::stod(book.widths.at("C")), 20, 1);
 }
 
-// A workbook computes with what the sheet shows as a number in the program's number format; every
-// other text stays text, and nothing becomes a formula.
+// A workbook computes with what the sheet shows as a number in the program's number format, with or
+// without its unit, and shows it as the sheet does; every other text stays text, and nothing becomes a
+// formula.
 TEST_F(XlsxExportTest, NumbersAreWrittenAsNumbersEverythingElseAsText) {
   struct Case {
     const char* text;
@@ -152,8 +111,30 @@ TEST_F(XlsxExportTest, NumbersAreWrittenAsNumbersEverythingElseAsText) {
       {"1234567.12345678", '.', "n", "1234567.12345678", "0.00000000"},
       {"0,30", '.', "s", "0,30", "General"},
       {"0.30", ',', "s", "0.30", "General"},
-      {"245 m/min", '.', "s", "245 m/min", "General"},
+      {"245 m/min", '.', "n", "245", "0\" m/min\""},
+      {"8.3 kW", '.', "n", "8.3", "0.0\" kW\""},
+      {"0,30 mm/U", ',', "n", "0.3", "0.00\" mm/U\""},
+      {"-0.05 mm", '.', "n", "-0.05", "0.00\" mm\""},
+      {"1.6 µm", '.', "n", "1.6", "0.0\" µm\""},
+      {"45 °", '.', "n", "45", "0\" °\""},
+      {"12 %", '.', "n", "12", "0\" %\""},
+      {"1250 cm3/min", '.', "n", "1250", "0\" cm3/min\""},
+      {"0.012 in/rev", '.', "n", "0.012", "0.000\" in/rev\""},
       {"100 - 120", '.', "s", "100 - 120", "General"},
+      {"770 - 3082 rpm", '.', "s", "770 - 3082 rpm", "General"},
+      {"10 x 45°", '.', "s", "10 x 45°", "General"},
+      {"8.3  kW", '.', "s", "8.3  kW", "General"},
+      {"8.3 kW ", '.', "s", "8.3 kW ", "General"},
+      {"8.3 (kW)", '.', "s", "8.3 (kW)", "General"},
+      {"5 \"x\"", '.', "s", "5 \"x\"", "General"},
+      {"180mm", '.', "n", "180", "0\"mm\""},
+      {"1.575Inch", '.', "n", "1.575", "0.000\"Inch\""},
+      {"-5°", '.', "n", "-5", "0\"°\""},
+      {"0.20 / 0.0079", '.', "s", "0.20 / 0.0079", "General"},
+      {"19.05 mm (0.75 Inch)", '.', "s", "19.05 mm (0.75 Inch)", "General"},
+      {"80, 90 mm", '.', "s", "80, 90 mm", "General"},
+      {"-0.0", '.', "s", "-0.0", "General"},
+      {"Ø 10 mm", '.', "s", "Ø 10 mm", "General"},
       {"2024-05-17", '.', "s", "2024-05-17", "General"},
       {"=1+2", '.', "s", "=1+2", "General"},
       {"-", '.', "s", "-", "General"},

@@ -150,8 +150,9 @@ TEST_F(ReportsTest, TheSheetsRowsFollowItsHardnessRow) {
     EXPECT_TRUE(sheet.border(5, last).bottom);
     EXPECT_FALSE(sheet.border(5, last - 1).bottom);
     EXPECT_EQ(sheet.maxRows(), last);
-    EXPECT_EQ(sheet.colWidth(4), 5);
-    EXPECT_EQ(sheet.colWidth(6), 10);
+    // Room for the table's pass heading and a value with its inch value, in every language.
+    EXPECT_EQ(sheet.colWidth(4), 11);
+    EXPECT_EQ(sheet.colWidth(6), 12);
     dismiss(*w);
     modQuorix::gbFromHost = false;
   }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 
@@ -12,6 +13,7 @@
 #include "app/core/modQuorix.h"
 #include "app/core/windows/frmPrint.h"
 #include "platform/automation/AutomationError.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -156,6 +158,89 @@ TEST_F(frmPrintTest, SaveAsNamesAWorkbookAndNeverReplacesAFileUnasked) {
   EXPECT_EQ(services.fileDialogs().back().fileName, "Turning_ General turning.xlsx");
 }
 
+// A dot in a name is no extension: the workbook gets its own, and the next proposal made from a report's
+// name replaces only the report's extension.
+TEST_F(frmPrintTest, ANameWithADotGetsTheWorkbookExtension) {
+  struct Case {
+    const char* name;
+    std::string lastName;  // the name the dialog holds from the last report
+    std::string answer;
+    std::string offered;
+    std::string written;
+  };
+  const fs::path saved = folder() / "saved";
+  const std::string base = (saved / "turning ap2.5 fn0.3").string();
+  const Case cases[] = {
+      {"typed with a dot", "", base, "Turning.xlsx", base + ".xlsx"},
+      {"typed with the extension in capitals", "", base + ".XLSX", "Turning.xlsx", base + ".XLSX"},
+      {"after the report text", base + ".rtf", base + ".xlsx", base + ".xlsx", base + ".xlsx"},
+      {"after a name saved without an extension", base, base + ".xlsx", base + ".xlsx", base + ".xlsx"},
+      {"after a PDF file", base + ".pdf", base + ".xlsx", base + ".xlsx", base + ".xlsx"},
+  };
+  calculator->setCaption("Turning");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(saved);
+    fs::create_directories(saved);
+    calculator->commonDialog().setFileName(c.lastName);
+    services.answerFileDialog(c.answer);
+    preview([&](frmPrint& window) {
+      window.cmdSaveAs.click();
+      window.close();
+    });
+    EXPECT_EQ(services.fileDialogs().back().fileName, c.offered);
+    EXPECT_TRUE(fs::exists(c.written));
+    EXPECT_FALSE(fs::exists(base));
+  }
+}
+
+// A home of its own for the dialogs: its documents folder comes from the desktop's user folders.
+class UserHome {
+ public:
+  UserHome() {
+    fs::create_directories(home_.path() / ".config");
+    fs::create_directories(home_.path() / "Papers");
+    std::ofstream(home_.path() / ".config" / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n";
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME"})
+      if (const char* value = std::getenv(name)) saved_.emplace_back(name, value);
+    ::setenv("HOME", home_.path().c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
+  }
+  ~UserHome() {
+    ::unsetenv("HOME");
+    for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
+  }
+  fs::path documents() const { return home_.path() / "Papers"; }
+
+ private:
+  testsupport::TemporaryFolder home_{"user-home"};
+  std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+// The first dialog opens in the user's documents folder, never the program's; every later one, of any
+// window and for any report, where the user last saved.
+TEST_F(frmPrintTest, SaveDialogsOpenInTheDocumentsFolderThenWhereTheUserLastSaved) {
+  const UserHome home;
+  const fs::path chosen = folder() / "chosen";
+  fs::create_directories(chosen);
+  services.answerFileDialog((chosen / "first").string());
+  services.cancelFileDialog();
+  printerError = true;
+  services.cancelFileDialog();
+  preview([&](frmPrint& window) {
+    window.cmdSaveAs.click();
+    calculator->commonDialog().setFileName({});  // as another window's dialog
+    window.cmdSaveAs.click();
+    window.cmdPrint.click();
+    window.close();
+  });
+  ASSERT_EQ(services.fileDialogs().size(), 3u);
+  EXPECT_EQ(services.fileDialogs()[0].initDir, home.documents().string());
+  EXPECT_TRUE(fs::exists(chosen / "first.xlsx"));
+  EXPECT_EQ(services.fileDialogs()[1].initDir, chosen.string());
+  EXPECT_EQ(services.fileDialogs()[2].initDir, chosen.string());
+}
+
 TEST_F(frmPrintTest, CancelledSaveAsWritesAndShowsNothing) {
   services.cancelFileDialog();
   preview([&](frmPrint& window) {
@@ -217,6 +302,9 @@ TEST_F(frmPrintTest, PrintGoesToThePrinterOrToAPdfFileTheUserNames) {
     EXPECT_EQ(services.messages().size() - messagesBefore, static_cast<size_t>(c.messages));
   }
   EXPECT_EQ(services.fileDialogs().front().filter, "PDF (*.pdf)|*.pdf");
+  // The dialog says why a print asks for a file.
+  EXPECT_EQ(services.fileDialogs().front().title,
+            "Print: no printer is installed, the sheet is saved as a PDF file");
   EXPECT_EQ(services.messages().back().prompt.substr(0, 5), "482\r\n");
 }
 
