@@ -39,6 +39,19 @@ void tip(forms::Control& control, double value) {
 }  // namespace
 
 // A negative feed counts as none: the component would calculate without any.
+std::vector<inputs::InputRule> BoringWindow::SharedRules(const forms::ControlArray<forms::Label>& captions,
+                                                         SharedCaptions at) {
+  using namespace inputs;
+  auto caption = [&captions](int label) { return CaptionName(captions(label).caption()); };
+  return {bInch ? Between(txtKr, caption(at.angle), -90, 90) : Between(txtKr, caption(at.angle), 0, 180),
+          AboveZero(txtre, caption(at.radius)),
+          ZeroOrAbove(txtfz, caption(at.firstFeed)),
+          ZeroOrAbove(txtHex, caption(at.firstFeed + 2)),
+          ZeroOrAbove(txthm, caption(at.firstFeed + 4)),
+          ZeroOrAbove(txtL, caption(at.length)),
+          ZeroOrAbove(txtMaxn, caption(at.speedLimit))};
+}
+
 bool BoringWindow::CheckFeedInput() {
   const std::array<forms::TextBox*, 3> feeds = FeedBoxes();
   auto given = [&](int code) { return ValueOf(*feeds[static_cast<size_t>(code - 1)]) > 0; };

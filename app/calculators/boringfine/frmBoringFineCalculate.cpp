@@ -48,6 +48,11 @@ bool frmBoringFine::CheckFeedAndDepthBounds() {
   return true;
 }
 
+std::vector<inputs::InputRule> frmBoringFine::InputRules() {
+  std::vector<inputs::InputRule> rules = SharedRules(lblParam, {.angle = 0, .radius = 2, .firstFeed = 4, .length = 14, .speedLimit = 16});
+  return rules;
+}
+
 // The overhang and the bar diameter go over in both kinds: the component asks for them where it needs
 // them. The tool has one edge.
 void frmBoringFine::SetBoringInputs(Rennick::TurningComponent& c) {

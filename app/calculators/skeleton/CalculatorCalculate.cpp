@@ -41,7 +41,7 @@ void CalculatorForm::cmdCalc_Click() {
       bool ignored = false;
       ValidateNumber(*box, ignored, &sbStatusBar);
     }
-    if (!CheckCalculationInputs()) return;
+    if (!CheckCalculationInputs() || !CheckInputRules()) return;
 
     Hourglass hourglass;
     CalculatingShown calculating(sbStatusBar);
@@ -77,6 +77,24 @@ bool CalculatorForm::RefuseInput(const std::string& message, forms::TextBox& box
   app().msgBox(message, forms::msgbox::Information);
   box.setFocus();
   return false;
+}
+
+// Nothing on the screen may stem from a value the formulas cannot take: what an earlier calculation
+// showed goes with the refusal, as a refused calculation's results go.
+bool CalculatorForm::CheckInputRules() {
+  std::vector<inputs::InputRule> rules = InputRules();
+  // Every speed law corrects by the hardness, a power of it.
+  rules.push_back(inputs::AboveZero(txtHB, inputs::CaptionName(hardnessCaption().caption())));
+  for (const inputs::InputRule& rule : rules) {
+    const inputs::Verdict verdict = inputs::Judge(rule, rule.box->text(), ValueOf(*rule.box));
+    if (verdict == inputs::Verdict::Accepted) continue;
+    ClearResults();
+    DisableReportItems();
+    app().msgBox(inputs::RefusalText(rule, verdict), forms::msgbox::Information);
+    if (rule.box->canTakeFocus()) rule.box->setFocus();
+    return false;
+  }
+  return true;
 }
 
 // A component that cannot be created ends the program; any other error is reported and the

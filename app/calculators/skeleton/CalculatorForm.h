@@ -16,6 +16,7 @@
 
 #include "Orvalis/IUtil.h"
 #include "app/calculators/skeleton/BoxHandlers.h"
+#include "app/calculators/skeleton/InputRule.h"
 #include "app/calculators/skeleton/ListQueries.h"
 #include "app/calculators/skeleton/UnitConversions.h"
 #include "app/core/CalculatorHandOver.h"
@@ -315,6 +316,11 @@ class CalculatorForm : public forms::Form,
   virtual bool CheckCalculationInputs() { return true; }
   // A missing input: the message, the focus to the box concerned; false.
   bool RefuseInput(const std::string& message, forms::TextBox& box);
+  // After the window's checks: what each box accepts (none by default). A box that is no number or
+  // lies outside its limits is refused by name before any formula sees it: the message, the results
+  // cleared, the focus to the box, its text as typed.
+  virtual std::vector<inputs::InputRule> InputRules() { return {}; }
+  bool CheckInputRules();
   Outcome RunCalculation();
   // The window's steps on its component (ComponentCalculator.h).
   virtual Outcome Calculate() = 0;
