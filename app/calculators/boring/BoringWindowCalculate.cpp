@@ -121,6 +121,12 @@ int BoringWindow::CompanionFeed() const {
 }
 
 void BoringWindow::CompleteFeeds(Rennick::TurningComponent& c, int feed, double edges, double ap) {
+  // Nothing is completed from a value the formulas cannot take, nor written over it: Calculate names it.
+  for (const inputs::InputRule& rule : InputRules()) {
+    const bool used = rule.box == &txtre || rule.box == &txtKr || rule.box == &txtfz || rule.box == &txtHex ||
+                      rule.box == &txthm;
+    if (used && inputs::Judge(rule, rule.box->text(), ValueOf(*rule.box)) != inputs::Verdict::Accepted) return;
+  }
   if (feed == 1)
     c.fn = edges * InMillimetres(txtfz);
   else if (feed == 2)

@@ -321,6 +321,13 @@ class CalculatorForm : public forms::Form,
   // cleared, the focus to the box, its text as typed.
   virtual std::vector<inputs::InputRule> InputRules() { return {}; }
   bool CheckInputRules();
+  // The window's rules and the hardness box's.
+  std::vector<inputs::InputRule> JudgedRules();
+  // A box whose text is no number, left: the message naming it, where the calculation reads it.
+  void NameNumberRefused(const forms::TextBox& box);
+  // A step that reads one box before any calculation: false, with the message naming the box, when its
+  // rule refuses what it holds.
+  bool BoxAccepted(const forms::TextBox& box);
   Outcome RunCalculation();
   // The window's steps on its component (ComponentCalculator.h).
   virtual Outcome Calculate() = 0;

@@ -77,8 +77,16 @@ bool frmThreading::CheckCalculationInputs() {
   return true;
 }
 
+// The starts and a single-point insert's passes have their own checks; a text that is no number is
+// named here.
 std::vector<inputs::InputRule> frmThreading::InputRules() {
-  return {inputs::AboveZero(txtd, inputs::CaptionName(lblParam(2).caption()))};
+  using namespace inputs;
+  std::vector<InputRule> rules{AboveZero(txtd, CaptionName(lblParam(2).caption()))};
+  InputRule starts = Between(txtStarts, CaptionName(lblParam(4).caption()), 1, 20);
+  starts.lowIncluded = starts.highIncluded = true;
+  rules.push_back(starts);
+  if (OnePoint()) rules.push_back(AboveZero(txtnap, CaptionName(lblParam(6).caption())));
+  return rules;
 }
 
 bool frmThreading::RefuseGradePasses() {
