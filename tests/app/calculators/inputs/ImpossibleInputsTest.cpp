@@ -93,9 +93,9 @@ class ImpossibleInputsTest : public consistency::ChoiceRoadsTest {
   // its first grade chosen, `typed` and Calculate: a calculated state.
   template <class Window>
   CalculatorForm& opened(int code, const char* area, const char* group, const consistency::Typed& typed = {},
-                         const std::function<void(Window&)>& beforeShow = {}) {
+                         const std::function<void(Window&)>& beforeShow = {}, bool inch = false) {
     modQuorix::gsArea = area;
-    auto w = openWindow<Window>(code, false, beforeShow);
+    auto w = openWindow<Window>(code, inch, beforeShow);
     windows_.push_back(w);
     calculate(*w, group, typed);
     return *w;
@@ -116,10 +116,10 @@ class ImpossibleInputsTest : public consistency::ChoiceRoadsTest {
   }
 
   // The box given `value` as the user types it, Calculate as the kind presses it; what happened.
-  void tryValue(const Kind& kind, CalculatorForm& w, forms::TextBox& box, const std::string& value) {
+  void tryValue(const Kind& kind, CalculatorForm& w, forms::TextBox& box, const std::string& value,
+                const std::vector<std::pair<forms::TextBox*, std::string>>& calculated) {
     const std::string name = box.displayName();
     SCOPED_TRACE(name + " = '" + value + "'");
-    const std::string before = box.text();
     box.setFocus();
     box.setText(value);
     const bool coupled = kind.leaveAndEnter.count(name) > 0;
@@ -138,7 +138,7 @@ class ImpossibleInputsTest : public consistency::ChoiceRoadsTest {
     for (const std::string& prompt : prompts) EXPECT_FALSE(runtimeText(prompt)) << prompt;
     EXPECT_EQ(impossibleResults(shownLabels(w)), "");
     const auto accepted = kind.accepted.find(name);
-    if (accepted != kind.accepted.end() && accepted->second.count(value)) return restore(w, box, before);
+    if (accepted != kind.accepted.end() && accepted->second.count(value)) return restore(w, calculated);
     EXPECT_FALSE(prompts.empty()) << "calculated from it";
     EXPECT_TRUE(sameNumber(box.text(), value)) << "the typed text stays: " << box.text();
     // A refusal may clear what the calculation before showed; it shows nothing new.
@@ -146,12 +146,14 @@ class ImpossibleInputsTest : public consistency::ChoiceRoadsTest {
     for (const auto& [label, caption] : shownLabels(w))
       if (caption != labels.at(label) && label.rfind("lblPr", 0) != 0)
         EXPECT_EQ(caption, "") << label << " calculated from it";
-    restore(w, box, before);
+    restore(w, calculated);
   }
 
-  static void restore(CalculatorForm& w, forms::TextBox& box, const std::string& before) {
-    box.setText(before);
+  // Every box back as the calculated state had it, and that state calculated again.
+  static void restore(CalculatorForm& w, const std::vector<std::pair<forms::TextBox*, std::string>>& calculated) {
+    for (const auto& [box, text] : calculated) box->setText(text);
     w.cmdCalc.click();
+    ASSERT_TRUE(w.mnuFilePrintPreview.enabled()) << "the calculated state is lost";
   }
 
   void tryEveryBox(const Kind& kind) {
@@ -162,10 +164,12 @@ class ImpossibleInputsTest : public consistency::ChoiceRoadsTest {
     for (forms::Control* control : w.controls())
       if (auto* box = dynamic_cast<forms::TextBox*>(control); box && box->canTakeFocus()) boxes.push_back(box);
     EXPECT_FALSE(boxes.empty()) << "no box to try";
+    std::vector<std::pair<forms::TextBox*, std::string>> calculated;
+    for (forms::TextBox* box : boxes) calculated.emplace_back(box, box->text());
     for (forms::TextBox* box : boxes) {
       std::vector<std::string> values = Slips;
       if (kind.angles.count(box->displayName())) values.insert(values.end(), AngleSlips.begin(), AngleSlips.end());
-      for (const std::string& value : values) tryValue(kind, w, *box, value);
+      for (const std::string& value : values) tryValue(kind, w, *box, value, calculated);
     }
     closeAll();
     windows_.clear();
@@ -178,6 +182,12 @@ class ImpossibleInputsTest : public consistency::ChoiceRoadsTest {
 // Boxes that may stay empty or hold 0 because they mean "none" or another box gives the value.
 std::set<std::string> noneOrZero() {
   return {"", "0"};
+}
+
+// A lead angle of 0 is an entering angle of 90, a small negative one one above 90.
+Accepted withAngles(Accepted accepted, const std::string& box, std::set<std::string> angles) {
+  accepted[box] = std::move(angles);
+  return accepted;
 }
 
 TEST_F(ImpossibleInputsTest, EveryBoxOfEveryCalculatorAcceptsOrRefusesByName) {
@@ -243,6 +253,14 @@ TEST_F(ImpossibleInputsTest, EveryBoxOfEveryCalculatorAcceptsOrRefusesByName) {
       threading("MM", 1.5),
       threading("TR", 4),
       threading("UN", 16),
+      {"turning in inch: the box holds the lead angle",
+       [this]() -> CalculatorForm& { return opened<frmTurning>(13, "'VN', 'VH'", "11.20", {}, {}, true); },
+       {"txtKriC"},
+       withAngles(turningNone, "txtKriC", {"0", "-1", "-5"})},
+      {"general milling in inch: the box holds the lead angle",
+       [this]() -> CalculatorForm& { return opened<frmMilling>(11, "'ZQ'", "11.20", {}, {}, true); },
+       {"txtKriCD3"},
+       withAngles(millingNone, "txtKriCD3", {"0"})},
       milling(11), milling(12), milling(13), milling(21), milling(22), milling(23), milling(31), milling(32),
       milling(33),
       drilling(11, "'QV'", "11.20"), drilling(12, "'QN'", "11.20"), drilling(13, "'QXE'", "32.10"),
