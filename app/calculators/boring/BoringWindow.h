@@ -112,6 +112,14 @@ class BoringWindow : public ComponentCalculator<Rennick::TurningComponent>, publ
   // The feed check of Calculate: a feed above 0 or text 1051; the feed given last stays, the two
   // computed from it are emptied; iFeedInput names the first feed above 0.
   bool CheckFeedInput();
+  // What the formulas can take of the boxes both windows have: an entering angle a cut can have (the
+  // lead angle its complement), a corner radius above 0, feed boxes other than the given one empty or
+  // 0, a length and a speed limit that may be empty or 0 (none). `at` names each box's caption index.
+  struct SharedCaptions {
+    int angle, radius, firstFeed, length, speedLimit;
+  };
+  std::vector<inputs::InputRule> SharedRules(const forms::ControlArray<forms::Label>& captions,
+                                             SharedCaptions at);
   // The box's value in mm (the window's unit times 25.4 in inch).
   double InMillimetres(const forms::TextBox& box) const;
   // The entering angle in radians: the box holds the lead angle in inch units.

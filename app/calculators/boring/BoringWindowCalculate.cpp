@@ -39,6 +39,19 @@ void tip(forms::Control& control, double value) {
 }  // namespace
 
 // A negative feed counts as none: the component would calculate without any.
+std::vector<inputs::InputRule> BoringWindow::SharedRules(const forms::ControlArray<forms::Label>& captions,
+                                                         SharedCaptions at) {
+  using namespace inputs;
+  auto caption = [&captions](int label) { return CaptionName(captions(label).caption()); };
+  return {bInch ? Between(txtKr, caption(at.angle), -90, 90) : Between(txtKr, caption(at.angle), 0, 180),
+          AboveZero(txtre, caption(at.radius)),
+          ZeroOrAbove(txtfz, caption(at.firstFeed)),
+          ZeroOrAbove(txtHex, caption(at.firstFeed + 2)),
+          ZeroOrAbove(txthm, caption(at.firstFeed + 4)),
+          ZeroOrAbove(txtL, caption(at.length)),
+          ZeroOrAbove(txtMaxn, caption(at.speedLimit))};
+}
+
 bool BoringWindow::CheckFeedInput() {
   const std::array<forms::TextBox*, 3> feeds = FeedBoxes();
   auto given = [&](int code) { return ValueOf(*feeds[static_cast<size_t>(code - 1)]) > 0; };
@@ -108,6 +121,12 @@ int BoringWindow::CompanionFeed() const {
 }
 
 void BoringWindow::CompleteFeeds(Rennick::TurningComponent& c, int feed, double edges, double ap) {
+  // Nothing is completed from a value the formulas cannot take, nor written over it: Calculate names it.
+  for (const inputs::InputRule& rule : InputRules()) {
+    const bool used = rule.box == &txtre || rule.box == &txtKr || rule.box == &txtfz || rule.box == &txtHex ||
+                      rule.box == &txthm;
+    if (used && inputs::Judge(rule, rule.box->text(), ValueOf(*rule.box)) != inputs::Verdict::Accepted) return;
+  }
   if (feed == 1)
     c.fn = edges * InMillimetres(txtfz);
   else if (feed == 2)

@@ -67,6 +67,7 @@ class frmBoringFine : public BoringWindow {
 
   // ---- Calculation (frmBoringFineCalculate.cpp) ----
   bool CheckCalculationInputs() override;
+  std::vector<inputs::InputRule> InputRules() override;
   void SetBoringInputs(Rennick::TurningComponent& c) override;
   bool CallComponent(Rennick::TurningComponent& component) override { return component.BoringFine(); }
   void ShowBoringResults(const Rennick::TurningComponent& c) override;

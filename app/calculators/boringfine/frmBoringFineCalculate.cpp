@@ -48,6 +48,18 @@ bool frmBoringFine::CheckFeedAndDepthBounds() {
   return true;
 }
 
+std::vector<inputs::InputRule> frmBoringFine::InputRules() {
+  std::vector<inputs::InputRule> rules = SharedRules(lblParam, {.angle = 0, .radius = 2, .firstFeed = 4, .length = 14, .speedLimit = 16});
+  auto caption = [this](int label) { return inputs::CaptionName(lblParam(label).caption()); };
+  rules.push_back(inputs::AboveZero(txtd, caption(12)));
+  rules.push_back(inputs::AboveZero(txtap, caption(10)));
+  if (iFormel == 31) {
+    rules.push_back(inputs::AboveZero(txtL3, caption(20)));
+    if (optType(0).value()) rules.push_back(inputs::AboveZero(txtD21, caption(18)));
+  }
+  return rules;
+}
+
 // The overhang and the bar diameter go over in both kinds: the component asks for them where it needs
 // them. The tool has one edge.
 void frmBoringFine::SetBoringInputs(Rennick::TurningComponent& c) {

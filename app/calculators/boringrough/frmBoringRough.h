@@ -70,6 +70,7 @@ class frmBoringRough : public BoringWindow {
 
   // ---- Calculation (frmBoringRoughCalculate.cpp) ----
   bool CheckCalculationInputs() override;
+  std::vector<inputs::InputRule> InputRules() override;
   void SetBoringInputs(Rennick::TurningComponent& c) override;
   bool CallComponent(Rennick::TurningComponent& component) override { return component.BoringRough(); }
   void ShowBoringResults(const Rennick::TurningComponent& c) override;

@@ -25,6 +25,12 @@ bool frmBoringRough::CheckCalculationInputs() {
   return true;
 }
 
+std::vector<inputs::InputRule> frmBoringRough::InputRules() {
+  std::vector<inputs::InputRule> rules = SharedRules(lblParam, {.angle = 8, .radius = 10, .firstFeed = 0, .length = 16, .speedLimit = 18});
+  rules.push_back(inputs::AboveZero(txtzn, inputs::CaptionName(lblParam(12).caption())));
+  return rules;
+}
+
 // The diameters in mm: the largest is the last entry, the smallest the first.
 void frmBoringRough::SetBoringInputs(Rennick::TurningComponent& c) {
   const double length = bInch ? units::MmPerInch : 1;

@@ -114,6 +114,7 @@ class frmDrilling : public ComponentCalculator<Rennick::DrillingComponent>, publ
 
   // ---- Calculation and results (frmDrillingCalculate.cpp) ----
   bool CheckCalculationInputs() override;
+  std::vector<inputs::InputRule> InputRules() override;
   bool SetComponentInputs(Rennick::DrillingComponent& component) override;
   bool CallComponent(Rennick::DrillingComponent& component) override;
   Outcome ComponentRefused(Rennick::DrillingComponent& component) override;

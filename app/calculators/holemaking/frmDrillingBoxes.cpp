@@ -10,6 +10,7 @@
 #include "app/calculators/holemaking/frmDrilling.h"
 #include "app/calculators/skeleton/UnitConversions.h"
 #include "app/core/SharedHelpers.h"
+#include "app/core/TextNumbers.h"
 #include "app/core/modQuorix.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
@@ -63,8 +64,13 @@ void frmDrilling::wireCoupledBoxes() {
       (this->*leave)();
       cmdCalc_Click();
     };
+  // Enter with a diameter the step cannot take presses Calculate, which names the box.
   txtd.KeyPress = [this](int& key) {
-    if (key == KeyEnter) DiameterStep();
+    if (key != KeyEnter) return;
+    if (IsTypedNumber(txtd.text()) && ValueOf(txtd) > 0)
+      DiameterStep();
+    else if (cmdCalc.enabled())
+      cmdCalc_Click();
   };
   txtDepth.KeyPress = [this](int& key) {
     if (key == KeyEnter) cmdCalc_Click();
@@ -317,11 +323,11 @@ void frmDrilling::DiameterStep() {
   }
 }
 
-// A new hardness: the grade's speed range and start speed corrected for it. An empty or unreadable
-// box is reported and changes nothing.
+// A new hardness: the grade's speed range and start speed corrected for it. A box the speed law cannot
+// take is named and changes nothing.
 void frmDrilling::HardnessStep() {
   try {
-    if (cboGrade.listIndex() < 0) return;
+    if (cboGrade.listIndex() < 0 || !BoxAccepted(txtHB)) return;
     ProposeStartSpeed(HardnessValue());
   } catch (const std::exception& e) {
     ShowError(e);

@@ -59,6 +59,15 @@ bool frmDrilling::CheckCalculationInputs() {
   return true;
 }
 
+// No speed, depth or feed rate below 0; an empty hole depth is none, and an empty cutting speed, spindle
+// speed or feed rate is one the window has not derived yet.
+std::vector<inputs::InputRule> frmDrilling::InputRules() {
+  using namespace inputs;
+  auto caption = [this](int label) { return CaptionName(lblParam(label).caption()); };
+  return {AboveZero(txtd, caption(0)),    ZeroOrAbove(txtDepth, caption(2)), ZeroOrAbove(txtVc, caption(8)),
+          AboveZero(txtfn, caption(4)),   ZeroOrAbove(txtn, caption(10)),    ZeroOrAbove(txtVf, caption(6))};
+}
+
 bool frmDrilling::SetComponentInputs(Rennick::DrillingComponent& c) {
   try {
     c.d = LengthToMm(ValueOf(txtd));

@@ -117,6 +117,7 @@ class frmMilling : public ComponentCalculator<Rennick::MillingComponent>,
 
   // ---- Calculation (frmMillingCalculate.cpp) ----
   bool CheckCalculationInputs() override;
+  std::vector<inputs::InputRule> InputRules() override;
   Outcome Calculate() override;
   std::shared_ptr<Rennick::MillingComponent> CalculationComponent() override { return oMilling; }
   bool SetComponentInputs(Rennick::MillingComponent& component) override;

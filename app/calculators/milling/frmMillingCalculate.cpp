@@ -63,6 +63,32 @@ bool frmMilling::CheckCalculationInputs() {
   return true;
 }
 
+// What the formulas can take. A straight insert's entering angle lies within its geometry, within the
+// 0..90 of general milling where a face cut cannot go beyond; the feed boxes other than the one given
+// stay empty or 0; an entry engagement and an external path's workpiece diameter may be 0.
+std::vector<inputs::InputRule> frmMilling::InputRules() {
+  using namespace inputs;
+  auto caption = [this](int label) { return CaptionName(lblParam(label).caption()); };
+  std::vector<InputRule> rules{ZeroOrAbove(txtfz, caption(0)), ZeroOrAbove(txtHex, caption(2)),
+                               ZeroOrAbove(txthm, caption(4))};
+  if (txtd.visible()) rules.push_back(AboveZero(txtd, caption(6)));
+  if (InsertType() != 1) {
+    rules.push_back(AboveZero(txtKriCD3, caption(8)));
+  } else if (iFormel == 11) {
+    // The lead angle is the complement: 0 is an entering angle of 90, 90 one of 0.
+    InputRule angle = Between(txtKriCD3, caption(8), 0, 90);
+    (bInch ? angle.lowIncluded : angle.highIncluded) = true;
+    rules.push_back(angle);
+  } else {
+    rules.push_back(bInch ? Between(txtKriCD3, caption(8), -90, 90) : Between(txtKriCD3, caption(8), 0, 180));
+  }
+  rules.push_back(AboveZero(txtz, caption(10)));
+  rules.push_back(AboveZero(txtap, caption(12)));
+  rules.push_back(AboveZero(txtaeDm, caption(14)));
+  rules.push_back(ZeroOrAbove(txtaeiDw, caption(16)));
+  return rules;
+}
+
 // A code outside the nine has no calculation; a failed diameter check passes nothing to the component.
 CalculatorForm::Outcome frmMilling::Calculate() {
   if (!KnownCode() || !CheckDiameters()) return Outcome::Failed;

@@ -82,6 +82,7 @@ class frmPartGroov : public ComponentCalculator<Rennick::TurningComponent>, publ
 
   // ---- Calculation (frmPartGroovCalculate.cpp) ----
   bool CheckCalculationInputs() override;
+  std::vector<inputs::InputRule> InputRules() override;
   bool SetComponentInputs(Rennick::TurningComponent& component) override;
   bool CallComponent(Rennick::TurningComponent& component) override { return component.PartingGrooving(); }
   void ShowComponentResults(Rennick::TurningComponent& component) override;

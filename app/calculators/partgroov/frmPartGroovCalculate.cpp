@@ -30,6 +30,27 @@ bool frmPartGroov::CheckCalculationInputs() {
   return true;
 }
 
+// What the formulas can take: a side angle that leaves both corners an entering angle between 0 and
+// 180 degrees (empty: a straight edge); no value below 0. A sharp corner, an empty width, speed limit
+// or tool life and one diameter of 0 reach the component as they always did, and the feed boxes other
+// than the one given stay empty or 0.
+std::vector<inputs::InputRule> frmPartGroov::InputRules() {
+  using namespace inputs;
+  auto caption = [this](int label) { return CaptionName(lblParam(label).caption()); };
+  std::vector<InputRule> rules{MayBeEmpty(Between(txta, caption(8), -90, 90)),
+                              ZeroOrAbove(txtre(0), caption(10)),
+                              ZeroOrAbove(txtre(1), caption(10) + "2"),
+                              ZeroOrAbove(txtla, caption(12)),
+                              ZeroOrAbove(txtfn, caption(0)),
+                              ZeroOrAbove(txtHex, caption(2)),
+                              ZeroOrAbove(txthm, caption(4)),
+                              ZeroOrAbove(txtd(0), "Dm1"),
+                              ZeroOrAbove(txtd(1), "Dm2"),
+                              ZeroOrAbove(txtn_max, caption(16))};
+  if (txtt.visible()) rules.push_back(ZeroOrAbove(txtt, caption(6)));
+  return rules;
+}
+
 // Lengths in mm and the angle in radians whatever the window shows. Any failure is reported here and
 // abandons the calculation.
 bool frmPartGroov::SetComponentInputs(Rennick::TurningComponent& c) {

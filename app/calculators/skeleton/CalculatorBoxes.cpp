@@ -89,8 +89,17 @@ void CalculatorForm::SelectFeedBoxOnFocus(forms::TextBox& box, int feedCode) {
   iFeedInput = feedCode;
 }
 
+// A box left with a text that is no number keeps the focus; a box the calculation reads also says so
+// by its name, since the status bar alone does not tell which box it means.
 void CalculatorForm::ValidateNumberBox(forms::TextBox& box, bool& cancel) {
   ValidateNumber(box, cancel, &sbStatusBar);
+  if (cancel) NameNumberRefused(box);
+}
+
+void CalculatorForm::NameNumberRefused(const forms::TextBox& box) {
+  for (const inputs::InputRule& rule : JudgedRules())
+    if (rule.box == &box)
+      app().msgBox(inputs::RefusalText(rule, inputs::Verdict::NotANumber), forms::msgbox::Information);
 }
 
 void CalculatorForm::LeaveRecalcFeed() {
@@ -145,6 +154,7 @@ int32_t CalculatorForm::HardnessValue() const {
 // limits are accepted. The box keeps its text.
 void CalculatorForm::ValidateToolLife(forms::TextBox& toolLife, bool& cancel) {
   ValidateNumber(toolLife, cancel, &sbStatusBar);
+  if (cancel) NameNumberRefused(toolLife);
   if (cancel || toolLife.text().empty()) return;
   const double minutes = runtime::roundHalfEven(ValueOf(toolLife));
   if (minutes < lTLifeMin) {

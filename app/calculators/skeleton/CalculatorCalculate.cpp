@@ -41,7 +41,7 @@ void CalculatorForm::cmdCalc_Click() {
       bool ignored = false;
       ValidateNumber(*box, ignored, &sbStatusBar);
     }
-    if (!CheckCalculationInputs()) return;
+    if (!CheckCalculationInputs() || !CheckInputRules()) return;
 
     Hourglass hourglass;
     CalculatingShown calculating(sbStatusBar);
@@ -79,6 +79,39 @@ bool CalculatorForm::RefuseInput(const std::string& message, forms::TextBox& box
   // box would load it again, unseen.
   if (isLoaded()) box.setFocus();
   return false;
+}
+
+// Nothing on the screen may stem from a value the formulas cannot take: what an earlier calculation
+// showed goes with the refusal, as a refused calculation's results go.
+bool CalculatorForm::CheckInputRules() {
+  for (const inputs::InputRule& rule : JudgedRules()) {
+    const inputs::Verdict verdict = inputs::Judge(rule, rule.box->text(), ValueOf(*rule.box));
+    if (verdict == inputs::Verdict::Accepted) continue;
+    ClearResults();
+    DisableReportItems();
+    app().msgBox(inputs::RefusalText(rule, verdict), forms::msgbox::Information);
+    if (rule.box->canTakeFocus()) rule.box->setFocus();
+    return false;
+  }
+  return true;
+}
+
+bool CalculatorForm::BoxAccepted(const forms::TextBox& box) {
+  for (const inputs::InputRule& rule : JudgedRules()) {
+    if (rule.box != &box) continue;
+    const inputs::Verdict verdict = inputs::Judge(rule, box.text(), ValueOf(box));
+    if (verdict == inputs::Verdict::Accepted) return true;
+    app().msgBox(inputs::RefusalText(rule, verdict), forms::msgbox::Information);
+    return false;
+  }
+  return true;
+}
+
+std::vector<inputs::InputRule> CalculatorForm::JudgedRules() {
+  std::vector<inputs::InputRule> rules = InputRules();
+  // Every speed law corrects by the hardness, a power of it.
+  rules.push_back(inputs::AboveZero(txtHB, inputs::CaptionName(hardnessCaption().caption())));
+  return rules;
 }
 
 // A component that cannot be created ends the program; any other error is reported and the

@@ -16,6 +16,7 @@
 
 #include "Orvalis/IUtil.h"
 #include "app/calculators/skeleton/BoxHandlers.h"
+#include "app/calculators/skeleton/InputRule.h"
 #include "app/calculators/skeleton/ListQueries.h"
 #include "app/calculators/skeleton/UnitConversions.h"
 #include "app/core/CalculatorHandOver.h"
@@ -315,6 +316,18 @@ class CalculatorForm : public forms::Form,
   virtual bool CheckCalculationInputs() { return true; }
   // A missing input: the message, the focus to the box concerned; false.
   bool RefuseInput(const std::string& message, forms::TextBox& box);
+  // After the window's checks: what each box accepts (none by default). A box that is no number or
+  // lies outside its limits is refused by name before any formula sees it: the message, the results
+  // cleared, the focus to the box, its text as typed.
+  virtual std::vector<inputs::InputRule> InputRules() { return {}; }
+  bool CheckInputRules();
+  // The window's rules and the hardness box's.
+  std::vector<inputs::InputRule> JudgedRules();
+  // A box whose text is no number, left: the message naming it, where the calculation reads it.
+  void NameNumberRefused(const forms::TextBox& box);
+  // A step that reads one box before any calculation: false, with the message naming the box, when its
+  // rule refuses what it holds.
+  bool BoxAccepted(const forms::TextBox& box);
   Outcome RunCalculation();
   // The window's steps on its component (ComponentCalculator.h).
   virtual Outcome Calculate() = 0;

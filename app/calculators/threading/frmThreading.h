@@ -101,6 +101,7 @@ class frmThreading : public ComponentCalculator<Rennick::TurningComponent>,
 
   // ---- Calculation (frmThreadingCalculate.cpp) ----
   bool CheckCalculationInputs() override;
+  std::vector<inputs::InputRule> InputRules() override;
   bool SetComponentInputs(Rennick::TurningComponent& component) override;
   bool CallComponent(Rennick::TurningComponent& component) override { return component.Threading(); }
   void ShowComponentResults(Rennick::TurningComponent& component) override;
@@ -146,8 +147,15 @@ class frmThreading : public ComponentCalculator<Rennick::TurningComponent>,
   // The largest infeed per pass of the chosen grade (HMAX); nullopt when it has none (Null, or not
   // above 0) or no grade is chosen.
   std::optional<double> LargestInfeed() const;
-  // ap / HMAX + 0.5 as a whole number (halves to even); 0 without a largest infeed.
+  // ap / HMAX + 0.5 as a whole number (halves to even); 0 without a largest infeed; PassesCeiling + 1
+  // for any number above the ceiling.
   int32_t MinimumPasses(double ap) const;
+  // The most passes any grade may ask for: the stored minimums end at 71, so a largest infeed that
+  // needs more is a damaged value, and the window never proposes or calculates such a table.
+  static constexpr int32_t PassesCeiling = 200;
+  // A grade whose largest infeed asks for more passes than the ceiling: its message, focus to the
+  // grade list; false.
+  bool RefuseGradePasses();
 
   // frmThreadingCalculate.cpp
   // The number of infeeds as a whole number (halves to even), as the component rounds it.

@@ -9,6 +9,7 @@
 #include "app/core/Language.h"
 #include "app/core/SharedHelpers.h"
 #include "app/core/modQuorix.h"
+#include "platform/forms/Application.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
 
@@ -65,14 +66,39 @@ bool frmThreading::CheckCalculationInputs() {
   const double starts = ValueOf(txtStarts);
   if (starts < 1 || starts > 20) return RefuseInput("> 1  &  < 20", txtStarts);
   // A single-point insert cuts at least one pass, and at least the passes its largest infeed allows; at
-  // most MostPasses, unless its largest infeed asks for more.
+  // most MostPasses, unless its largest infeed asks for more, never above the ceiling.
   if (OnePoint()) {
+    if (minimum > PassesCeiling) return RefuseGradePasses();
     const int32_t least = std::max(1, minimum);
     const int32_t most = std::max(MostPasses, least);
     if (ValueOf(txtnap) > most) return RefuseInput("nap <= " + std::to_string(most), txtnap);
     if (Passes() < least) return RefuseInput("nap >= " + std::to_string(least), txtnap);
   }
   return true;
+}
+
+// The starts and a single-point insert's passes have their own checks; a text that is no number is
+// named here.
+std::vector<inputs::InputRule> frmThreading::InputRules() {
+  using namespace inputs;
+  std::vector<InputRule> rules{AboveZero(txtd, CaptionName(lblParam(2).caption()))};
+  InputRule starts = Between(txtStarts, CaptionName(lblParam(4).caption()), 1, 20);
+  starts.lowIncluded = starts.highIncluded = true;
+  rules.push_back(starts);
+  if (OnePoint()) rules.push_back(AboveZero(txtnap, CaptionName(lblParam(6).caption())));
+  return rules;
+}
+
+bool frmThreading::RefuseGradePasses() {
+  ClearResults();
+  DisableReportItems();
+  std::string message = GetText(1294);
+  for (const auto& [mark, value] : {std::pair<std::string, std::string>{"%1", cboGrade.text()},
+                                    {"%2", std::to_string(PassesCeiling)}})
+    message.replace(message.find(mark), mark.size(), value);
+  app().msgBox(message, forms::msgbox::Information);
+  if (cboGrade.canTakeFocus()) cboGrade.setFocus();
+  return false;
 }
 
 // Lengths in mm whatever the window shows; an input that cannot be written abandons the calculation.

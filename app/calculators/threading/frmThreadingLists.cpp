@@ -147,7 +147,9 @@ std::optional<double> frmThreading::LargestInfeed() const {
 
 int32_t frmThreading::MinimumPasses(double ap) const {
   const std::optional<double> largest = LargestInfeed();
-  return largest ? runtime::toLong(ap / *largest + 0.5) : 0;
+  if (!largest) return 0;
+  const double passes = ap / *largest + 0.5;
+  return passes > PassesCeiling ? PassesCeiling + 1 : runtime::toLong(passes);
 }
 
 // Points "1" is a single-point insert: its number of infeeds and starts are the user's.
@@ -163,7 +165,8 @@ void frmThreading::SelectPoints() {
     if (!onePoint) txtStarts.setText("1");
     if (const std::optional<InfeedRow> row = ReadInfeedRow(points)) {
       const int32_t minimum = MinimumPasses(row->stock);
-      txtnap.setText(onePoint && minimum > row->infeeds ? std::to_string(minimum)
+      const bool proposed = onePoint && minimum > row->infeeds && minimum <= PassesCeiling;
+      txtnap.setText(proposed ? std::to_string(minimum)
                                                         : runtime::numberToText(row->infeeds));
       dStock = runtime::roundAwayFromZero(row->stock, 2);
       lblap.setCaption(bInch ? runtime::formatNumber(units::MmToInch(row->stock), "0.000")

@@ -93,6 +93,7 @@ class frmTurning : public ComponentCalculator<Rennick::TurningComponent>, public
 
   // ---- Calculation (frmTurningCalculate.cpp) ----
   bool CheckCalculationInputs() override;
+  std::vector<inputs::InputRule> InputRules() override;
   bool SetComponentInputs(Rennick::TurningComponent& component) override;
   bool CallComponent(Rennick::TurningComponent& component) override { return component.GeneralTurning(); }
   void ShowComponentResults(Rennick::TurningComponent& component) override;

@@ -38,6 +38,34 @@ bool frmTurning::CheckCalculationInputs() {
   return true;
 }
 
+// What the formulas can take: an entering angle that a cut can have (the lead angle is its complement),
+// every length above 0 where one is needed; a second diameter, the length, the speed limit, the tool
+// life and the passes may stay empty or 0, where they mean "none".
+std::vector<inputs::InputRule> frmTurning::InputRules() {
+  using namespace inputs;
+  auto caption = [this](int label) { return CaptionName(lblParam(label).caption()); };
+  std::vector<InputRule> rules;
+  if (bRound) {
+    rules.push_back(AboveZero(txtKriC, caption(8)));
+  } else {
+    rules.push_back(bInch ? Between(txtKriC, caption(8), -90, 90) : Between(txtKriC, caption(8), 0, 180));
+    rules.push_back(AboveZero(txtre, caption(10)));
+  }
+  rules.push_back(ZeroOrAbove(txtfn, caption(0)));
+  rules.push_back(ZeroOrAbove(txtHex, caption(2)));
+  rules.push_back(ZeroOrAbove(txthm, caption(4)));
+  rules.push_back(AboveZero(txtap, caption(12)));
+  rules.push_back(ZeroOrAbove(txtd(0), "Dm1"));
+  rules.push_back(ZeroOrAbove(txtd(1), "Dm2"));
+  rules.push_back(ZeroOrAbove(txtlz, caption(16)));
+  rules.push_back(ZeroOrAbove(txtMaxn, caption(18)));
+  if (txtt.visible()) {
+    rules.push_back(ZeroOrAbove(txtt, caption(6)));
+    rules.push_back(ZeroOrAbove(txtnap, caption(19)));
+  }
+  return rules;
+}
+
 // Lengths in mm and angles in radians whatever the window shows; in inch units the Kr box holds the
 // lead angle. Any failure is reported here and abandons the calculation.
 bool frmTurning::SetComponentInputs(Rennick::TurningComponent& c) {

@@ -271,7 +271,7 @@ TEST_F(CalculateTest, AHostsCarbideShankHidesTheBarDiameterWhichIsNotAskedFor) {
   EXPECT_TRUE(services.messages().empty());
 }
 
-TEST_F(CalculateTest, AnEmptyHardnessBoxIsAConversionErrorAndTheResultsStay) {
+TEST_F(CalculateTest, AnEmptyHardnessBoxIsRefusedByNameAndTheResultsGo) {
   auto w = readyWindow();
   w->results = Giving({});
   w->cmdCalc.click();
@@ -280,8 +280,8 @@ TEST_F(CalculateTest, AnEmptyHardnessBoxIsAConversionErrorAndTheResultsStay) {
   services.answerMessageBox(MsgResult::OK);
   w->cmdCalc.click();
   ASSERT_EQ(services.messages().size(), 1u);
-  EXPECT_EQ(services.messages()[0].prompt.substr(0, 3), "13\r");
-  EXPECT_EQ(w->lblVc.caption(), "155");
+  EXPECT_EQ(services.messages()[0].prompt, "HB must be greater than 0.");
+  EXPECT_EQ(w->lblVc.caption(), "");
   EXPECT_EQ(w->sbStatusBar.panelText(1), "");
   EXPECT_EQ(w->calls, 1);
 }

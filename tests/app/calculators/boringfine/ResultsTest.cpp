@@ -157,7 +157,8 @@ TEST_F(ResultsTest, LeavingTheAngleCompletesTheFeeds) {
       EXPECT_EQ(shown, expected(0.1, 0.4, 0.2, 1, "0.00"));
     dismiss(*w);
   }
-  // Without a depth, or with an angle of 0, nothing is completed; a missing radius is refused.
+  // Without a depth, or with an angle of 0, nothing is completed; nor from a missing radius, which
+  // Calculate names.
   auto w = readyWindow();
   w->txtap.setText("");
   w->txtKr.setFocus();
@@ -165,9 +166,8 @@ TEST_F(ResultsTest, LeavingTheAngleCompletesTheFeeds) {
   EXPECT_EQ(w->txtHex.text(), "");
   w->txtap.setText("0.2");
   w->txtre.setText("");
-  services.answerMessageBox(forms::MsgResult::OK);
   w->txtap.setFocus();  // leaving the radius box
-  EXPECT_EQ(prompts(), std::vector<std::string>{"0\r\nre"});
+  EXPECT_TRUE(prompts().empty());
   EXPECT_EQ(w->txtfz.text(), "0.1");
 }
 

@@ -105,13 +105,14 @@ TEST_F(FeedCompanionTest, InchLengthsGoOverInMillimetres) {
   EXPECT_EQ(boxes(*w), completed(1, 2 * 0.008 * 25.4, 2, 84, 0.031 * 25.4, ap, 25.4));
 }
 
-TEST_F(FeedCompanionTest, ARefusalIsShownInTheErrorBoxAndTheBoxesStay) {
+// Nothing is completed from a radius the formulas cannot take, and no run-time text shows: Calculate
+// names the box.
+TEST_F(FeedCompanionTest, AnImpossibleRadiusCompletesNothingAndTheBoxesStay) {
   auto w = readyWindow();
   w->txtre.setText("");
   const Boxes before = boxes(*w);
-  services.answerMessageBox(forms::MsgResult::OK);
   leaveAngle(*w);
-  EXPECT_EQ(prompts(), std::vector<std::string>{"0\r\nre"});
+  EXPECT_TRUE(prompts().empty());
   EXPECT_EQ(boxes(*w), before);
 }
 

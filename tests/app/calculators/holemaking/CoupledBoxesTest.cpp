@@ -363,7 +363,7 @@ TEST_F(CoupledBoxesTest, TheHardnessStepGivesANewSpeedRange) {
   EXPECT_TRUE(prompts().empty());
 }
 
-TEST_F(CoupledBoxesTest, AnEmptyHardnessIsReportedAndChangesNothing) {
+TEST_F(CoupledBoxesTest, AnEmptyHardnessIsNamedAndChangesNothing) {
   auto w = openWindow(12);
   w->cboQRG.choose("P2");
   services.answerMessageBox(MsgResult::OK);
@@ -371,7 +371,7 @@ TEST_F(CoupledBoxesTest, AnEmptyHardnessIsReportedAndChangesNothing) {
   w->txtHB.setText("");
   w->txtDepth.setFocus();
   ASSERT_EQ(services.messages().size(), 1u);
-  EXPECT_EQ(services.messages()[0].prompt.substr(0, 4), "13\r\n");
+  EXPECT_EQ(services.messages()[0].prompt, "HB must be greater than 0.");
   EXPECT_EQ(w->txtVc.text(), "150");
   EXPECT_EQ(w->slVc.min(), 100);
   EXPECT_EQ(w->slVc.max(), 200);

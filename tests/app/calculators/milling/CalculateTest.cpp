@@ -491,12 +491,12 @@ TEST_F(CalculateTest, TheHardnessIsReadWithEitherSeparatorInEitherLocale) {
   runtime::setCurrentLocale({});
 }
 
-TEST_F(CalculateTest, AHardnessThatIsNoNumberStopsWithTheErrorBox) {
+TEST_F(CalculateTest, AHardnessThatIsNoNumberIsRefusedByName) {
   auto w = readyWindow(11);
   w->txtHB.setText("");
   services.answerMessageBox(MsgResult::OK);
   w->cmdCalc.click();
-  EXPECT_EQ(prompts().back().substr(0, 4), "13\r\n");
+  EXPECT_EQ(prompts().back(), "HB must be greater than 0.");
   EXPECT_EQ(w->calls, 0);
 }
 

@@ -117,8 +117,11 @@ TEST_F(InputBoxTest, NumberChecksOnLeavingABox) {
 
   w->txtap.setFocus();
   w->txtap.enter("5x");
+  services.answerMessageBox(forms::MsgResult::OK);
   w->txtz.setFocus();
   EXPECT_TRUE(w->txtap.hasFocus());
+  ASSERT_EQ(services.messages().size(), 1u);
+  EXPECT_EQ(services.messages()[0].prompt, "ap: the value must be a number.");
   EXPECT_EQ(w->sbStatusBar.panelText(1), text(1058));
   EXPECT_EQ(services.beeps(), 1);
 

@@ -180,9 +180,9 @@ TEST_F(CalculateTest, FeedsAsTheyReachTheComponent) {
     double fnSeen, hexSeen, hmSeen;
   } cases[] = {
       {"hex typed last", false, 2, "0.1", "0.15", "0.2", 0, 0.15, 0},
-      {"hm focused last but empty", false, 3, "0.1", "-0.05", "", 0.1, -0.05, 0},
+      {"hm focused last but empty", false, 3, "0.1", "0.05", "", 0.1, 0.05, 0},
       {"inch, hex typed last", true, 2, "0.004", "0.006", "", 0, 0.1524, 0},
-      {"inch, a negative one left out", true, 3, "0.004", "-0.002", "", 0.1016, 0, 0},
+      {"inch, a zero one left out", true, 3, "0.004", "0", "", 0.1016, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -259,19 +259,23 @@ TEST_F(CalculateTest, AMissingCoefficientAbandonsTheCalculation) {
   EXPECT_EQ(app.mousePointer(), forms::MousePointer::Default);
 }
 
-TEST_F(CalculateTest, AHardnessThatIsNoNumberStopsBeforeTheCalculation) {
-  for (const char* hardness : {"", "hard"}) {
-    SCOPED_TRACE(hardness);
+TEST_F(CalculateTest, AHardnessThatIsNoNumberIsRefusedByNameBeforeTheCalculation) {
+  const struct {
+    const char* hardness;
+    const char* message;
+  } cases[] = {{"", "HB must be greater than 0."}, {"hard", "HB: the value must be a number."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hardness);
     auto w = readyWindow();
     w->lblVc.setCaption("150");
-    w->txtHB.setText(hardness);
+    w->txtHB.setText(c.hardness);
     const size_t before = services.messages().size();
     services.answerMessageBox(MsgResult::OK);
     w->cmdCalc.click();
     ASSERT_EQ(services.messages().size(), before + 1);
-    EXPECT_EQ(services.messages().back().prompt.substr(0, 4), "13\r\n");
+    EXPECT_EQ(services.messages().back().prompt, c.message);
     EXPECT_EQ(w->calls, 0);
-    EXPECT_EQ(w->lblVc.caption(), "150");
+    EXPECT_EQ(w->lblVc.caption(), "");
     EXPECT_EQ(w->sbStatusBar.panelText(1), "");
     EXPECT_EQ(app.mousePointer(), forms::MousePointer::Default);
     dismiss(*w);

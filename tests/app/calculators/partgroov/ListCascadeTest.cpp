@@ -326,7 +326,8 @@ TEST_F(ListCascadeTest, TheToolLifeBoxAcceptsAThirdToThreeTimesTheGradesToolLife
 
 // Letters, and a whole part beyond 32 bits, which no box can read, are refused by the number check
 // alone: no range message, the focus stays.
-TEST_F(ListCascadeTest, WhatIsNoNumberIsRefusedByTheNumberCheckAlone) {
+// The number check names the box: the status bar alone does not say which box it means.
+TEST_F(ListCascadeTest, WhatIsNoNumberIsRefusedByTheNumberCheckByName) {
   auto w = openWindow();
   w->cboQRG.choose("P1");
   w->cboGrade.choose("G15");
@@ -336,8 +337,11 @@ TEST_F(ListCascadeTest, WhatIsNoNumberIsRefusedByTheNumberCheckAlone) {
     w->sbStatusBar.setPanelText(1, "");
     w->txtt.setFocus();
     w->txtt.setText(typed);
+    const size_t shown = services.messages().size();
+    services.answerMessageBox(MsgResult::OK);
     EXPECT_FALSE(w->txtn_max.setFocus());
-    EXPECT_TRUE(services.messages().empty());
+    ASSERT_EQ(services.messages().size(), shown + 1);
+    EXPECT_EQ(services.messages().back().prompt, "Tool life: the value must be a number.");
     EXPECT_EQ(services.beeps(), ++beeps);
     EXPECT_EQ(w->sbStatusBar.panelText(1), text(1058));
     EXPECT_TRUE(w->txtt.hasFocus());

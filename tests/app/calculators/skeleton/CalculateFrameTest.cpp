@@ -47,7 +47,7 @@ TEST_F(CalculateFrameTest, EachOutcomeLeavesItsOwnScreen) {
          w.method = [](FakeComponent&) -> bool { automation::raise(automation::err::DivisionByZero); };
        },
        "11\r\n", "", false, "Failed"},
-      {"an empty hardness box", "", [](FakeCalculator&) {}, "13\r\n", "old", true, ""},
+      {"an empty hardness box", "", [](FakeCalculator&) {}, "HB must be greater than 0.", "", false, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -13,11 +13,13 @@ using forms::MsgResult;
 
 class CalculateTest : public ThreadingTest {
  protected:
-  // With XF01, a largest infeed of 0.01 mm, 1.5 mm of total infeed need at least 150 passes.
+  // With XF01, a largest infeed of 0.01 mm, 1.5 mm of total infeed need at least 150 passes; XF02 and
+  // XF03 hold damaged largest infeeds that would ask for a million passes and more.
   CalculateTest() {
     useFixtureDatabase(
         "INSERT INTO rwkl_tblCutting_Speed (QRG_ID, Grade_ID, Area, VCC_dry, VCC_wet, TLIFE, ALPHA, HMAX) "
-        "VALUES (1, 'XF01', 'VX', 2.0, 2.1, 15, 0.25, 0.01);");
+        "VALUES (1, 'XF01', 'VX', 2.0, 2.1, 15, 0.25, 0.01), (1, 'XF02', 'VX', 2.0, 2.1, 15, 0.25, 9.21e-7), "
+        "(1, 'XF03', 'VX', 2.0, 2.1, 15, 0.25, 1e-12);");
   }
 
   // Group P1, the grade and the points chosen, a diameter of 20 (mm or inch).
@@ -96,6 +98,30 @@ TEST_F(CalculateTest, TheChecksRefuseInTheirOrderWithTheirMessageAndFocus) {
   }
 }
 
+// However small a damaged largest infeed is, the window neither proposes nor calculates more passes
+// than the ceiling: the grade is refused by name.
+TEST_F(CalculateTest, AGradeWhoseLargestInfeedAsksForTooManyPassesIsRefused) {
+  for (const char* grade : {"XF02", "XF03"}) {
+    SCOPED_TRACE(grade);
+    const size_t before = prompts().size();
+    auto w = ready(grade);
+    EXPECT_EQ(prompts().size(), before);  // choosing the points raised nothing
+    EXPECT_LE(w->txtnap.text().size(), 3u) << w->txtnap.text();
+    w->lblVc.setCaption("250");
+    services.answerMessageBox(MsgResult::OK);
+    w->cmdCalc.click();
+    std::string message = text(1294);
+    message.replace(message.find("%1"), 2, grade);
+    message.replace(message.find("%2"), 2, "200");
+    ASSERT_EQ(prompts().size(), before + 1);
+    EXPECT_EQ(prompts().back(), message);
+    EXPECT_EQ(w->calls, 0);
+    EXPECT_EQ(w->activeControl()->displayName(), "cboGrade");
+    EXPECT_EQ(w->lblVc.caption(), "");
+    dismiss(*w);
+  }
+}
+
 TEST_F(CalculateTest, TheInputsAreWrittenInMillimetres) {
   struct Case {
     const char* name;
@@ -170,15 +196,16 @@ TEST_F(CalculateTest, ARefusalClearsTheResultsShowsItsMessageAndStillOffersTheRe
   EXPECT_TRUE(w->mnuFileSaveAs.enabled());
 }
 
-TEST_F(CalculateTest, AnEmptyHardnessBoxEndsCalculateInTheErrorBox) {
+TEST_F(CalculateTest, AnEmptyHardnessBoxIsRefusedByName) {
   auto w = ready();
   w->cmdCalc.click();
   w->txtHB.setText("");
   EXPECT_FALSE(w->lblVc.caption().empty()) << "the hardness box clears no results";
   services.answerMessageBox(MsgResult::OK);
   w->cmdCalc.click();
-  EXPECT_EQ(prompts().back().substr(0, 4), "13\r\n");
+  EXPECT_EQ(prompts().back(), "HB must be greater than 0.");
   EXPECT_EQ(w->calls, 1);
+  EXPECT_EQ(w->lblVc.caption(), "");
 }
 
 TEST_F(CalculateTest, TheResultsOfTheRealComponentInTheWindowsUnits) {

@@ -90,9 +90,13 @@ TEST_F(CalculateTest, WhatPassesTheChecks) {
     int iFormel;
     std::function<void(TestTurning&)> input;
   } cases[] = {
-      {"an entering angle of 0", 13, [](TestTurning& w) { w.txtKriC.setText("0"); }},
       {"one diameter", 13, [](TestTurning& w) { w.txtd(0).setText(""); }},
-      {"a negative depth", 13, [](TestTurning& w) { w.txtap.setText("-1"); }},
+      {"no length and no speed limit", 13,
+       [](TestTurning& w) {
+         w.txtlz.setText("0");
+         w.txtMaxn.setText("");
+       }},
+      {"an entering angle just below 180", 13, [](TestTurning& w) { w.txtKriC.setText("179"); }},
       {"round insert without corner radius", 23,
        [](TestTurning& w) {
          w.txtKriC.setText("12.7");
@@ -113,6 +117,58 @@ TEST_F(CalculateTest, WhatPassesTheChecks) {
     EXPECT_FALSE(w->mnuFilePrint.enabled());
     EXPECT_EQ(w->sbStatusBar.panelText(1), "");
     EXPECT_EQ(app.mousePointer(), forms::MousePointer::Default);
+    dismiss(*w);
+  }
+}
+
+// A value no cut can have never reaches the component: the message names the box and what it takes,
+// the box keeps the text and the focus, and the results of the calculation before are gone.
+TEST_F(CalculateTest, AnImpossibleValueIsRefusedByItsBoxBeforeAnyFormula) {
+  auto filled = [](std::string message, std::initializer_list<std::string> values) {
+    int mark = 1;
+    for (const std::string& value : values) {
+      const std::string at = "%" + std::to_string(mark++);
+      message.replace(message.find(at), at.size(), value);
+    }
+    return message;
+  };
+  struct Case {
+    const char* name;
+    bool inch;
+    forms::TextBox TestTurning::*box;
+    std::string typed;
+    std::string message;
+  } cases[] = {
+      {"an entering angle below 0", false, &TestTurning::txtKriC, "-5", filled(text(1292), {"Kr", "0", "180"})},
+      {"an entering angle of 0", false, &TestTurning::txtKriC, "0", filled(text(1292), {"Kr", "0", "180"})},
+      {"an entering angle of 180", false, &TestTurning::txtKriC, "180", filled(text(1292), {"Kr", "0", "180"})},
+      {"an entering angle typed as the lead angle", true, &TestTurning::txtKriC, "95",
+       filled(text(1292), {text(1161), "-90", "90"})},
+      {"a negative depth", false, &TestTurning::txtap, "-2", filled(text(1291), {"ap", "0"})},
+      {"a negative corner radius", false, &TestTurning::txtre, "-0.8", filled(text(1291), {"re", "0"})},
+      {"a letter in the feed", false, &TestTurning::txtfn, "0,2x", filled(text(1290), {"fn"})},
+      {"a negative length", false, &TestTurning::txtlz, "-20", filled(text(1293), {"lz", "0"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = readyWindow(13, c.inch);
+    // The feed boxes as a calculation filled them, its results on the screen.
+    w->txtHex.setText(c.inch ? "0.007" : "0.18");
+    w->txthm.setText(c.inch ? "0.006" : "0.15");
+    ((*w).*c.box).setText(c.typed);
+    w->lblVc.setCaption("250");
+    w->mnuFileSaveAs.setEnabled(true);
+    const size_t shown = services.messages().size();
+    services.answerMessageBox(MsgResult::OK);
+    w->cmdCalc.click();
+    EXPECT_EQ(w->calls, 0);
+    ASSERT_EQ(services.messages().size(), shown + 1);
+    EXPECT_EQ(services.messages().back().prompt, c.message);
+    EXPECT_EQ(services.messages().back().icon(), forms::msgbox::Information);
+    EXPECT_TRUE(((*w).*c.box).hasFocus());
+    EXPECT_EQ(((*w).*c.box).text(), c.typed);
+    EXPECT_EQ(w->lblVc.caption(), "");
+    EXPECT_FALSE(w->mnuFileSaveAs.enabled());
     dismiss(*w);
   }
 }
@@ -233,16 +289,17 @@ TEST_F(CalculateTest, AnInputThatCannotBeReadAbandonsTheCalculation) {
   EXPECT_EQ(app.mousePointer(), forms::MousePointer::Default);
 }
 
-TEST_F(CalculateTest, AnEmptyHardnessBoxIsAConversionError) {
+TEST_F(CalculateTest, AnEmptyHardnessBoxIsRefusedByName) {
   auto w = readyWindow();
   w->txtHB.setText("");
   w->lblVc.setCaption("250");
   services.answerMessageBox(MsgResult::OK);
   w->cmdCalc.click();
   ASSERT_EQ(services.messages().size(), 1u);
-  EXPECT_EQ(services.messages()[0].prompt.substr(0, 4), "13\r\n");
+  EXPECT_EQ(services.messages()[0].prompt, "HB must be greater than 0.");
   EXPECT_EQ(w->calls, 0);
-  EXPECT_EQ(w->lblVc.caption(), "250");
+  EXPECT_TRUE(w->txtHB.hasFocus());
+  EXPECT_EQ(w->lblVc.caption(), "");
   EXPECT_EQ(w->sbStatusBar.panelText(1), "");
   EXPECT_EQ(app.mousePointer(), forms::MousePointer::Default);
 }

@@ -92,12 +92,15 @@ TEST_F(InputBoxTest, TheToolLifeBoxAcceptsAThirdToThreeTimesTheGradesToolLife) {
   }
 }
 
-TEST_F(InputBoxTest, LettersInTheToolLifeBoxAreRefusedByTheNumberCheckAlone) {
+// The number check names the box: the status bar alone does not say which box it means.
+TEST_F(InputBoxTest, LettersInTheToolLifeBoxAreRefusedByTheNumberCheckByName) {
   auto w = windowWithGrade("TC10");
   w->txtt.setFocus();
   w->txtt.setText("abc");
+  services.answerMessageBox(forms::MsgResult::OK);
   EXPECT_FALSE(w->txtap.setFocus());
-  EXPECT_TRUE(services.messages().empty());
+  ASSERT_EQ(services.messages().size(), 1u);
+  EXPECT_EQ(services.messages()[0].prompt, "Tool life: the value must be a number.");
   EXPECT_EQ(services.beeps(), 1);
   EXPECT_EQ(w->sbStatusBar.panelText(1), text(1058));
 }

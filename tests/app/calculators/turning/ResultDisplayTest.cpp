@@ -27,7 +27,7 @@ class ResultDisplayTest : public TurningTest {
     auto w = openWindow(13, inch);
     w->cboQRG.choose("P1");
     w->cboGrade.choose("TC10");
-    w->txtKriC.setText("95");
+    w->txtKriC.setText(inch ? "-5" : "95");  // the lead angle in inch
     w->txtre.setText("0.8");
     w->txtap.setText("2.5");
     w->txtlz.setText("20");

@@ -240,5 +240,28 @@ TEST_F(TurningHostPresetTest, EachCallTakesItsOwnProductNames) {
   }
 }
 
+// A host's entering angle that no cut can have is never calculated with: Calculate names the box.
+TEST_F(TurningHostPresetTest, AnImpossibleEnteringAngleOfAHostIsRefusedByName) {
+  for (double kappa : {-5.0, 185.0}) {
+    SCOPED_TRACE(kappa);
+    clsQuorix host;
+    plainHost(host, 11);
+    everyValue(host);
+    host.iC = 0, host.KappaR = kappa;
+    ASSERT_TRUE(host.ShowFormTurning());
+    auto* w = dynamic_cast<frmTurning*>(calculator());
+    ASSERT_NE(w, nullptr);
+    w->cboQRG.choose("P1");
+    const size_t shown = prompts().size();
+    services.answerMessageBox(forms::MsgResult::OK);
+    w->cmdCalc.click();
+    ASSERT_EQ(prompts().size(), shown + 1);
+    EXPECT_EQ(prompts().back(), "Kr must be greater than 0 and less than 180.");
+    EXPECT_TRUE(w->txtKriC.hasFocus());
+    EXPECT_EQ(w->lblVc.caption(), "");
+    closeAll();
+  }
+}
+
 }  // namespace
 }  // namespace turninghosttest
