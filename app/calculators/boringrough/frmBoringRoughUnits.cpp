@@ -12,7 +12,7 @@ void frmBoringRough::ConvertUnits(bool toInch) {
   ConvertCommonBoxes(toInch);
   // Entries keep their places, so the list stays in order and keeps its selection.
   lstDc.rewrite([&](const std::string& entry) { return ShownNumber(length(ValueOfText(entry)), diameter); });
-  ConvertBox(txtDc, length, diameter, EmptyBox::Stays);
+  ConvertBox(txtDc, length, diameter);
   ConvertCommonResults(toInch, Whole);
   for (int i = 0; i < cboap.listCount(); ++i)
     cboap.setList(i, ShownNumber(length(ValueOfText(cboap.list(i))), toInch ? "0.000" : "0.0"));

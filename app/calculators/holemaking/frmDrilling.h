@@ -169,16 +169,19 @@ class frmDrilling : public ComponentCalculator<Rennick::DrillingComponent>, publ
   void SpeedFromN();
   void FeedFromFn(bool wholeFeedSpeed = false);
   void FeedFromVf();
-  // What they write, each text where its method answered: the partner (n or Vc) and vf.
+  // What they write, each text with its exact value where its method answered: the partner (n or Vc)
+  // and vf.
+  using Written = std::optional<ShownValues::Shown>;
   struct Derived {
-    std::optional<std::string> partner, vf;
+    Written partner, vf;
   };
   Derived FromVc() const;
   Derived FromN() const;
-  std::optional<std::string> VfFromFn(bool wholeFeedSpeed) const;
-  std::optional<std::string> FnFromVf() const;
-  static bool ShowsDerived(const forms::TextBox& box,
-                           std::initializer_list<std::optional<std::string>> derived);
+  Written VfFromFn(bool wholeFeedSpeed) const;
+  Written FnFromVf() const;
+  // Writes a derived value into its box, the exact value kept behind the text.
+  void WriteDerived(forms::TextBox& box, const Written& value);
+  static bool ShowsDerived(const forms::TextBox& box, std::initializer_list<Written> derived);
   // The box is left: its typed mark goes.
   void EndTyping(bool& typed);
   void VcChanged();
@@ -244,7 +247,7 @@ class frmDrilling : public ComponentCalculator<Rennick::DrillingComponent>, publ
   // (deriving n and vf when a diameter is given), the speed slider over the range at "100%".
   void ProposeStartSpeed(double hardness);
   void ShowUnitCaptions(bool inch);
-  std::string VfText(double vf) const;
+  ShownValues::Shown VfShown(double vf) const;
 
   bool coolantCalculated_ = false;
   // The text of the hole-depth warning last shown (0: the line without a text), for a language change.

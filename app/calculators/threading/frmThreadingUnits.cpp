@@ -54,7 +54,7 @@ void frmThreading::SetInfeedTableHeader() {
 }
 
 void frmThreading::ConvertUnits(bool toInch) {
-  ConvertBox(txtd, toInch ? MmToInch : InchToMm, toInch ? "0.000" : "0.00", EmptyBox::Stays);
+  ConvertBox(txtd, toInch ? MmToInch : InchToMm, toInch ? "0.000" : "0.00");
   ConvertResult(lblVc, toInch ? MetresToFeet : FeetToMetres, Whole);
   ConvertResult(lblLeadHelix, toInch ? MmToInch : InchToMm, toInch ? "0.0000" : "0.00");
   // The total infeed comes from the millimetres it was read as, not from the rounded inches shown.
