@@ -251,7 +251,9 @@ TEST_F(FormulasWindowTest, CalculateRunsTheSequenceOfTheBoxThatHadTheFocusLast) 
 // Fault mended: the window recomputed every cutter with the straight insert's chip thickness and a
 // hardness-corrected Kc1, while the milling component takes the round insert's chip thickness and no
 // correction for round inserts and ball-nose cutters: Calculate with nothing changed showed another
-// power, torque and hm than the milling window.
+// power, torque and hm than the milling window. In inch units the milling window showed the speed
+// before its rounding beside the spindle speed of the rounded one (780 ft/min beside n 859, where
+// 780 ft/min gives 851), and Calculate with nothing changed turned 780 into 790.
 TEST_F(FormulasWindowTest, CalculateWithNothingChangedShowsTheMillingWindowsNumbers) {
   struct Case {
     const char* name;
@@ -282,9 +284,17 @@ TEST_F(FormulasWindowTest, CalculateWithNothingChangedShowsTheMillingWindowsNumb
       EXPECT_EQ(f.lblQ.caption(), w->lblQ.caption());
       EXPECT_EQ(f.txtVf.text(), w->lblVf.caption());
       EXPECT_EQ(f.txtn.text(), w->lbln.caption());
+      EXPECT_EQ(f.txtVc.text(), w->lblVc.caption());
       window.unload();
     });
     w->mnuCalculationformulas.click();
+    // The speed shown and the spindle speed shown agree through n = 1000 vc / (pi Dap), within half a
+    // step of each (whole m/min, tens of ft/min at 3.28 ft per metre, whole revolutions).
+    const double metresPerShown = c.inch ? 1 / 3.28 : 1;
+    const double speedStep = c.inch ? 10 : 1;
+    const double perSpeed = 1000 * metresPerShown / (Pi * milling.Dap);
+    EXPECT_NEAR(std::stod(w->lbln.caption()), std::stod(w->lblVc.caption()) * perSpeed,
+                0.5 + 0.5 * speedStep * perSpeed);
     dismiss(*w);
   }
 }
