@@ -299,6 +299,35 @@ TEST_F(FormulasWindowTest, CalculateWithNothingChangedShowsTheMillingWindowsNumb
   }
 }
 
+// A feed typed within one step of the box's rounding is a feed of the user's, not the calculated one.
+TEST_F(FormulasWindowTest, AFeedTypedNearTheCalculatedOneIsKeptAsTyped) {
+  struct Case {
+    const char* name;
+    bool inch;
+    double step;
+  } cases[] = {{"metric", false, 0.01}, {"inch", true, 0.0001}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = readyWindow(11);
+    w->txtaeDm.setText("15");
+    w->txtaeiDw.setText("2");
+    if (c.inch) w->mnuInch.click();
+    w->cmdCalc.click();
+    ASSERT_FALSE(w->lblPc.caption().empty());
+    services.onModal("frmCalculations", [&](forms::Form& window) {
+      auto& f = dynamic_cast<frmCalculations&>(window);
+      const double shownFeed = std::stod(f.txtfz.text());
+      const std::string typed = runtime::numberToText(shownFeed + c.step, '.');
+      enter(f, f.txtfz, typed);
+      f.cmdCalc.click();
+      EXPECT_NEAR(f.values().fz, std::stod(typed) * (c.inch ? 25.4 : 1), 1e-12);
+      window.unload();
+    });
+    w->mnuCalculationformulas.click();
+    dismiss(*w);
+  }
+}
+
 TEST_F(FormulasWindowTest, ThePrintListsTheMillingWindowsMaterialAndTheBoxesAsShown) {
   struct Case {
     const char* name;
