@@ -194,6 +194,19 @@ class frmDrilling : public ComponentCalculator<Rennick::DrillingComponent>, publ
   void SyncSlider(forms::Slider& slider, forms::Label& percent, double value);
   static std::string Percentage(const forms::Slider& slider);
   static void SpreadTicks(forms::Slider& slider);
+  // A slider before the last unit switch (limits, value, percentage) and the limits that switch gave
+  // it: a switch back restores the slider while it still has the switched limits, so that neither its
+  // range nor its percentage drifts.
+  struct SwitchedLimits {
+    int beforeMin = 0, beforeMax = 0, beforeValue = 0, min = 0, max = 0;
+    std::string beforePercent, boxText;  // boxText: the slider's box as the switch left it
+    bool kept = false;
+  };
+  // True when the switch went back to the slider as it was: its limits as the last switch left them
+  // and its box as well (`boxBefore`: the box's text before this switch converted it).
+  bool RescaleSlider(forms::Slider& slider, forms::Label& percent, SwitchedLimits& limits, bool toInch,
+                     units::Conversion convert, const forms::TextBox& box, const std::string& boxBefore);
+  SwitchedLimits speedLimits_, feedLimits_;
   void SpeedSliderStep(bool dragging);
   void FeedSliderStep(bool dragging);
   // fn in slider units: x 100 (mm/rev) or x 10000 (in/rev).

@@ -171,5 +171,23 @@ TEST_F(HolemakingRoadsTableTest, OpenedInInchShowsWhatMetricSwitchedToInchShows)
   }
 }
 
+// A switch there and back shows every box and result as it was, whether the window calculated or not;
+// a switch and Calculate shows the results of the same inputs: what the switch showed, within the
+// rounding of the texts.
+TEST_F(HolemakingRoadsTableTest, ASwitchThereAndBackChangesNothing) {
+  for (const Row& row : Rows) {
+    for (bool calculated : {true, false}) {
+      SCOPED_TRACE(std::string(row.name) + (calculated ? ", calculated" : ", not calculated"));
+      const RoundTrip shown = roundTrip(row.calculation, calculated);
+      EXPECT_EQ(differences(shown.before, shown.back), "");
+      const bool drilling = HolemakingCodeOf(row.calculation.iFormel)->window == HolemakingWindow::Drilling;
+      if (!calculated || !row.calculation.inch) continue;
+      EXPECT_EQ(switchDifferences(shown.recalculated, shown.before, shown.switched,
+                                  drilling ? RelativeAllowance() : speedRoundedInItsUnits(shown.recalculated)),
+                "");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace consistency

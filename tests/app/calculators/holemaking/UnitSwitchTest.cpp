@@ -81,6 +81,8 @@ TEST_F(UnitSwitchTest, TheSlidersTakeTheirBoxesValuesInTheNewLimits) {
   w->slfn.setMin(10);
   w->txtVc.setText("100");
   w->txtfn.setText("0.2");
+  const int speedBefore = w->slVc.value(), feedBefore = w->slfn.value();
+  const std::string percentBefore = w->lblPr(1).caption();
   w->mnuInch.click();
   EXPECT_EQ(w->slVc.min(), 197);
   EXPECT_EQ(w->slVc.max(), 394);
@@ -94,11 +96,11 @@ TEST_F(UnitSwitchTest, TheSlidersTakeTheirBoxesValuesInTheNewLimits) {
   w->mnuMetric.click();
   EXPECT_EQ(w->slVc.min(), 60);
   EXPECT_EQ(w->slVc.max(), 120);
-  EXPECT_EQ(w->slVc.value(), 100);
+  EXPECT_EQ(w->slVc.value(), speedBefore) << "back, the sliders show what they showed";
   EXPECT_EQ(w->slfn.min(), 10);
   EXPECT_EQ(w->slfn.max(), 30);
-  EXPECT_EQ(w->slfn.value(), 20);
-  EXPECT_EQ(w->lblPr(1).caption(), "100%");
+  EXPECT_EQ(w->slfn.value(), feedBefore);
+  EXPECT_EQ(w->lblPr(1).caption(), percentBefore);
 
   // A box outside the new range: the slider at its end, no percentage.
   w->txtVc.setText("400");
