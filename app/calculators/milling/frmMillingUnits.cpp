@@ -27,7 +27,7 @@ void frmMilling::ConvertUnits(bool toInch) {
   }
   ConvertBox(txtap, length, toInch ? "0.000" : "0.0");
   ConvertBox(txtaeDm, length, toInch ? "0.0" : Whole);
-  if (aei.value > 0) ConvertBox(txtaeiDw, aei, length, toInch ? NumberFormat("0.0") : Whole);
+  ConvertBox(txtaeiDw, aei, length, toInch ? NumberFormat("0.0") : Whole);
 
   ConvertResult(lblVc, toInch ? MetresToFeetBy328 : FeetBy328ToMetres, Whole);
   ConvertResult(lblVf, length, Whole);

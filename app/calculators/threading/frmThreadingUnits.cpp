@@ -59,8 +59,8 @@ void frmThreading::ConvertUnits(bool toInch) {
   ConvertResult(lblLeadHelix, toInch ? MmToInch : InchToMm, toInch ? "0.0000" : "0.00");
   // The total infeed comes from the millimetres it was read as, not from the rounded inches shown.
   if (!lblap.caption().empty()) {
-    lblap.setCaption(toInch ? runtime::formatNumber(MmToInch(dStock), "0.000")
-                            : runtime::numberToText(dStock));
+    lblap.setCaption(toInch ? runtime::formatNumber(MmToInch(stockShown_), "0.000")
+                            : runtime::numberToText(stockShown_));
     lblap.setToolTipText("");
   }
 }
