@@ -16,11 +16,6 @@ using units::MmPerInch;
 
 namespace {
 
-// A whole number, halves to the even one.
-std::string whole(double value) {
-  return std::to_string(runtime::toLong(value));
-}
-
 // The wet coefficient where the grade has one, else the dry one: the windows have no coolant choice.
 double coefficient(const dao::Recordset& grade, const std::string& name) {
   const automation::Variant wet = grade.fields(name + "_wet");
@@ -147,7 +142,7 @@ void BoringWindow::CompleteFeeds(Rennick::TurningComponent& c, int feed, double 
       {&txtfz, c.fn / edges / unit}, {&txtHex, c.hex / unit}, {&txthm, c.hm / unit}};
   for (auto [box, value] : completed) {
     const std::string text = runtime::formatNumber(value, pattern);
-    if (box != given || ValueOfText(text) == ValueOf(*box)) box->setText(text);
+    if (box != given || ValueOfText(text) == ValueOf(*box)) ShowInBox(*box, text, value);
   }
 }
 
@@ -164,12 +159,18 @@ void BoringWindow::ShowComponentResults(Rennick::TurningComponent& c) {
 void BoringWindow::ShowCommonResults(const Rennick::TurningComponent& c, QuantityFormats removalRate) {
   for (forms::Label* roughness : {&lblRt, &lblRa, &lblRMS}) roughness->setForeColor(forms::colors::Blue);
   lbln.setForeColor(c.n >= c.n_max ? forms::colors::Red : forms::colors::Blue);
-  lbln.setCaption(whole(c.n));
-  lblVc.setCaption(bInch ? whole(c.VcRound / MetresPerFoot) : runtime::numberToText(c.VcRound));
-  lblvf.setCaption(bInch ? runtime::formatNumber(c.vf / MmPerInch, "0.00") : whole(c.vf));
-  lblQ.setCaption(bInch ? removalRate.inch(units::Cm3ToIn3(c.q)) : removalRate.metric(c.q));
+  ShowResult(lbln, c.n, units::Whole);
+  if (bInch)
+    ShowResult(lblVc, c.VcRound / MetresPerFoot, units::Whole);
+  else
+    ShowResult(lblVc, runtime::numberToText(c.VcRound), c.VcRound);
+  ShowResult(lblvf, bInch ? c.vf / MmPerInch : c.vf, bInch ? units::NumberFormat("0.00") : units::Whole);
+  if (bInch)
+    ShowResult(lblQ, units::Cm3ToIn3(c.q), removalRate.inch);
+  else
+    ShowResult(lblQ, c.q, removalRate.metric);
   const double power = bInch ? c.Pc * units::HpPerKw : c.Pc;
-  lblPc.setCaption(units::ShownNumber(power, units::NumberFormat::DisplayRule()));
+  ShowResult(lblPc, power, units::NumberFormat::DisplayRule());
   // The cutting time is that of the length L; without one there is none to show.
   if (c.lz > 0) {
     lblTc.setCaption(runtime::formatNumber(c.Tc * 60, "0.0"));
@@ -182,13 +183,13 @@ void BoringWindow::ShowCommonResults(const Rennick::TurningComponent& c, Quantit
 
 void BoringWindow::ShowRoughness(const Rennick::TurningComponent& c) {
   if (bInch) {
-    lblRt.setCaption(whole(microinches(c.Rt)));
-    lblRa.setCaption(whole(microinches(c.Ra)));
-    lblRMS.setCaption(whole(microinches(c.RMS)));
+    ShowResult(lblRt, microinches(c.Rt), units::Whole);
+    ShowResult(lblRa, microinches(c.Ra), units::Whole);
+    ShowResult(lblRMS, microinches(c.RMS), units::Whole);
   } else {
-    lblRt.setCaption(runtime::formatNumber(c.Rt, "0.0"));
-    lblRa.setCaption(runtime::formatNumber(c.Ra, "0.00"));
-    lblRMS.setCaption(runtime::formatNumber(c.RMS, "0.00"));
+    ShowResult(lblRt, c.Rt, "0.0");
+    ShowResult(lblRa, c.Ra, "0.00");
+    ShowResult(lblRMS, c.RMS, "0.00");
   }
 }
 
@@ -198,8 +199,7 @@ void BoringWindow::FillEmptyFeeds(const Rennick::TurningComponent& c, double edg
   const std::pair<forms::TextBox*, double> feeds[] = {
       {&txtHex, c.hex}, {&txtfz, c.fn / edges}, {&txthm, c.hm}};
   for (auto [box, value] : feeds)
-    if (ValueOf(*box) == 0)
-      box->setText(bInch ? inchFormat(value / MmPerInch) : runtime::formatNumber(value, "0.00"));
+    if (ValueOf(*box) == 0) ShowInBox(*box, bInch ? value / MmPerInch : value, bInch ? inchFormat : "0.00");
 }
 
 void BoringWindow::ShowResultTips(const Rennick::TurningComponent& c, double edges) {

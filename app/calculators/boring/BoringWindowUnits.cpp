@@ -40,12 +40,12 @@ void BoringWindow::ConvertCommonBoxes(bool toInch) {
   const Conversion length = toInch ? MmToInch : InchToMm;
   // Entering angle and lead angle are each other's complement.
   if (!txtKr.text().empty()) txtKr.setText(runtime::numberToText(90 - ValueOf(txtKr)));
-  ConvertBox(txtre, length, toInch ? "0.000" : "0.0", EmptyBox::Stays);
+  ConvertBox(txtre, length, toInch ? "0.000" : "0.0");
   for (forms::TextBox* feed : {&txtfz, &txtHex, &txthm}) {
-    ConvertBox(*feed, length, toInch ? "0.000" : "0.00", EmptyBox::Stays);
+    ConvertBox(*feed, length, toInch ? "0.000" : "0.00");
     feed->setToolTipText("");
   }
-  ConvertBox(txtL, length, toInch ? NumberFormat("0.000") : Whole, EmptyBox::Stays);
+  ConvertBox(txtL, length, toInch ? NumberFormat("0.000") : Whole);
 }
 
 void BoringWindow::ConvertCommonResults(bool toInch, NumberFormat rateAndPower) {

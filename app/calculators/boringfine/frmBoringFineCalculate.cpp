@@ -15,7 +15,10 @@ namespace {
 constexpr double LargestFeed = 0.3;
 constexpr double SmallestFeed = 0.05;
 constexpr double LargestDepth = 0.3;
-constexpr const char* AtMost = " <= 0.3 mm/0.012 inch";
+// The inch bound is named rounded down: 0.012 inch lies above 0.3 mm and would be refused.
+constexpr const char* AtMost = " <= 0.3 mm/0.0118 inch";
+// A value converted from the bound in millimetres and back may exceed it by its last bit.
+constexpr double BoundTolerance = 1e-12;
 constexpr const char* AboveLeast = " > 0.05 mm/0.002 inch";
 
 }  // namespace
@@ -41,10 +44,11 @@ bool frmBoringFine::CheckCalculationInputs() {
 bool frmBoringFine::CheckFeedAndDepthBounds() {
   if (ValueOf(txtfz) > 0) {
     const double feed = InMillimetres(txtfz);
-    if (feed > LargestFeed) return RefuseInput(lblParam(4).caption() + AtMost, txtfz);
-    if (feed < SmallestFeed) return RefuseInput(lblParam(4).caption() + AboveLeast, txtfz);
+    if (feed > LargestFeed + BoundTolerance) return RefuseInput(lblParam(4).caption() + AtMost, txtfz);
+    if (feed < SmallestFeed - BoundTolerance) return RefuseInput(lblParam(4).caption() + AboveLeast, txtfz);
   }
-  if (InMillimetres(txtap) > LargestDepth) return RefuseInput(lblParam(10).caption() + AtMost, txtap);
+  if (InMillimetres(txtap) > LargestDepth + BoundTolerance)
+    return RefuseInput(lblParam(10).caption() + AtMost, txtap);
   return true;
 }
 

@@ -10,8 +10,8 @@ using namespace units;
 void frmBoringFine::ConvertUnits(bool toInch) {
   const Conversion length = toInch ? MmToInch : InchToMm;
   ConvertCommonBoxes(toInch);
-  ConvertBox(txtap, length, toInch ? "0.000" : "0.0", EmptyBox::Stays);
+  ConvertBox(txtap, length, toInch ? "0.000" : "0.0");
   for (forms::TextBox* box : {&txtd, &txtD21, &txtL3})
-    ConvertBox(*box, length, toInch ? NumberFormat("0.000") : Whole, EmptyBox::Stays);
+    ConvertBox(*box, length, toInch ? NumberFormat("0.000") : Whole);
   ConvertCommonResults(toInch, toInch ? "0.00" : "0.0");
 }

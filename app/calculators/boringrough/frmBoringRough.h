@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -94,8 +95,21 @@ class frmBoringRough : public BoringWindow {
   void txtDc_Validate(bool& cancel);
   void txtDc_LostFocus();
   void lstDc_KeyDown(int keyCode, int shift);
-  // The value of a diameter as typed; 0 while the window has no Util object.
+  // The value of a diameter: the exact value behind an entry the unit switch wrote, else as typed; 0
+  // while the window has no Util object.
   double DiameterValue(const std::string& text) const;
+  // A list's entries before the last unit switch and after it, with the exact values behind the
+  // diameters' texts: a switch back shows the entries as they were while the list still shows the
+  // switched ones.
+  struct SwitchedEntries {
+    std::vector<std::string> before, switched;
+    std::map<std::string, double> valuesBefore;
+  };
+  void ConvertDiameters(bool toInch);
+  void ConvertStepDepths(bool toInch);
+  std::vector<std::string> Entries(const forms::ListControl& list) const;
+  std::map<std::string, double> switchedDiameters_;  // entry text -> the exact value behind it
+  SwitchedEntries diameterSwitch_, stepDepthSwitch_;
   double DiameterValue(int entry) const { return DiameterValue(lstDc.list(entry)); }
   // The smallest and the largest diameter of the list, in the window's unit.
   double SmallestDiameter() const { return DiameterValue(0); }

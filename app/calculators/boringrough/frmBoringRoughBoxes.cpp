@@ -12,6 +12,7 @@
 using namespace modQuorix;
 
 double frmBoringRough::DiameterValue(const std::string& text) const {
+  if (const auto exact = switchedDiameters_.find(text); exact != switchedDiameters_.end()) return exact->second;
   return oUtil ? ValueOfText(text) : 0;
 }
 
@@ -78,7 +79,8 @@ bool frmBoringRough::AddDiameter() {
   }
   for (int i = 0; i < lstDc.listCount(); ++i)
     if (lstDc.list(i) == text) return true;
-  lstDc.addItem(text);  // the list puts it in its place
+  switchedDiameters_.erase(text);  // a typed diameter is the value typed
+  lstDc.addItem(text);              // the list puts it in its place
   txtDc.setText("");
   return true;
 }

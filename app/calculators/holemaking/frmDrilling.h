@@ -170,16 +170,19 @@ class frmDrilling : public ComponentCalculator<Rennick::DrillingComponent>, publ
   void SpeedFromN();
   void FeedFromFn(bool wholeFeedSpeed = false);
   void FeedFromVf();
-  // What they write, each text where its method answered: the partner (n or Vc) and vf.
+  // What they write, each text with its exact value where its method answered: the partner (n or Vc)
+  // and vf.
+  using Written = std::optional<ShownValues::Shown>;
   struct Derived {
-    std::optional<std::string> partner, vf;
+    Written partner, vf;
   };
   Derived FromVc() const;
   Derived FromN() const;
-  std::optional<std::string> VfFromFn(bool wholeFeedSpeed) const;
-  std::optional<std::string> FnFromVf() const;
-  static bool ShowsDerived(const forms::TextBox& box,
-                           std::initializer_list<std::optional<std::string>> derived);
+  Written VfFromFn(bool wholeFeedSpeed) const;
+  Written FnFromVf() const;
+  // Writes a derived value into its box, the exact value kept behind the text.
+  void WriteDerived(forms::TextBox& box, const Written& value);
+  static bool ShowsDerived(const forms::TextBox& box, std::initializer_list<Written> derived);
   // The box is left: its typed mark goes.
   void EndTyping(bool& typed);
   void VcChanged();
@@ -192,6 +195,19 @@ class frmDrilling : public ComponentCalculator<Rennick::DrillingComponent>, publ
   void SyncSlider(forms::Slider& slider, forms::Label& percent, double value);
   static std::string Percentage(const forms::Slider& slider);
   static void SpreadTicks(forms::Slider& slider);
+  // A slider before the last unit switch (limits, value, percentage) and the limits that switch gave
+  // it: a switch back restores the slider while it still has the switched limits, so that neither its
+  // range nor its percentage drifts.
+  struct SwitchedLimits {
+    int beforeMin = 0, beforeMax = 0, beforeValue = 0, min = 0, max = 0;
+    std::string beforePercent, boxText;  // boxText: the slider's box as the switch left it
+    bool kept = false;
+  };
+  // True when the switch went back to the slider as it was: its limits as the last switch left them
+  // and its box as well (`boxBefore`: the box's text before this switch converted it).
+  bool RescaleSlider(forms::Slider& slider, forms::Label& percent, SwitchedLimits& limits, bool toInch,
+                     units::Conversion convert, const forms::TextBox& box, const std::string& boxBefore);
+  SwitchedLimits speedLimits_, feedLimits_;
   void SpeedSliderStep(bool dragging);
   void FeedSliderStep(bool dragging);
   // fn in slider units: x 100 (mm/rev) or x 10000 (in/rev).
@@ -245,7 +261,7 @@ class frmDrilling : public ComponentCalculator<Rennick::DrillingComponent>, publ
   // (deriving n and vf when a diameter is given), the speed slider over the range at "100%".
   void ProposeStartSpeed(double hardness);
   void ShowUnitCaptions(bool inch);
-  std::string VfText(double vf) const;
+  ShownValues::Shown VfShown(double vf) const;
 
   bool coolantCalculated_ = false;
   // The text of the hole-depth warning last shown (0: the line without a text), for a language change.

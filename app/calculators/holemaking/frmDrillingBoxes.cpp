@@ -86,19 +86,29 @@ double frmDrilling::LengthToMm(double value) const {
   return bInch ? units::InchToMm(value) : value;
 }
 
-std::string frmDrilling::VfText(double vf) const {
-  return bInch ? runtime::formatNumber(units::MmToInch(vf), "0.00") : runtime::formatNumber(vf, "0");
+// vf in the window's units, as its box shows it.
+ShownValues::Shown frmDrilling::VfShown(double vf) const {
+  const double shown = bInch ? units::MmToInch(vf) : vf;
+  return {runtime::formatNumber(shown, bInch ? "0.00" : "0"), shown, std::nullopt};
 }
 
-// n and vf from Vc: each text where its method answered.
+namespace {
+
+ShownValues::Shown wholeShown(double value) {
+  return {whole(value), value, std::nullopt};
+}
+
+}  // namespace
+
+// n and vf from Vc: each where its method answered.
 frmDrilling::Derived frmDrilling::FromVc() const {
   std::shared_ptr<Rennick::DrillingComponent> c = NewDrilling();
   c->d = LengthToMm(ValueOf(txtd));
   c->fn = LengthToMm(ValueOf(txtfn));
   c->vc = bInch ? ValueOf(txtVc) / units::FeetPerMetre : ValueOf(txtVc);
   Derived derived;
-  if (c->Calc_n_from_vc()) derived.partner = whole(c->n);
-  if (c->Calc_Vf_from_fn_n()) derived.vf = VfText(c->vf);
+  if (c->Calc_n_from_vc()) derived.partner = wholeShown(c->n);
+  if (c->Calc_Vf_from_fn_n()) derived.vf = VfShown(c->vf);
   return derived;
 }
 
@@ -110,56 +120,59 @@ frmDrilling::Derived frmDrilling::FromN() const {
   c->n = ValueOf(txtn);
   Derived derived;
   if (!c->Calc_Vc_from_n()) return derived;
-  derived.partner = whole(bInch ? c->vc * units::FeetPerMetre : c->vc);
-  if (c->Calc_Vf_from_fn_n()) derived.vf = VfText(c->vf);
+  derived.partner = wholeShown(bInch ? c->vc * units::FeetPerMetre : c->vc);
+  if (c->Calc_Vf_from_fn_n()) derived.vf = VfShown(c->vf);
   return derived;
 }
 
 // Leaving the feed box writes a metric feed speed as a whole number, halves to the even one.
-std::optional<std::string> frmDrilling::VfFromFn(bool wholeFeedSpeed) const {
+frmDrilling::Written frmDrilling::VfFromFn(bool wholeFeedSpeed) const {
   std::shared_ptr<Rennick::DrillingComponent> c = NewDrilling();
   c->n = ValueOf(txtn);
   c->fn = LengthToMm(ValueOf(txtfn));
   if (!c->Calc_Vf_from_fn_n()) return std::nullopt;
-  return wholeFeedSpeed && !bInch ? whole(c->vf) : VfText(c->vf);
+  return wholeFeedSpeed && !bInch ? wholeShown(c->vf) : VfShown(c->vf);
 }
 
-std::optional<std::string> frmDrilling::FnFromVf() const {
+frmDrilling::Written frmDrilling::FnFromVf() const {
   std::shared_ptr<Rennick::DrillingComponent> c = NewDrilling();
   c->n = ValueOf(txtn);
   c->vf = LengthToMm(ValueOf(txtVf));
   if (!c->Calc_fn_from_Vf()) return std::nullopt;
-  return bInch ? runtime::formatNumber(units::MmToInch(c->fn), "0.000")
-               : runtime::formatNumber(c->fn, "0.00");
+  const double fn = bInch ? units::MmToInch(c->fn) : c->fn;
+  return ShownValues::Shown{runtime::formatNumber(fn, bInch ? "0.000" : "0.00"), fn, std::nullopt};
+}
+
+void frmDrilling::WriteDerived(forms::TextBox& box, const Written& value) {
+  if (value) ShowInBox(box, value->text, value->value);
 }
 
 void frmDrilling::SpeedFromVc() {
   const Derived derived = FromVc();
-  if (derived.partner) txtn.setText(*derived.partner);
-  if (derived.vf) txtVf.setText(*derived.vf);
+  WriteDerived(txtn, derived.partner);
+  WriteDerived(txtVf, derived.vf);
 }
 
 void frmDrilling::SpeedFromN() {
   const Derived derived = FromN();
-  if (derived.partner) txtVc.setText(*derived.partner);
-  if (derived.vf) txtVf.setText(*derived.vf);
+  WriteDerived(txtVc, derived.partner);
+  WriteDerived(txtVf, derived.vf);
 }
 
 void frmDrilling::FeedFromFn(bool wholeFeedSpeed) {
-  if (std::optional<std::string> vf = VfFromFn(wholeFeedSpeed)) txtVf.setText(*vf);
+  WriteDerived(txtVf, VfFromFn(wholeFeedSpeed));
 }
 
 void frmDrilling::FeedFromVf() {
-  if (std::optional<std::string> fn = FnFromVf()) txtfn.setText(*fn);
+  WriteDerived(txtfn, FnFromVf());
 }
 
 // A box that shows what its partner gives holds nothing of the user's: leaving it without typing
 // derives nothing, so that the partner keeps what the user gave instead of a value rounded back from
 // its own result.
-bool frmDrilling::ShowsDerived(const forms::TextBox& box,
-                               std::initializer_list<std::optional<std::string>> derived) {
-  for (const std::optional<std::string>& text : derived)
-    if (text && box.text() == *text) return true;
+bool frmDrilling::ShowsDerived(const forms::TextBox& box, std::initializer_list<Written> derived) {
+  for (const Written& written : derived)
+    if (written && box.text() == written->text) return true;
   return false;
 }
 

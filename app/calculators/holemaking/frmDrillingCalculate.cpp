@@ -147,18 +147,18 @@ void frmDrilling::ShowComponentResults(Rennick::DrillingComponent& c) {
 // Each value is compared with the display's thresholds as shown, in inch units converted.
 void frmDrilling::ShowDrillingResults(Rennick::DrillingComponent& c) {
   const NumberFormat rule = NumberFormat::DisplayRule();
-  lblFf.setCaption(shown(bInch ? c.Ff * units::LbfPerN : c.Ff, rule));
-  lblMc.setCaption(shown(bInch ? c.Mc * units::LbfFtPerNm : c.Mc, rule));
-  lblPc.setCaption(shown(bInch ? c.Pc * units::HpPerKw : c.Pc, rule));
-  lblQ.setCaption(bInch ? shown(units::Cm3ToIn3(c.q), "0.0") : shown(c.q, units::Whole));
+  ShowResult(lblFf, bInch ? c.Ff * units::LbfPerN : c.Ff, rule);
+  ShowResult(lblMc, bInch ? c.Mc * units::LbfFtPerNm : c.Mc, rule);
+  ShowResult(lblPc, bInch ? c.Pc * units::HpPerKw : c.Pc, rule);
+  ShowResult(lblQ, bInch ? units::Cm3ToIn3(c.q) : c.q, bInch ? NumberFormat("0.0") : units::Whole);
   // Time and depth ratio are those of the hole depth; without one there are none to show.
   const bool depthGiven = c.HoleDepth > 0;
   lblt.setCaption(depthGiven ? shown(c.t, timeFormat(c.t, bInch)) : "");
   if (coolantCalculated_) {
     if (iFormel != 11 && iFormel != 14)
-      lblp.setCaption(bInch ? shown(c.p * units::PsiPerMpa, units::Whole) : shown(c.p, "0.0"));
-    lblql.setCaption(bInch ? shown(c.ql * units::GallonPerLitre, "0.0") : shown(c.ql, rule));
-    lblV.setCaption(bInch ? shown(c.V * units::GallonPerLitre, "0.0") : shown(c.V, units::Whole));
+      ShowResult(lblp, bInch ? c.p * units::PsiPerMpa : c.p, bInch ? units::Whole : NumberFormat("0.0"));
+    ShowResult(lblql, bInch ? c.ql * units::GallonPerLitre : c.ql, bInch ? NumberFormat("0.0") : rule);
+    ShowResult(lblV, bInch ? c.V * units::GallonPerLitre : c.V, bInch ? NumberFormat("0.0") : units::Whole);
   } else {
     // No coolant data rather than another calculation's.
     for (forms::Label* coolant : {&lblp, &lblql, &lblV}) coolant->setCaption("");

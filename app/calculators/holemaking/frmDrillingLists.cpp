@@ -82,6 +82,7 @@ ListQueries frmDrilling::Queries() const {
 
 void frmDrilling::BeforeLists() {
   sGeometry = "YH";
+  speedLimits_ = feedLimits_ = {};
 }
 
 // "…40 C" reads "…40° C".

@@ -41,11 +41,9 @@ double feedStepsToMetric(double steps) {
   return steps / 10000 * MmPerInch * 100;
 }
 
-// The limits in the new units: towards inch the maximum first, towards metric the minimum first, so
-// that the minimum never lies above the maximum.
-void rescale(forms::Slider& slider, bool toInch, Conversion convert) {
-  const int min = runtime::toLong(convert(slider.min()));
-  const int max = runtime::toLong(convert(slider.max()));
+// The limits in the order that keeps the minimum below the maximum: towards inch the maximum first,
+// towards metric the minimum first.
+void setLimits(forms::Slider& slider, bool toInch, int min, int max) {
   if (toInch) {
     slider.setMax(max);
     slider.setMin(min);
@@ -53,10 +51,28 @@ void rescale(forms::Slider& slider, bool toInch, Conversion convert) {
     slider.setMin(min);
     slider.setMax(max);
   }
-  slider.setValue(runtime::toLong((slider.max() + slider.min()) / 2.0));
 }
 
 }  // namespace
+
+// The limits in the new units, the thumb in the middle until its box gives it a value.
+bool frmDrilling::RescaleSlider(forms::Slider& slider, forms::Label& percent, SwitchedLimits& limits, bool toInch,
+                                Conversion convert, const forms::TextBox& box, const std::string& boxBefore) {
+  const SwitchedLimits before{slider.min(), slider.max(), slider.value(), 0, 0, percent.caption(), box.text(), true};
+  if (limits.kept && limits.min == slider.min() && limits.max == slider.max() && limits.boxText == boxBefore) {
+    setLimits(slider, toInch, limits.beforeMin, limits.beforeMax);
+    slider.setValue(limits.beforeValue);
+    percent.setCaption(limits.beforePercent);
+    limits = before;
+    limits.min = slider.min(), limits.max = slider.max();
+    return true;
+  }
+  setLimits(slider, toInch, runtime::toLong(convert(slider.min())), runtime::toLong(convert(slider.max())));
+  limits = before;
+  limits.min = slider.min(), limits.max = slider.max();
+  slider.setValue(runtime::toLong((slider.max() + slider.min()) / 2.0));
+  return false;
+}
 
 void frmDrilling::ConvertUnits(bool toInch) {
   const Conversion length = toInch ? MmToInch : InchToMm;
@@ -64,20 +80,22 @@ void frmDrilling::ConvertUnits(bool toInch) {
   // An empty box gives its slider no value to show: the slider stays in the middle of its new range
   // and its percentage keeps its text.
   const bool speedShown = ValueOf(txtVc) > 0;
+  const std::string speedText = txtVc.text(), feedText = txtfn.text();
   const bool feedShown = ValueOf(txtfn) > 0;
   ConvertBox(txtd, length, toInch ? "0.000" : "0.0");
   ConvertBox(txtDepth, length, toInch ? NumberFormat("0.0") : Whole);
   ConvertBox(txtVc, speed, Whole);
   txtVc.setToolTipText("");
-  rescale(slVc, toInch, speed);
+  const bool speedBack = RescaleSlider(slVc, lblPr(0), speedLimits_, toInch, speed, txtVc, speedText);
   SpreadTicks(slVc);
   ConvertBox(txtfn, length, toInch ? "0.000" : "0.00");
-  rescale(slfn, toInch, toInch ? feedStepsToInch : feedStepsToMetric);
+  const bool feedBack = RescaleSlider(slfn, lblPr(1), feedLimits_, toInch,
+                                      toInch ? feedStepsToInch : feedStepsToMetric, txtfn, feedText);
   SpreadTicks(slfn);
   ConvertBox(txtVf, length, Whole);
   // Thumb, box and percentage agree again: each slider takes its box's converted value.
-  if (speedShown) SyncSlider(slVc, lblPr(0), ValueOf(txtVc));
-  if (feedShown) SyncSlider(slfn, lblPr(1), ValueOf(txtfn) * (toInch ? 10000 : 100));
+  if (speedShown && !speedBack) SyncSlider(slVc, lblPr(0), ValueOf(txtVc));
+  if (feedShown && !feedBack) SyncSlider(slfn, lblPr(1), ValueOf(txtfn) * (toInch ? 10000 : 100));
 
   const NumberFormat rule = NumberFormat::DisplayRule();
   ConvertResult(lblPc, toInch ? hpFromKw : kwFromHp, rule);

@@ -204,8 +204,9 @@ bool frmCalculations::IniValues(double Dc, double zc, double Kr, double ap, doub
 }
 
 // The exact values behind the rounded numbers the milling window showed: its results always (they are
-// those of its last calculation), a length or the feed only where the number received is the exact
-// value rounded to its decimals, so that a feed typed after the calculation stays as typed.
+// those of its last calculation), a length only where the number received is the exact value rounded
+// to its decimals. The feed comes as the milling window holds it: the value behind its text, or the
+// one typed since.
 void frmCalculations::TakeCalculatedValues(const Rennick::MillingComponent& last) {
   const double length = bInch ? MmPerInch : 1;
   auto take = [length](double& stored, double exact) {
@@ -215,7 +216,6 @@ void frmCalculations::TakeCalculatedValues(const Rennick::MillingComponent& last
   take(v_.ap, last.ap);
   take(v_.ae, last.ae);
   take(v_.aei, last.aei);
-  take(v_.fz, last.fz);
   if (bRound) {
     take(v_.iC, last.iC);
     v_.Kr = oEquations->Kr(v_.ap, v_.iC);

@@ -19,10 +19,6 @@ using units::MmPerInch;
 
 namespace {
 
-std::string whole(double value) {
-  return std::to_string(runtime::toLong(value));
-}
-
 // The component's own refusals carry an object error (0x80040000 + code); any other number is a
 // run-time error that the general methods caught.
 bool IsRefusal(int32_t number) {
@@ -243,24 +239,25 @@ void frmMilling::ShowComponentResults(Rennick::MillingComponent& c) {
   ShowMillingResults(c);
 }
 
-// The results in the window's units: the inch speed from the unrounded vc with 3.28 ft per metre and
-// rounded to tens; power and torque by the display rule. The feed boxes the user left empty (or at 0)
+// The results in the window's units: the inch speed from the speed n was computed with (the rounded
+// vc), with 3.28 ft per metre and rounded to tens, so that speed and spindle speed agree; power and torque by the display rule. The feed boxes the user left empty (or at 0)
 // get the component's values.
 void frmMilling::ShowMillingResults(Rennick::MillingComponent& c) {
   const double length = bInch ? MmPerInch : 1;
   const double power = bInch ? c.Pc * units::HpPerKw : c.Pc;
   const double torque = bInch ? c.Mc * units::LbfFtPerNm : c.Mc;
-  lbln.setCaption(whole(c.n));
-  lblVf.setCaption(whole(c.vf / length));
-  lblVfm.setCaption(whole(c.Vfm / length));
-  lblVc.setCaption(std::to_string(bInch ? RoundToTen(c.vc * units::FeetPerMetre) : c.VcRound));
-  lblQ.setCaption(bInch ? runtime::formatNumber(units::Cm3ToIn3(c.q), "0.0") : whole(c.q));
-  lblPc.setCaption(units::NumberFormat::DisplayRule()(power));
-  lblTorque.setCaption(units::NumberFormat::DisplayRule()(torque));
+  ShowResult(lbln, c.n, units::Whole);
+  ShowResult(lblVf, c.vf / length, units::Whole);
+  ShowResult(lblVfm, c.Vfm / length, units::Whole);
+  const double speed = bInch ? c.VcRound * units::FeetPerMetre : c.VcRound;
+  ShowResult(lblVc, std::to_string(bInch ? RoundToTen(speed) : c.VcRound), speed);
+  ShowResult(lblQ, bInch ? units::Cm3ToIn3(c.q) : c.q, bInch ? units::NumberFormat("0.0") : units::Whole);
+  ShowResult(lblPc, power, units::NumberFormat::DisplayRule());
+  ShowResult(lblTorque, torque, units::NumberFormat::DisplayRule());
 
   const char* feedPattern = bInch ? "0.0000" : "0.00";
   for (auto [box, value] : {std::pair{&txtHex, c.hex}, {&txtfz, c.fz}, {&txthm, c.hm}})
-    if (ValueOf(*box) == 0) box->setText(runtime::formatNumber(value / length, feedPattern));
+    if (ValueOf(*box) == 0) ShowInBox(*box, value / length, feedPattern);
 
   if (gbShowTooltip) {
     auto tip = [](forms::Control& control, double value) {

@@ -10,24 +10,24 @@ using namespace units;
 void frmMilling::ConvertUnits(bool toInch) {
   const Conversion length = toInch ? MmToInch : InchToMm;
   // The other boxes' changes empty the aei or Dw box: its value is read first.
-  const double aei = ValueOf(txtaeiDw);
+  const ShownValues::Shown aei = ShownIn(txtaeiDw, txtaeiDw.text());
   for (forms::TextBox* feed : {&txtfz, &txtHex, &txthm}) {
-    ConvertBox(*feed, length, toInch ? "0.000" : "0.00", EmptyBox::Stays);
+    ConvertBox(*feed, length, toInch ? "0.000" : "0.00");
     feed->setToolTipText("");
   }
   if (toInch && !txtd.text().empty()) inch_Dc = MmToInch(ValueOf(txtd));
-  ConvertBox(txtd, length, toInch ? "0.0" : Whole, EmptyBox::Stays);
+  ConvertBox(txtd, length, toInch ? "0.0" : Whole);
   if (StraightInsert()) {
     // Entering angle and lead angle are each other's complement.
     if (!txtKriCD3.text().empty()) txtKriCD3.setText(runtime::numberToText(90 - ValueOf(txtKriCD3)));
     ShowAngleIcon(toInch);
   } else {
     if (toInch && !txtKriCD3.text().empty()) inch_iC = MmToInch(ValueOf(txtKriCD3));
-    ConvertBox(txtKriCD3, length, toInch ? "0.000" : Whole, EmptyBox::Stays);
+    ConvertBox(txtKriCD3, length, toInch ? "0.000" : Whole);
   }
-  ConvertBox(txtap, length, toInch ? "0.000" : "0.0", EmptyBox::Stays);
-  ConvertBox(txtaeDm, length, toInch ? "0.0" : Whole, EmptyBox::Stays);
-  if (aei > 0) txtaeiDw.setText(ShownNumber(length(aei), toInch ? NumberFormat("0.0") : Whole));
+  ConvertBox(txtap, length, toInch ? "0.000" : "0.0");
+  ConvertBox(txtaeDm, length, toInch ? "0.0" : Whole);
+  ConvertBox(txtaeiDw, aei, length, toInch ? NumberFormat("0.0") : Whole);
 
   ConvertResult(lblVc, toInch ? MetresToFeetBy328 : FeetBy328ToMetres, Whole);
   ConvertResult(lblVf, length, Whole);

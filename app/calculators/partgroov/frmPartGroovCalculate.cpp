@@ -16,7 +16,6 @@ using forms::colors::Red;
 using units::MetresPerFoot;
 using units::MmPerInch;
 using units::ShownNumber;
-using units::ShownRange;
 using units::Whole;
 
 // A feed value and a diameter; the component completes the feed from the value entered last.
@@ -105,36 +104,37 @@ void frmPartGroov::ShowPartGroovResults(const Rennick::TurningComponent& c) {
   lbln.setForeColor(c.nMin >= c.n_max || c.nMax >= c.n_max ? Red : Blue);
   const bool inward = ValueOf(txtd(0)) > ValueOf(txtd(1));  // the first value of a range belongs to Dm1
   if (runtime::toLong(c.nMax) == runtime::toLong(c.nMin))
-    lbln.setCaption(ShownNumber(c.nMin, Whole));
+    ShowResult(lbln, c.nMin, Whole);
+  else if (inward)
+    ShowResultRange(lbln, c.nMin, c.nMax, Whole);
   else
-    lbln.setCaption(inward ? ShownRange(c.nMin, c.nMax, Whole) : ShownRange(c.nMax, c.nMin, Whole));
+    ShowResultRange(lbln, c.nMax, c.nMin, Whole);
 
   const double speed = bInch ? MetresPerFoot : 1;
   if (bInch) {
     // Feet per minute from the unrounded speed: whole below 50, else to fives.
     const double feet = c.vc / MetresPerFoot;
-    lblVc.setCaption(feet < 50 ? ShownNumber(feet, Whole) : std::to_string(RoundToFive(feet)));
+    ShowResult(lblVc, feet < 50 ? ShownNumber(feet, Whole) : std::to_string(RoundToFive(feet)), feet);
   } else {
-    lblVc.setCaption(runtime::numberToText(c.VcRound));
+    ShowResult(lblVc, runtime::numberToText(c.VcRound), c.VcRound);
   }
   const bool oneSpeed = bInch ? runtime::toLong(c.VcMax) == runtime::toLong(c.VcMin) : c.VcMax == c.VcMin;
   if (oneSpeed)
-    lblVcStartStop.setCaption(ShownNumber(c.VcMin / speed, Whole));
+    ShowResult(lblVcStartStop, c.VcMin / speed, Whole);
+  else if (inward)
+    ShowResultRange(lblVcStartStop, c.VcMax / speed, c.VcMin / speed, Whole);
   else
-    lblVcStartStop.setCaption(inward ? ShownRange(c.VcMax / speed, c.VcMin / speed, Whole)
-                                     : ShownRange(c.VcMin / speed, c.VcMax / speed, Whole));
+    ShowResultRange(lblVcStartStop, c.VcMin / speed, c.VcMax / speed, Whole);
 
-  lblQ.setCaption(bInch ? runtime::formatNumber(units::Cm3ToIn3(c.q), "0.0") : ShownNumber(c.q, Whole));
+  ShowResult(lblQ, bInch ? units::Cm3ToIn3(c.q) : c.q, bInch ? units::NumberFormat("0.0") : Whole);
   const double power = bInch ? c.Pc * units::HpPerKw : c.Pc;
-  lblPc.setCaption(ShownNumber(power, units::NumberFormat::DisplayRule()));
+  ShowResult(lblPc, power, units::NumberFormat::DisplayRule());
   lblTc.setCaption(runtime::formatNumber(c.Tc, "0.00"));
 
   // The feed box the user gave keeps its text; the empty ones show what the component completed.
   const std::pair<forms::TextBox*, double> feeds[] = {{&txtHex, c.hex}, {&txtfn, c.fn}, {&txthm, c.hm}};
   for (auto [box, value] : feeds)
-    if (ValueOf(*box) == 0)
-      box->setText(bInch ? runtime::formatNumber(value / MmPerInch, "0.000")
-                         : runtime::formatNumber(value, "0.00"));
+    if (ValueOf(*box) == 0) ShowInBox(*box, bInch ? value / MmPerInch : value, bInch ? "0.000" : "0.00");
   if (gbShowTooltip) ShowResultTips(c, power);
 }
 

@@ -139,8 +139,44 @@ void CalculatorForm::KeepFeedTypedLast() {
 }
 
 double CalculatorForm::ValueOf(const forms::TextBox& box) const {
-  std::string text = box.text();
-  return oUtil->StringToDouble(text);
+  return ShownIn(box, box.text()).value;
+}
+
+double CalculatorForm::ResultValue(const forms::Label& label) const {
+  return ShownIn(label, label.caption()).value;
+}
+
+ShownValues::Shown CalculatorForm::ShownIn(const forms::Control& control, const std::string& text) const {
+  if (const ShownValues::Shown* kept = shownValues_.behind(control, text)) return *kept;
+  const std::size_t separator = text.find(units::RangeSeparator);
+  if (separator == std::string::npos) return {text, ValueOfText(text), std::nullopt};
+  return {text, ValueOfText(text.substr(0, separator)),
+          ValueOfText(text.substr(separator + units::RangeSeparator.size()))};
+}
+
+// The value is kept before the text is written: the Change handlers the write fires read it.
+void CalculatorForm::ShowInBox(forms::TextBox& box, double value, units::NumberFormat format) {
+  ShowInBox(box, units::ShownNumber(value, format), value);
+}
+
+void CalculatorForm::ShowInBox(forms::TextBox& box, const std::string& text, double value) {
+  shownValues_.keep(box, {text, value, std::nullopt});
+  box.setText(text);
+}
+
+void CalculatorForm::ShowResult(forms::Label& label, double value, units::NumberFormat format) {
+  ShowResult(label, units::ShownNumber(value, format), value);
+}
+
+void CalculatorForm::ShowResult(forms::Label& label, const std::string& text, double value) {
+  shownValues_.keep(label, {text, value, std::nullopt});
+  label.setCaption(text);
+}
+
+void CalculatorForm::ShowResultRange(forms::Label& label, double first, double second, units::NumberFormat format) {
+  const std::string text = units::ShownRange(first, second, format);
+  shownValues_.keep(label, {text, first, second});
+  label.setCaption(text);
 }
 
 // Read as every box is read, whichever separator was typed: "250,5" and "250.5" are 250 in any locale.

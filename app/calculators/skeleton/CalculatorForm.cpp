@@ -17,6 +17,7 @@ void CalculatorForm::LoadCalculator() {
   Hourglass hourglass;
   defaultsApplied_ = false;
   hostPresets_.clear();
+  shownValues_.clear();
   loadedArea_ = gsArea;
   loadedGrade_ = gsGrade;
   try {

@@ -18,6 +18,7 @@
 #include "app/calculators/skeleton/BoxHandlers.h"
 #include "app/calculators/skeleton/InputRule.h"
 #include "app/calculators/skeleton/ListQueries.h"
+#include "app/calculators/skeleton/ShownValues.h"
 #include "app/calculators/skeleton/UnitConversions.h"
 #include "app/core/CalculatorHandOver.h"
 #include "app/core/ChoiceWindow.h"
@@ -287,8 +288,20 @@ class CalculatorForm : public forms::Form,
   // Before a calculation: when the feed box entered last (iFeedInput) holds a value above 0, the other
   // two are emptied, so that the component completes them from it; otherwise every box stays.
   void KeepFeedTypedLast();
-  // A box's number as the user typed it (decimal comma or point; empty or unreadable: 0).
+  // A box's number: the exact value behind the text the window wrote, while the box still shows it;
+  // else as the user typed it (decimal comma or point; empty or unreadable: 0).
   double ValueOf(const forms::TextBox& box) const;
+  // The same for a result label (a range: its first value).
+  double ResultValue(const forms::Label& label) const;
+  // What a box or label shows, with the value(s) behind it.
+  ShownValues::Shown ShownIn(const forms::Control& control, const std::string& text) const;
+  // Writes a value rounded in `format` (or as `text`) and keeps the exact value behind the text.
+  void ShowInBox(forms::TextBox& box, double value, units::NumberFormat format);
+  void ShowInBox(forms::TextBox& box, const std::string& text, double value);
+  void ShowResult(forms::Label& label, double value, units::NumberFormat format);
+  void ShowResult(forms::Label& label, const std::string& text, double value);
+  // A range "first - second", both in `format`.
+  void ShowResultRange(forms::Label& label, double first, double second, units::NumberFormat format);
   // The hardness of txtHB as a whole number (either separator, halves to the even one): 13 for an
   // empty box or one that holds no number, 6 beyond 32 bits.
   int32_t HardnessValue() const;
@@ -372,11 +385,12 @@ class CalculatorForm : public forms::Form,
   void SwitchUnits(bool toInch);
   // The window's boxes and shown results, rewritten in place into the other system.
   virtual void ConvertUnits(bool toInch) = 0;
-  // What an empty box becomes in the switch.
-  enum class EmptyBox { FormattedZero, Stays };
-  // The box's text := its value converted, written in `format`.
-  void ConvertBox(forms::TextBox& box, units::Conversion convert, units::NumberFormat format,
-                  EmptyBox empty = EmptyBox::FormattedZero);
+  // The box's value converted, written in `format`; a switch back shows the text it showed before.
+  // An empty box stays empty.
+  void ConvertBox(forms::TextBox& box, units::Conversion convert, units::NumberFormat format);
+  // The same for a box whose value was read (ShownIn) before other boxes' changes emptied it.
+  void ConvertBox(forms::TextBox& box, const ShownValues::Shown& before, units::Conversion convert,
+                  units::NumberFormat format);
   // The same for a result label, only while it shows a value; a range "a - b" converts each side.
   // The label's tool tip is emptied when `clearTip`.
   void ConvertResult(forms::Label& label, units::Conversion convert, units::NumberFormat format,
@@ -438,4 +452,5 @@ class CalculatorForm : public forms::Form,
   std::string loadedArea_;
   std::string loadedGrade_;
   std::map<const forms::TextBox*, std::string> hostPresets_;
+  ShownValues shownValues_;
 };

@@ -4,8 +4,6 @@
 #include "app/calculators/skeleton/CalculatorForm.h"
 #include "app/calculators/skeleton/UnitConversions.h"
 
-using units::RangeSeparator;
-
 void CalculatorForm::SwitchToInch() {
   SwitchUnits(true);
 }
@@ -42,24 +40,40 @@ double CalculatorForm::ValueOfText(std::string text) const {
   return oUtil->StringToDouble(text);
 }
 
-void CalculatorForm::ConvertBox(forms::TextBox& box, units::Conversion convert, units::NumberFormat format,
-                                EmptyBox empty) {
-  if (empty == EmptyBox::Stays && box.text().empty()) return;
-  box.setText(units::ShownNumber(convert(ValueOf(box)), format));
+namespace {
+
+// What a switch writes: the value converted and its text in `format`.
+ShownValues::Shown ConvertedNumber(const ShownValues::Shown& now, units::Conversion convert,
+                                   units::NumberFormat format) {
+  const double value = convert(now.value);
+  if (!now.second) return {units::ShownNumber(value, format), value, std::nullopt};
+  const double second = convert(*now.second);
+  return {units::ShownRange(value, second, format), value, second};
+}
+
+}  // namespace
+
+void CalculatorForm::ConvertBox(forms::TextBox& box, units::Conversion convert, units::NumberFormat format) {
+  const std::string text = box.text();
+  if (text.empty()) return;
+  ConvertBox(box, ShownIn(box, text), convert, format);
+}
+
+void CalculatorForm::ConvertBox(forms::TextBox& box, const ShownValues::Shown& before, units::Conversion convert,
+                                units::NumberFormat format) {
+  if (before.text.empty()) return;
+  const ShownValues::Shown next = shownValues_.switched(
+      box, before, [&](const ShownValues::Shown& now) { return ConvertedNumber(now, convert, format); });
+  box.setText(next.text);
 }
 
 void CalculatorForm::ConvertResult(forms::Label& label, units::Conversion convert, units::NumberFormat format,
                                    bool clearTip) {
   const std::string shown = label.caption();
   if (shown.empty()) return;
-  auto converted = [&](const std::string& part) {
-    return units::ShownNumber(convert(ValueOfText(part)), format);
-  };
-  const std::size_t separator = shown.find(RangeSeparator);
-  if (separator == std::string::npos)
-    label.setCaption(converted(shown));
-  else
-    label.setCaption(converted(shown.substr(0, separator)) + std::string(RangeSeparator) +
-                     converted(shown.substr(separator + RangeSeparator.size())));
+  const ShownValues::Shown next = shownValues_.switched(
+      label, ShownIn(label, shown),
+      [&](const ShownValues::Shown& now) { return ConvertedNumber(now, convert, format); });
+  label.setCaption(next.text);
   if (clearTip) label.setToolTipText("");
 }

@@ -117,6 +117,7 @@ class frmThreading : public ComponentCalculator<Rennick::TurningComponent>,
   // ---- Taken from the chosen points entry's infeed row (frmThreadingLists.cpp) ----
   std::string sStandard;  // thread standard: "M" a pitch in mm, else threads per inch
   double dStock = 0;      // total radial infeed, mm, two decimals
+  double stockShown_ = 0;  // the total infeed as read, which lblap shows in either system
 
   // The heading rows of the infeed table (while it has rows), the header and the unit captions.
   void SetInfeedTableHeader();  // frmThreadingUnits.cpp

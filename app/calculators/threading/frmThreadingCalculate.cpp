@@ -42,11 +42,6 @@ constexpr int TableWidth = 4300;
 constexpr int ScrollingTableWidth = 4505;
 constexpr int RowsWithoutScrollBar = 9;
 
-// A whole number, halves to the even one.
-std::string whole(double value) {
-  return std::to_string(runtime::toLong(value));
-}
-
 // "mm / inch": the millimetre text and its value in inches.
 std::string withInch(const std::string& mm, double value, const char* inchFormat) {
   return mm + " / " + runtime::formatNumber(units::MmToInch(value), inchFormat);
@@ -142,10 +137,12 @@ void frmThreading::ShowComponentResults(Rennick::TurningComponent& c) {
 }
 
 void frmThreading::ShowThreadingResults(Rennick::TurningComponent& c) {
-  lblVc.setCaption(bInch ? whole(c.VcRound / MetresPerFoot) : runtime::numberToText(c.VcRound));
-  lbln.setCaption(whole(c.n));
-  lblLeadHelix.setCaption(bInch ? runtime::formatNumber(units::MmToInch(c.LeadHelix), "0.0000")
-                                : runtime::formatNumber(c.LeadHelix, "0.00"));
+  if (bInch)
+    ShowResult(lblVc, c.VcRound / MetresPerFoot, units::Whole);
+  else
+    ShowResult(lblVc, runtime::numberToText(c.VcRound), c.VcRound);
+  ShowResult(lbln, c.n, units::Whole);
+  ShowResult(lblLeadHelix, bInch ? units::MmToInch(c.LeadHelix) : c.LeadHelix, bInch ? "0.0000" : "0.00");
   lblHelixAngle.setCaption(runtime::formatNumber(c.lambda, "0.0"));
   lblShim.setCaption(std::to_string(c.Shim));
   if (gbShowTooltip) {

@@ -169,6 +169,7 @@ void frmThreading::SelectPoints() {
       txtnap.setText(proposed ? std::to_string(minimum)
                                                         : runtime::numberToText(row->infeeds));
       dStock = runtime::roundAwayFromZero(row->stock, 2);
+      stockShown_ = row->stock;
       lblap.setCaption(bInch ? runtime::formatNumber(units::MmToInch(row->stock), "0.000")
                              : runtime::numberToText(row->stock));
       if (cboGrade.listIndex() >= 0) cmdCalc.setEnabled(true);

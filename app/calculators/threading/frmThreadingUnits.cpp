@@ -54,13 +54,13 @@ void frmThreading::SetInfeedTableHeader() {
 }
 
 void frmThreading::ConvertUnits(bool toInch) {
-  ConvertBox(txtd, toInch ? MmToInch : InchToMm, toInch ? "0.000" : "0.00", EmptyBox::Stays);
+  ConvertBox(txtd, toInch ? MmToInch : InchToMm, toInch ? "0.000" : "0.00");
   ConvertResult(lblVc, toInch ? MetresToFeet : FeetToMetres, Whole);
   ConvertResult(lblLeadHelix, toInch ? MmToInch : InchToMm, toInch ? "0.0000" : "0.00");
   // The total infeed comes from the millimetres it was read as, not from the rounded inches shown.
   if (!lblap.caption().empty()) {
-    lblap.setCaption(toInch ? runtime::formatNumber(MmToInch(dStock), "0.000")
-                            : runtime::numberToText(dStock));
+    lblap.setCaption(toInch ? runtime::formatNumber(MmToInch(stockShown_), "0.000")
+                            : runtime::numberToText(stockShown_));
     lblap.setToolTipText("");
   }
 }

@@ -9,8 +9,8 @@
 
 using namespace modQuorix;
 
-// Completes the two other feed values from the one entered last (iFeedInput) and writes all three
-// back in the window's pattern. Runs only with a feed, an entering angle (or insert diameter), a depth
+// Completes the two other feed values from the one entered last (iFeedInput) and writes the three in
+// the window's pattern, each keeping its exact value. Runs only with a feed, an entering angle (or insert diameter), a depth
 // of cut and, for inserts with corners, a corner radius.
 void frmTurning::CalcFeedFields() {
   try {
@@ -39,10 +39,16 @@ void frmTurning::CalcFeedFields() {
       ShowError(component->Err, component->ErrMsg);
       return;
     }
-    const char* pattern = bInch ? "0.000" : "0.00";
-    txtfn.setText(runtime::formatNumber(component->fn / factor, pattern));
-    txtHex.setText(runtime::formatNumber(component->hex / factor, pattern));
-    txthm.setText(runtime::formatNumber(component->hm / factor, pattern));
+    // The feed given is the feed calculated: it is written in the pattern only where that keeps its
+    // value. The other two show their rounding.
+    const units::NumberFormat pattern = bInch ? "0.000" : "0.00";
+    const std::pair<forms::TextBox*, double> feeds[] = {
+        {&txtfn, component->fn}, {&txtHex, component->hex}, {&txthm, component->hm}};
+    for (int code = 1; code <= 3; ++code) {
+      auto [box, value] = feeds[code - 1];
+      const std::string text = units::ShownNumber(value / factor, pattern);
+      if (code != iFeedInput || ValueOfText(text) == ValueOf(*box)) ShowInBox(*box, text, value / factor);
+    }
   } catch (const std::exception& e) {
     ShowError(e);
   }

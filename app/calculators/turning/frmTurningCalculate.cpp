@@ -17,7 +17,7 @@ using forms::colors::Red;
 using units::MetresPerFoot;
 using units::MmPerInch;
 using units::ShownNumber;
-using units::ShownRange;
+using units::NumberFormat;
 using units::Whole;
 
 // The checks in their order; the first that fails shows its message and takes the focus to its box.
@@ -146,33 +146,36 @@ void frmTurning::ShowTurningResults(Rennick::TurningComponent& c) {
   const double dm1 = ValueOf(txtd(0)), dm2 = ValueOf(txtd(1));
   const bool inward = dm1 > dm2;  // the first value of a range belongs to Dm1
   if (runtime::toLong(c.nMax) == runtime::toLong(c.nMin))
-    lbln.setCaption(ShownNumber(c.nMin, Whole));
+    ShowResult(lbln, c.nMin, Whole);
+  else if (inward)
+    ShowResultRange(lbln, c.nMin, c.nMax, Whole);
   else
-    lbln.setCaption(inward ? ShownRange(c.nMin, c.nMax, Whole) : ShownRange(c.nMax, c.nMin, Whole));
+    ShowResultRange(lbln, c.nMax, c.nMin, Whole);
 
   const double speed = bInch ? MetresPerFoot : 1;
-  if (bInch) {
-    lblVc.setCaption(ShownNumber(c.VcRound / speed, Whole));
-  } else {
-    lblVc.setCaption(runtime::numberToText(c.VcRound));
-  }
+  if (bInch)
+    ShowResult(lblVc, c.VcRound / speed, Whole);
+  else
+    ShowResult(lblVc, runtime::numberToText(c.VcRound), c.VcRound);
   // The speeds at both ends come back from the spindle speeds and differ in their last bits where they
   // are one speed: compared as whole m/min, as the range shows them, in both systems.
   const bool oneSpeed = runtime::toLong(c.VcMax) == runtime::toLong(c.VcMin);
   if (oneSpeed)
-    lblVcStartStop.setCaption(ShownNumber(c.VcMin / speed, Whole));
+    ShowResult(lblVcStartStop, c.VcMin / speed, Whole);
+  else if (inward)
+    ShowResultRange(lblVcStartStop, c.VcMax / speed, c.VcMin / speed, Whole);
   else
-    lblVcStartStop.setCaption(inward ? ShownRange(c.VcMax / speed, c.VcMin / speed, Whole)
-                                     : ShownRange(c.VcMin / speed, c.VcMax / speed, Whole));
+    ShowResultRange(lblVcStartStop, c.VcMin / speed, c.VcMax / speed, Whole);
 
   // Removal rate and cutting time belong to a cut path: a length, or two diameters apart. Without one
   // the component gives 0 for both, which the window does not show as a result.
   const bool cutPath = dm1 != dm2 || ValueOf(txtlz) != 0;
-  lblQ.setCaption(!cutPath ? ""
-                  : bInch  ? runtime::formatNumber(units::Cm3ToIn3(c.q), "0.0")
-                           : ShownNumber(c.q, Whole));
+  if (!cutPath)
+    lblQ.setCaption("");
+  else
+    ShowResult(lblQ, bInch ? units::Cm3ToIn3(c.q) : c.q, bInch ? NumberFormat("0.0") : Whole);
   const double power = bInch ? c.Pc * units::HpPerKw : c.Pc;
-  lblPc.setCaption(ShownNumber(power, units::NumberFormat::DisplayRule()));
+  ShowResult(lblPc, power, units::NumberFormat::DisplayRule());
   lblTc.setCaption(cutPath ? runtime::formatNumber(c.Tc, "0.00") : "");
   if (!cutPath)
     for (forms::Label* result : {&lblQ, &lblTc}) result->setToolTipText("");
@@ -180,21 +183,19 @@ void frmTurning::ShowTurningResults(Rennick::TurningComponent& c) {
   if (cboWiper.text() == "Wiper" && (dm1 - dm2) * ValueOf(txtlz) != 0)
     for (forms::Label* roughness : {&lblRt, &lblRa, &lblRMS}) roughness->setForeColor(Red);
   if (bInch) {
-    lblRt.setCaption(ShownNumber(c.Rt * 1000 / MmPerInch, Whole));
-    lblRa.setCaption(ShownNumber(c.Ra * 1000 / MmPerInch, Whole));
-    lblRMS.setCaption(ShownNumber(c.RMS * 1000 / MmPerInch, Whole));
+    ShowResult(lblRt, c.Rt * 1000 / MmPerInch, Whole);
+    ShowResult(lblRa, c.Ra * 1000 / MmPerInch, Whole);
+    ShowResult(lblRMS, c.RMS * 1000 / MmPerInch, Whole);
   } else {
-    lblRt.setCaption(runtime::formatNumber(c.Rt, "0.0"));
-    lblRa.setCaption(runtime::formatNumber(c.Ra, "0.00"));
-    lblRMS.setCaption(runtime::formatNumber(c.RMS, "0.00"));
+    ShowResult(lblRt, c.Rt, "0.0");
+    ShowResult(lblRa, c.Ra, "0.00");
+    ShowResult(lblRMS, c.RMS, "0.00");
   }
 
   // The feed box the user gave keeps its text; the two computed ones are filled.
   const std::pair<forms::TextBox*, double> feeds[] = {{&txtHex, c.hex}, {&txtfn, c.fn}, {&txthm, c.hm}};
   for (auto [box, value] : feeds)
-    if (ValueOf(*box) == 0)
-      box->setText(bInch ? runtime::formatNumber(value / MmPerInch, "0.000")
-                         : runtime::formatNumber(value, "0.00"));
+    if (ValueOf(*box) == 0) ShowInBox(*box, bInch ? value / MmPerInch : value, bInch ? "0.000" : "0.00");
 
   txtt.setText(runtime::formatNumber(c.t, "0.0"));
   if (c.nap == 0) {

@@ -13,7 +13,7 @@ void frmTurning::ConvertUnits(bool toInch) {
   // Entering angle and lead angle are each other's complement; the box keeps it while hidden too.
   if (bRound)
     ConvertBox(txtKriC, length, toInch ? inchLength : "0.0");
-  else
+  else if (!txtKriC.text().empty())
     txtKriC.setText(runtime::numberToText(90 - ValueOf(txtKriC)));
   if (txtre.visible()) ConvertBox(txtre, length, toInch ? inchLength : "0.0");
   for (forms::TextBox* feed : {&txtfn, &txtHex, &txthm}) {

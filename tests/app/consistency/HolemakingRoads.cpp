@@ -158,7 +158,7 @@ CalculatorForm& HolemakingRoadsTest::openByUser(const HoleCalculation& calculati
 }
 
 void HolemakingRoadsTest::chooseAndType(CalculatorForm& window, const HoleCalculation& calculation,
-                                        const HoleInputs& inputs) {
+                                        const HoleInputs& inputs, bool calculate) {
   if (*calculation.material) {
     if (window.cboMaterial.listIndex() < 0) {
       window.cboMtrlstnd.choose(calculation.standard);
@@ -184,7 +184,7 @@ void HolemakingRoadsTest::chooseAndType(CalculatorForm& window, const HoleCalcul
       typeFineBoring(window, inputs);
       break;
   }
-  window.cmdCalc.click();
+  if (calculate) window.cmdCalc.click();
 }
 
 ShownTexts HolemakingRoadsTest::userRoad(const HoleCalculation& calculation, bool remembered) {
@@ -204,6 +204,26 @@ HolemakingRoadsTest::Switched HolemakingRoadsTest::switchedRoad(const HoleCalcul
   Switched shown{.metric = snapshot(window), .inch = {}};
   window.mnuInch.click();
   shown.inch = snapshot(window);
+  closeAll();
+  return shown;
+}
+
+HolemakingRoadsTest::RoundTrip HolemakingRoadsTest::roundTrip(const HoleCalculation& calculation,
+                                                              bool calculated) {
+  CalculatorForm& window = openByUser(calculation, false, calculation.inch);
+  chooseAndType(window, calculation, calculation.inch ? InchTexts(calculation.inputs).inputs : calculation.inputs,
+                calculated);
+  forms::Menu& there = calculation.inch ? window.mnuMetric : window.mnuInch;
+  forms::Menu& back = calculation.inch ? window.mnuInch : window.mnuMetric;
+  RoundTrip shown;
+  shown.before = snapshot(window);
+  there.click();
+  back.click();
+  shown.back = snapshot(window);
+  there.click();
+  shown.switched = snapshot(window);
+  window.cmdCalc.click();
+  shown.recalculated = snapshot(window);
   closeAll();
   return shown;
 }

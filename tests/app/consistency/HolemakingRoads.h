@@ -72,8 +72,9 @@ class HolemakingRoadsTest : public calculatortest::CalculatorTest {
   // window's load selects them), else nothing.
   CalculatorForm& openByUser(const HoleCalculation& calculation, bool remembered, bool inch);
   // The user completes the choice (group or material, geometry and grade where the window has not),
-  // types the inputs box by box, leaving each with Tab, and presses Calculate.
-  void chooseAndType(CalculatorForm& window, const HoleCalculation& calculation, const HoleInputs& inputs);
+  // types the inputs box by box, leaving each with Tab, and presses Calculate (unless `calculate` is off).
+  void chooseAndType(CalculatorForm& window, const HoleCalculation& calculation, const HoleInputs& inputs,
+                     bool calculate = true);
   // The whole user's road, with a snapshot of the window after Calculate.
   ShownTexts userRoad(const HoleCalculation& calculation, bool remembered);
   // The host's road: ShowFormHolemaking with the calculation's values, then the user chooses the group
@@ -84,6 +85,12 @@ class HolemakingRoadsTest : public calculatortest::CalculatorTest {
     ShownTexts metric, inch;
   };
   Switched switchedRoad(const HoleCalculation& calculation);
+  // The user's road in the calculation's units (calculated or not), then a switch to the other system
+  // and back, then a switch and Calculate: what the window showed at each step.
+  struct RoundTrip {
+    ShownTexts before, back, switched, recalculated;
+  };
+  RoundTrip roundTrip(const HoleCalculation& calculation, bool calculated);
 
   // Every window unloaded without ending the program, the module's host state as a user's start has it.
   void closeAll();

@@ -6,6 +6,9 @@
 // grade and groups with several, metric and inch; the program's own material database.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "app/core/HolemakingHandOver.h"
 #include "tests/app/consistency/HolemakingRoads.h"
 #include "tests/app/consistency/SwitchRounding.h"
@@ -168,6 +171,55 @@ TEST_F(HolemakingRoadsTableTest, OpenedInInchShowsWhatMetricSwitchedToInchShows)
     EXPECT_EQ(switchDifferences(inch, switched.metric, switched.inch,
                                 drilling ? RelativeAllowance() : speedRoundedInItsUnits(switched.metric)),
               "");
+  }
+}
+
+// A switch there and back shows every box and result as it was, whether the window calculated or not;
+// a switch and Calculate shows the results of the same inputs: what the switch showed, within the
+// rounding of the texts.
+TEST_F(HolemakingRoadsTableTest, ASwitchThereAndBackChangesNothing) {
+  for (const Row& row : Rows) {
+    for (bool calculated : {true, false}) {
+      SCOPED_TRACE(std::string(row.name) + (calculated ? ", calculated" : ", not calculated"));
+      const RoundTrip shown = roundTrip(row.calculation, calculated);
+      EXPECT_EQ(differences(shown.before, shown.back), "");
+      const bool drilling = HolemakingCodeOf(row.calculation.iFormel)->window == HolemakingWindow::Drilling;
+      if (!calculated || !row.calculation.inch) continue;
+      EXPECT_EQ(switchDifferences(shown.recalculated, shown.before, shown.switched,
+                                  drilling ? RelativeAllowance() : speedRoundedInItsUnits(shown.recalculated)),
+                "");
+    }
+  }
+}
+
+// A shown number and half its display step.
+struct Halved {
+  double value, half;
+};
+Halved shownHalf(const ShownTexts& shown, const std::string& key) {
+  const std::string& text = shown.at(key);
+  const std::size_t point = text.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+  return {std::stod(text), 0.5 * std::pow(10.0, -decimals)};
+}
+
+// After Calculate, the drilling boxes obey the relations that bind them, worked out from the texts
+// shown: n = 1000 vc / (pi Dc) (inch: vc in ft/min at 3.28 ft per metre, Dc in inches) and vf = fn x n,
+// within half a display step of each text.
+TEST_F(HolemakingRoadsTableTest, TheShownDrillingValuesObeyTheirRelations) {
+  constexpr double Pi = 3.14159265358979;
+  for (const Row& row : Rows) {
+    if (HolemakingCodeOf(row.calculation.iFormel)->window != HolemakingWindow::Drilling) continue;
+    SCOPED_TRACE(row.name);
+    const bool inch = row.calculation.inch;
+    const ShownTexts shown = userRoad(row.calculation, false);
+    const Halved dc = shownHalf(shown, "txtd"), vc = shownHalf(shown, "txtVc"), n = shownHalf(shown, "txtn"),
+                 fn = shownHalf(shown, "txtfn"), vf = shownHalf(shown, "txtVf");
+    // Revolutions per minute per unit of speed and diameter.
+    const double k = inch ? 1000 / 3.28 / 25.4 / Pi : 1000 / Pi;
+    const double nFromVc = k * vc.value / dc.value;
+    EXPECT_NEAR(n.value, nFromVc, n.half + k * vc.half / dc.value + nFromVc * dc.half / dc.value);
+    EXPECT_NEAR(vf.value, fn.value * n.value, vf.half + fn.half * n.value + fn.value * n.half);
   }
 }
 

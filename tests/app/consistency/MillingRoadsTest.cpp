@@ -186,6 +186,23 @@ TEST_F(MillingRoadsTest, OpenedInInchShowsWhatMetricSwitchedToInchShows) {
   }
 }
 
+// Every application in either unit system, calculated or not: a switch there and back shows every text
+// as it was; a metric calculation switched to inch and calculated again gives what the switch showed.
+TEST_F(MillingRoadsTest, ASwitchThereAndBackChangesNothing) {
+  for (int code : Codes) {
+    for (bool inch : {false, true}) {
+      SCOPED_TRACE(std::to_string(code) + (inch ? ", inch" : ", metric"));
+      frmMilling& w = open(code, inch);
+      w.cboQRG.choose("11.20");
+      EXPECT_EQ(thereAndBack(w), "") << "not calculated";
+      calculate(w, entries(w, code, inch));
+      EXPECT_EQ(thereAndBack(w), "") << "calculated";
+      if (!inch) EXPECT_EQ(switchedAndCalculated(w, MillingRounding), "");
+      closeAll();
+    }
+  }
+}
+
 // A host's values for ShowFormMilling, in the units of the window.
 struct HostValues {
   double fz = 0, hex = 0, hm = 0, d = 0, KappaR = 0, iC = 0, D3 = 0, zc = 0, ap = 0, ae = 0, aei = 0, Dm = 0,

@@ -114,6 +114,25 @@ TEST_F(PartGroovRoadsTest, OpenedInInchShowsWhatMetricSwitchedToInchShows) {
   }
 }
 
+// Either unit system, calculated or not: a switch there and back shows every text as it was; a metric
+// calculation switched to inch and calculated again gives what the switch showed.
+TEST_F(PartGroovRoadsTest, ASwitchThereAndBackChangesNothing) {
+  for (const char* group : Groups) {
+    for (bool inch : {false, true}) {
+      SCOPED_TRACE(std::string(group) + (inch ? ", inch" : ", metric"));
+      frmPartGroov& w = open(inch);
+      w.cboQRG.choose(group);
+      EXPECT_EQ(thereAndBack(w), "") << "not calculated";
+      if (inch) w.mnuMetric.click();
+      calculate(w, Metric);
+      if (inch) w.mnuInch.click();
+      EXPECT_EQ(thereAndBack(w), "") << "calculated";
+      if (!inch) EXPECT_EQ(switchedAndCalculated(w, PartGroovRounding, PartGroovSpeed), "");
+      closeAll();
+    }
+  }
+}
+
 TEST_F(PartGroovRoadsTest, AHostsValuesCalculateAsTheSameValuesTyped) {
   struct Case {
     const char* name;

@@ -81,6 +81,29 @@ class RoadsTest : public calculatortest::CalculatorTest {
     return seen(w);
   }
 
+  // A switch to the other unit system and back: the differences between what the window showed before
+  // and after ("" when it shows every text as it was).
+  template <class Window>
+  static std::string thereAndBack(Window& w) {
+    const ShownTexts before = seen(w);
+    forms::Menu& there = w.bInch ? w.mnuMetric : w.mnuInch;
+    forms::Menu& back = w.bInch ? w.mnuInch : w.mnuMetric;
+    there.click();
+    back.click();
+    return consistency::differences(before, seen(w));
+  }
+  // A switch to inch and Calculate: the differences between what the switch showed and the
+  // calculation, beyond the roundings of the texts and of `rounded`.
+  template <class Window>
+  static std::string switchedAndCalculated(Window& w, const std::vector<Rounded>& rounded,
+                                           const SpeedShown& speed = {}) {
+    const ShownTexts metric = seen(w);
+    w.mnuInch.click();
+    const ShownTexts switched = seen(w);
+    pressEnter(w);
+    return inchDifferences(metric, switched, seen(w), rounded, speed);
+  }
+
   // A host's window as the user goes on with it: the group chosen (and the last grade where the host
   // named none), Calculate.
   template <class Window>

@@ -133,6 +133,23 @@ TEST_F(ThreadingRoadsTest, OpenedInInchShowsWhatMetricSwitchedToInchShows) {
   }
 }
 
+// Every thread in either unit system, calculated or not: a switch there and back shows every text as it
+// was; a metric calculation switched to inch and calculated again gives what the switch showed.
+TEST_F(ThreadingRoadsTest, ASwitchThereAndBackChangesNothing) {
+  for (const ThreadCase& t : Threads) {
+    for (bool inch : {false, true}) {
+      SCOPED_TRACE(std::string(t.name) + (inch ? ", inch" : ", metric"));
+      frmThreading& w = open(t.thread, inch);
+      w.cboQRG.choose("11.20");
+      EXPECT_EQ(thereAndBack(w), "") << "not calculated";
+      calculate(w, "", w.cboPoints.listCount() - 1, inch ? "2" : "50.8");
+      EXPECT_EQ(thereAndBack(w), "") << "calculated";
+      if (!inch) EXPECT_EQ(switchedAndCalculated(w, ThreadingRounding, ThreadingSpeed), "");
+      closeAll();
+    }
+  }
+}
+
 TEST_F(ThreadingRoadsTest, AHostsThreadAndValuesCalculateAsTheSameOnesChosen) {
   struct Case {
     const char* name;

@@ -5,6 +5,8 @@
 // material groups over P, M, K, N, S and H.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "app/calculators/turning/frmTurning.h"
 #include "app/core/modQuorix.h"
 #include "platform/runtime/Conversions.h"
@@ -197,6 +199,39 @@ TEST_F(TurningRoadsTest, OpenedInInchShowsWhatMetricSwitchedToInchShows) {
   }
 }
 
+// Every kind in either unit system, calculated or not: a switch there and back shows every text as it
+// was; a metric calculation switched to inch and calculated again gives what the switch showed.
+TEST_F(TurningRoadsTest, ASwitchThereAndBackChangesNothing) {
+  for (int code : Codes) {
+    for (bool inch : {false, true}) {
+      SCOPED_TRACE(std::to_string(code) + (inch ? ", inch" : ", metric"));
+      const Inputs in = code == 40  ? ExactProfilingInputs
+                        : code < 20 ? ExactShapeInputs[code - 11]
+                                    : ExactRoundInputs[code - 21];
+      frmTurning& w = open(code, inch);
+      w.cboQRG.choose("11.20");
+      w.cboGrade.choose(0);
+      EXPECT_EQ(thereAndBack(w), "") << "not calculated";
+      if (w.bInch) w.mnuMetric.click();
+      std::vector<Entry> typed;
+      if (code != 40) typed.push_back({&w.txtKriC, in.KriC});
+      if (code < 20 || code == 40) typed.push_back({&w.txtre, in.re});
+      typed.insert(typed.end(), {{&w.txtap, in.ap},
+                                 {&w.txtd(0), "203.2"},
+                                 {&w.txtd(1), "152.4"},
+                                 {&w.txtlz, "50.8"},
+                                 {&w.txtfn, in.fn}});
+      type(typed);
+      if (inch) w.mnuInch.click();
+      pressEnter(w);
+      ASSERT_FALSE(w.lblVc.caption().empty());
+      EXPECT_EQ(thereAndBack(w), "") << "calculated";
+      if (!inch) EXPECT_EQ(switchedAndCalculated(w, TurningRounding, TurningSpeed), "");
+      closeAll();
+    }
+  }
+}
+
 // A host's values for ShowFormTurning, in the units of the window: what the user types on the other road.
 struct HostValues {
   double fn = 0, hex = 0, d = 0, D2 = 0, KappaR = 0, iC = 0, re = 0, ap = 0, lz = 0, n_max = 0, TLife = 0;
@@ -335,6 +370,40 @@ TEST_F(TurningRoadsTest, AHostsValuesCalculateAsTheSameValuesTyped) {
     auto& fromHost = dynamic_cast<frmTurning&>(hostOpens(host));
     EXPECT_EQ(consistency::differences(typedShown, calculateHostsWindow(fromHost, c.group, c.grade)), "");
     closeAll();
+  }
+}
+
+// On a range of two diameters the power is the one at the largest diameter's speed, whichever box holds
+// it: power follows the cutting speed, so against one diameter the two powers stand as the speeds shown
+// at that diameter. The spindle limit lowers the speed at the small diameter only, so that a power of
+// the smaller diameter's speed shows.
+TEST_F(TurningRoadsTest, ARangeOfTwoDiametersHasThePowerOfTheLargestDiametersSpeed) {
+  auto shownPower = [this](const char* dm1, const char* dm2) {
+    frmTurning& w = open(13, false);
+    w.cboQRG.choose("11.20");
+    w.cboGrade.choose(0);
+    const Inputs in = ExactShapeInputs[2];
+    type({{&w.txtKriC, in.KriC}, {&w.txtre, in.re}, {&w.txtap, in.ap}, {&w.txtd(0), dm1}, {&w.txtd(1), dm2},
+          {&w.txtlz, "50.8"}, {&w.txtMaxn, "1000"}, {&w.txtfn, in.fn}});
+    pressEnter(w);
+    EXPECT_FALSE(w.lblPc.caption().empty()) << "calculated";
+    // The speed at the largest diameter: the range's side of the larger Dm.
+    std::string speeds = w.lblVcStartStop.caption();
+    const std::size_t separator = speeds.find(" - ");
+    if (separator != std::string::npos)
+      speeds = std::string_view(dm1) == "203.2" ? speeds.substr(0, separator) : speeds.substr(separator + 3);
+    const std::pair<double, double> shown{std::stod(w.lblPc.caption()), std::stod(speeds)};
+    closeAll();
+    return shown;
+  };
+  const auto [onePower, oneSpeed] = shownPower("203.2", "203.2");
+  for (const auto& [dm1, dm2] : {std::pair{"203.2", "20"}, std::pair{"20", "203.2"}}) {
+    SCOPED_TRACE(std::string(dm1) + " to " + dm2);
+    const auto [power, speed] = shownPower(dm1, dm2);
+    const double expected = onePower * speed / oneSpeed;
+    // Half a step of each power shown (display rule) and of each whole speed.
+    const double step = [](double p) { return p < 10 ? 0.05 : 0.5; }(power);
+    EXPECT_NEAR(power, expected, step + expected * (0.5 / speed + 0.5 / oneSpeed) + step * speed / oneSpeed);
   }
 }
 

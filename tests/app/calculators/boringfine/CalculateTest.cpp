@@ -19,7 +19,7 @@ class CalculateTest : public FineTest {};
 
 TEST_F(CalculateTest, RefusedInputsInOrderWithTheFocusOnTheBox) {
   const std::string missing = " " + text(1253);
-  const std::string atMost = " <= 0.3 mm/0.012 inch", above = " > 0.05 mm/0.002 inch";
+  const std::string atMost = " <= 0.3 mm/0.0118 inch", above = " > 0.05 mm/0.002 inch";
   struct Case {
     const char* name;
     int iFormel;
@@ -100,6 +100,21 @@ TEST_F(CalculateTest, WhatPassesTheChecks) {
       {"inch feed of 0.0118", 31, true, [](TestBoringFine& w) { w.txtfz.setText("0.0118"); }},
       {"inch feed of 0.002", 31, true, [](TestBoringFine& w) { w.txtfz.setText("0.002"); }},
       {"depth of 0.3", 31, false, [](TestBoringFine& w) { w.txtap.setText("0.3"); }},
+      {"depth of 0.3 switched to inch", 31, false,
+       [](TestBoringFine& w) {
+         w.txtap.setText("0.3");
+         w.mnuInch.click();
+       }},
+      {"feed of 0.3 switched to inch", 31, false,
+       [](TestBoringFine& w) {
+         w.txtfz.setText("0.3");
+         w.mnuInch.click();
+       }},
+      {"inch depth of 0.0118 switched to metric", 31, true,
+       [](TestBoringFine& w) {
+         w.txtap.setText("0.0118");
+         w.mnuMetric.click();
+       }},
       {"a feed given as hm is not bounded", 31, false,
        [](TestBoringFine& w) {
          w.txtfz.setText("");

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The fine boring window's unit switch: each box and result converted from what it shows, hidden boxes
+// The fine boring window's unit switch: each box and result converted and shown again as it was, hidden boxes
 // included, empty boxes left empty, removal rate and power keeping decimals.
 #include <gtest/gtest.h>
 
@@ -12,29 +12,26 @@ namespace {
 
 class UnitsTest : public FineTest {};
 
-TEST_F(UnitsTest, ThereAndBackWorksOnTheShownTexts) {
+TEST_F(UnitsTest, ThereAndBackShowsTheOriginalTexts) {
   struct Case {
     const char* name;
     forms::Control& (*control)(TestBoringFine&);
-    const char *metric, *inch, *back;
+    const char *metric, *inch;
   } cases[] = {
-      {"ap", [](TestBoringFine& w) -> forms::Control& { return w.txtap; }, "0.25", "0.010", "0.3"},
-      {"fz", [](TestBoringFine& w) -> forms::Control& { return w.txtfz; }, "0.1", "0.004", "0.10"},
-      {"Dm", [](TestBoringFine& w) -> forms::Control& { return w.txtd; }, "80", "3.150", "80"},
-      {"Dm of half an inch", [](TestBoringFine& w) -> forms::Control& { return w.txtd; }, "12.7", "0.500",
-       "13"},
-      {"L", [](TestBoringFine& w) -> forms::Control& { return w.txtL; }, "50", "1.969", "50"},
-      {"Kr", [](TestBoringFine& w) -> forms::Control& { return w.txtKr; }, "84", "6", "84"},
-      {"Kr with a decimal", [](TestBoringFine& w) -> forms::Control& { return w.txtKr; }, "45.5", "44.5",
-       "45.5"},
-      {"hidden bar diameter", [](TestBoringFine& w) -> forms::Control& { return w.txtD21; }, "40", "1.575",
-       "40"},
-      {"Vc", [](TestBoringFine& w) -> forms::Control& { return w.lblVc; }, "250", "820", "250"},
-      {"Ra", [](TestBoringFine& w) -> forms::Control& { return w.lblRa; }, "0.80", "31", "0.79"},
-      {"Rt", [](TestBoringFine& w) -> forms::Control& { return w.lblRt; }, "3.2", "126", "3.2"},
-      {"Pc", [](TestBoringFine& w) -> forms::Control& { return w.lblPc; }, "1.5", "2.01", "1.5"},
-      {"Q", [](TestBoringFine& w) -> forms::Control& { return w.lblQ; }, "41.3", "2.52", "41.3"},
-      {"vf", [](TestBoringFine& w) -> forms::Control& { return w.lblvf; }, "110", "4.33", "110"},
+      {"ap", [](TestBoringFine& w) -> forms::Control& { return w.txtap; }, "0.25", "0.010"},
+      {"fz", [](TestBoringFine& w) -> forms::Control& { return w.txtfz; }, "0.1", "0.004"},
+      {"Dm", [](TestBoringFine& w) -> forms::Control& { return w.txtd; }, "80", "3.150"},
+      {"Dm of half an inch", [](TestBoringFine& w) -> forms::Control& { return w.txtd; }, "12.7", "0.500"},
+      {"L", [](TestBoringFine& w) -> forms::Control& { return w.txtL; }, "50", "1.969"},
+      {"Kr", [](TestBoringFine& w) -> forms::Control& { return w.txtKr; }, "84", "6"},
+      {"Kr with a decimal", [](TestBoringFine& w) -> forms::Control& { return w.txtKr; }, "45.5", "44.5"},
+      {"hidden bar diameter", [](TestBoringFine& w) -> forms::Control& { return w.txtD21; }, "40", "1.575"},
+      {"Vc", [](TestBoringFine& w) -> forms::Control& { return w.lblVc; }, "250", "820"},
+      {"Ra", [](TestBoringFine& w) -> forms::Control& { return w.lblRa; }, "0.80", "31"},
+      {"Rt", [](TestBoringFine& w) -> forms::Control& { return w.lblRt; }, "3.2", "126"},
+      {"Pc", [](TestBoringFine& w) -> forms::Control& { return w.lblPc; }, "1.5", "2.01"},
+      {"Q", [](TestBoringFine& w) -> forms::Control& { return w.lblQ; }, "41.3", "2.52"},
+      {"vf", [](TestBoringFine& w) -> forms::Control& { return w.lblvf; }, "110", "4.33"},
   };
   auto shown = [](forms::Control& c) {
     if (auto* box = dynamic_cast<forms::TextBox*>(&c)) return box->text();
@@ -54,7 +51,7 @@ TEST_F(UnitsTest, ThereAndBackWorksOnTheShownTexts) {
     w->mnuInch.click();
     EXPECT_EQ(shown(c.control(*w)), c.inch);
     w->mnuMetric.click();
-    EXPECT_EQ(shown(c.control(*w)), c.back);
+    EXPECT_EQ(shown(c.control(*w)), c.metric);
     dismiss(*w);
   }
 }

@@ -13,7 +13,7 @@ using Texts = std::vector<std::string>;
 
 class UnitsTest : public RoughTest {};
 
-TEST_F(UnitsTest, ThereAndBackWorksOnTheShownTexts) {
+TEST_F(UnitsTest, ThereAndBackShowsTheOriginalTexts) {
   auto w = readyWindow({"100", "90"});
   w->txtfz.setText("0.30");
   w->results = Giving({.VcRound = 155, .q = 100, .Pc = 5.5});
@@ -52,8 +52,8 @@ TEST_F(UnitsTest, ThereAndBackWorksOnTheShownTexts) {
   EXPECT_EQ(entries(w->lstDc), (Texts{"90", "100"}));
   EXPECT_EQ(w->txtL.text(), "50");
   EXPECT_EQ(w->lblVc.caption(), "155");
-  EXPECT_EQ(w->lblQ.caption(), "98");
-  EXPECT_EQ(w->lblPc.caption(), "5");
+  EXPECT_EQ(w->lblQ.caption(), "100");
+  EXPECT_EQ(w->lblPc.caption(), "5.5");
   EXPECT_EQ(entries(w->cboap), (Texts{"5.0", "5.0"}));
   // The results stayed through both switches.
   EXPECT_EQ(w->lbln.caption(), "548");

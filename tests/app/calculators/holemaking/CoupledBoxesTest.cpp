@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "DrillingTest.h"
+#include "app/calculators/skeleton/UnitConversions.h"
 #include "app/core/modQuorix.h"
 #include "platform/runtime/NumberLocale.h"
 
@@ -192,8 +193,8 @@ TEST_F(CoupledBoxesTest, PassingThroughADerivedBoxKeepsWhatTheUserTyped) {
   }
 }
 
-// Fault mended: when fn already showed the start feed, the diameter step's write changed nothing and
-// vf kept the value derived from Vc's unrounded n, one more than fn x n as shown on another road.
+// When fn already showed the start feed, the diameter step's write changed nothing: vf is derived from
+// fn and the n behind the shown whole number either way.
 TEST_F(CoupledBoxesTest, TheDiameterStepDerivesVfFromTheStartFeedAlsoWhenFnShowsIt) {
   for (bool shownBefore : {false, true}) {
     SCOPED_TRACE(shownBefore ? "fn shows the start feed" : "fn empty");
@@ -210,7 +211,7 @@ TEST_F(CoupledBoxesTest, TheDiameterStepDerivesVfFromTheStartFeedAlsoWhenFnShows
     w->txtd.enter("10");
     w->txtDepth.setFocus();
     EXPECT_EQ(w->txtfn.text(), "0.19");
-    EXPECT_EQ(w->txtVf.text(), "690") << "0.19 x 3629";
+    EXPECT_EQ(w->txtVf.text(), "689") << "0.19 x 3628.7";
     dismiss(*w);
   }
 }
@@ -376,6 +377,39 @@ TEST_F(CoupledBoxesTest, AnEmptyHardnessIsNamedAndChangesNothing) {
   EXPECT_EQ(w->slVc.min(), 100);
   EXPECT_EQ(w->slVc.max(), 200);
   EXPECT_EQ(w->slVc.value(), 150);
+}
+
+std::string shownText(forms::Control& control) {
+  if (auto* box = dynamic_cast<forms::TextBox*>(&control)) return box->text();
+  return dynamic_cast<forms::Label&>(control).caption();
+}
+
+// A switch once and a calculation: the results of the inputs the user gave, converted; and back, the
+// texts the window showed before.
+TEST_F(CoupledBoxesTest, ACalculationAfterASwitchKeepsTheInputsTheUserGave) {
+  auto w = openWindow(12);
+  w->cboQRG.choose("P3");
+  w->txtDepth.setText("30");
+  w->txtd.enter("10");
+  w->txtVc.setFocus();  // the diameter step proposes fn and calculates
+  forms::Control* shownValues[] = {&w->txtd, &w->txtfn, &w->txtVc, &w->txtn, &w->txtVf, &w->txtDepth,
+                                   &w->lblPc, &w->lblFf, &w->lblMc, &w->lblQ};
+  std::vector<std::string> metric;
+  for (forms::Control* control : shownValues) metric.push_back(shownText(*control));
+  ASSERT_EQ(metric[1], "0.19");
+  const double kw = std::stod(w->lblPc.caption());
+
+  w->mnuInch.click();
+  w->cmdCalc.click();
+  // Half a step of the hp shown and of the kW it is compared with.
+  EXPECT_NEAR(std::stod(w->lblPc.caption()), kw * units::HpPerKw, 0.05 + 0.05 * units::HpPerKw);
+  EXPECT_EQ(w->txtfn.text(), "0.007");
+
+  w->mnuMetric.click();
+  for (size_t i = 0; i < metric.size(); ++i) {
+    SCOPED_TRACE(shownValues[i]->name());
+    EXPECT_EQ(shownText(*shownValues[i]), metric[i]);
+  }
 }
 
 }  // namespace

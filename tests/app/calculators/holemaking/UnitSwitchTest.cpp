@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The drilling window's unit switch: each box and result converted from the text it shows and back,
+// The drilling window's unit switch: each box and result converted and back to the text it showed,
 // the sliders' limits with their values taken from the boxes, the diameter range in the new units, and
 // a switch to the system in use.
 #include <gtest/gtest.h>
@@ -32,34 +32,33 @@ class UnitSwitchTest : public DrillingTest {
   UnitSwitchTest() { useFixtureDatabase(); }
 };
 
-TEST_F(UnitSwitchTest, EachValueGoesToInchAndBackFromTheTextItShows) {
+TEST_F(UnitSwitchTest, EachValueGoesToInchAndBackToTheTextItShowed) {
   struct Case {
     const char* name;
     Control control;
-    const char *metric, *inch, *back;
+    const char *metric, *inch;
   } cases[] = {
-      {"Dc", [](TestDrilling& w) -> forms::Control& { return w.txtd; }, "10", "0.394", "10.0"},
-      {"hole depth drifts", [](TestDrilling& w) -> forms::Control& { return w.txtDepth; }, "50", "2.0", "51"},
-      {"feed speed drifts", [](TestDrilling& w) -> forms::Control& { return w.txtVf; }, "250", "10", "254"},
-      {"cutting speed", [](TestDrilling& w) -> forms::Control& { return w.txtVc; }, "100", "328", "100"},
-      {"feed", [](TestDrilling& w) -> forms::Control& { return w.txtfn; }, "0.2", "0.008", "0.20"},
-      {"empty Dc", [](TestDrilling& w) -> forms::Control& { return w.txtd; }, "", "0.000", "0.0"},
-      {"empty depth", [](TestDrilling& w) -> forms::Control& { return w.txtDepth; }, "", "0.0", "0"},
-      {"empty feed", [](TestDrilling& w) -> forms::Control& { return w.txtfn; }, "", "0.000", "0.00"},
-      {"power below 10", [](TestDrilling& w) -> forms::Control& { return w.lblPc; }, "5.3", "7.1", "5.3"},
-      {"power from 10 on", [](TestDrilling& w) -> forms::Control& { return w.lblPc; }, "8.0", "11", "8.2"},
-      {"feed force", [](TestDrilling& w) -> forms::Control& { return w.lblFf; }, "2000", "450", "2002"},
-      {"torque", [](TestDrilling& w) -> forms::Control& { return w.lblMc; }, "12.5", "9.2", "12"},
-      {"removal rate", [](TestDrilling& w) -> forms::Control& { return w.lblQ; }, "100", "6.1", "100"},
-      {"coolant flow", [](TestDrilling& w) -> forms::Control& { return w.lblql; }, "20", "5.3", "20"},
-      {"coolant pressure", [](TestDrilling& w) -> forms::Control& { return w.lblp; }, "2.5", "363", "2.5"},
-      {"coolant volume", [](TestDrilling& w) -> forms::Control& { return w.lblV; }, "100", "26.4", "100"},
-      {"no result shown", [](TestDrilling& w) -> forms::Control& { return w.lblPc; }, "", "", ""},
-      {"spindle speed stays", [](TestDrilling& w) -> forms::Control& { return w.txtn; }, "3000", "3000",
-       "3000"},
-      {"hardness stays", [](TestDrilling& w) -> forms::Control& { return w.txtHB; }, "180", "180", "180"},
-      {"time stays", [](TestDrilling& w) -> forms::Control& { return w.lblt; }, "12.3", "12.3", "12.3"},
-      {"depth ratio stays", [](TestDrilling& w) -> forms::Control& { return w.lblHD; }, "5.0", "5.0", "5.0"},
+      {"Dc", [](TestDrilling& w) -> forms::Control& { return w.txtd; }, "10", "0.394"},
+      {"hole depth", [](TestDrilling& w) -> forms::Control& { return w.txtDepth; }, "50", "2.0"},
+      {"feed speed", [](TestDrilling& w) -> forms::Control& { return w.txtVf; }, "250", "10"},
+      {"cutting speed", [](TestDrilling& w) -> forms::Control& { return w.txtVc; }, "100", "328"},
+      {"feed", [](TestDrilling& w) -> forms::Control& { return w.txtfn; }, "0.2", "0.008"},
+      {"empty Dc", [](TestDrilling& w) -> forms::Control& { return w.txtd; }, "", ""},
+      {"empty depth", [](TestDrilling& w) -> forms::Control& { return w.txtDepth; }, "", ""},
+      {"empty feed", [](TestDrilling& w) -> forms::Control& { return w.txtfn; }, "", ""},
+      {"power below 10", [](TestDrilling& w) -> forms::Control& { return w.lblPc; }, "5.3", "7.1"},
+      {"power from 10 on", [](TestDrilling& w) -> forms::Control& { return w.lblPc; }, "8.0", "11"},
+      {"feed force", [](TestDrilling& w) -> forms::Control& { return w.lblFf; }, "2000", "450"},
+      {"torque", [](TestDrilling& w) -> forms::Control& { return w.lblMc; }, "12.5", "9.2"},
+      {"removal rate", [](TestDrilling& w) -> forms::Control& { return w.lblQ; }, "100", "6.1"},
+      {"coolant flow", [](TestDrilling& w) -> forms::Control& { return w.lblql; }, "20", "5.3"},
+      {"coolant pressure", [](TestDrilling& w) -> forms::Control& { return w.lblp; }, "2.5", "363"},
+      {"coolant volume", [](TestDrilling& w) -> forms::Control& { return w.lblV; }, "100", "26.4"},
+      {"no result shown", [](TestDrilling& w) -> forms::Control& { return w.lblPc; }, "", ""},
+      {"spindle speed stays", [](TestDrilling& w) -> forms::Control& { return w.txtn; }, "3000", "3000"},
+      {"hardness stays", [](TestDrilling& w) -> forms::Control& { return w.txtHB; }, "180", "180"},
+      {"time stays", [](TestDrilling& w) -> forms::Control& { return w.lblt; }, "12.3", "12.3"},
+      {"depth ratio stays", [](TestDrilling& w) -> forms::Control& { return w.lblHD; }, "5.0", "5.0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -69,7 +68,7 @@ TEST_F(UnitSwitchTest, EachValueGoesToInchAndBackFromTheTextItShows) {
     w->mnuInch.click();
     EXPECT_EQ(shown(control), c.inch);
     w->mnuMetric.click();
-    EXPECT_EQ(shown(control), c.back);
+    EXPECT_EQ(shown(control), c.metric);
     dismiss(*w);
   }
 }
@@ -82,6 +81,8 @@ TEST_F(UnitSwitchTest, TheSlidersTakeTheirBoxesValuesInTheNewLimits) {
   w->slfn.setMin(10);
   w->txtVc.setText("100");
   w->txtfn.setText("0.2");
+  const int speedBefore = w->slVc.value(), feedBefore = w->slfn.value();
+  const std::string percentBefore = w->lblPr(1).caption();
   w->mnuInch.click();
   EXPECT_EQ(w->slVc.min(), 197);
   EXPECT_EQ(w->slVc.max(), 394);
@@ -89,17 +90,17 @@ TEST_F(UnitSwitchTest, TheSlidersTakeTheirBoxesValuesInTheNewLimits) {
   EXPECT_EQ(w->lblPr(0).caption(), "111%");
   EXPECT_EQ(w->slfn.min(), 39);
   EXPECT_EQ(w->slfn.max(), 118);
-  EXPECT_EQ(w->slfn.value(), 80);
-  EXPECT_EQ(w->lblPr(1).caption(), "102%");
+  EXPECT_EQ(w->slfn.value(), 79) << "0.2 mm is 0.00787 inch, shown 0.008";
+  EXPECT_EQ(w->lblPr(1).caption(), "101%");
 
   w->mnuMetric.click();
   EXPECT_EQ(w->slVc.min(), 60);
   EXPECT_EQ(w->slVc.max(), 120);
-  EXPECT_EQ(w->slVc.value(), 100);
+  EXPECT_EQ(w->slVc.value(), speedBefore) << "back, the sliders show what they showed";
   EXPECT_EQ(w->slfn.min(), 10);
   EXPECT_EQ(w->slfn.max(), 30);
-  EXPECT_EQ(w->slfn.value(), 20);
-  EXPECT_EQ(w->lblPr(1).caption(), "100%");
+  EXPECT_EQ(w->slfn.value(), feedBefore);
+  EXPECT_EQ(w->lblPr(1).caption(), percentBefore);
 
   // A box outside the new range: the slider at its end, no percentage.
   w->txtVc.setText("400");

@@ -91,9 +91,9 @@ TEST_F(EngagementChooserTest, AnAnswerOfTheChooserNeverMakesTheNextCalculationFa
       // Dap 46.11369 mm: (Dap - 12.7) / 25.4 = 1.3155 in, whose product with 25.4 passes Dap - 12.7.
       {"round, inch, the exact answer", 12, Units::Inch, {"1.5", "0.079", "0.394", "0.5"}, 1, "1.315"},
       {"ball-nose, inch", 13, Units::Inch, {"0", "0.079", "1.5", "0.5"}, 1, "0.170"},
-      // After the switch the boxes show ap 0.079 or 0.118, ae 2.2 and Dc 3.1 in; Dc and iC stay exact.
-      {"round, switched: 1.3022", 12, Units::SwitchedToInch, {"80", "2", "12", "57"}, 1, "1.302"},
-      {"straight, switched: 1.0128 down", 11, Units::SwitchedToInch, {"80", "3", "75", "57"}, 1, "1.012"},
+      // After the switch the boxes show ap 0.079 or 0.118, ae 2.2 and Dc 3.1 in; the lengths stay exact.
+      {"round, switched: 1.2574", 12, Units::SwitchedToInch, {"80", "2", "12", "57"}, 1, "1.257"},
+      {"straight, switched: 0.9689 down", 11, Units::SwitchedToInch, {"80", "3", "75", "57"}, 1, "0.968"},
       // The second picture takes the texts (Dc 3.1 in) and rounds to the nearest.
       {"round, switched, second picture", 12, Units::SwitchedToInch, {"80", "2", "12", "57"}, 2, "0.626"},
   };

@@ -251,7 +251,9 @@ TEST_F(FormulasWindowTest, CalculateRunsTheSequenceOfTheBoxThatHadTheFocusLast) 
 // Fault mended: the window recomputed every cutter with the straight insert's chip thickness and a
 // hardness-corrected Kc1, while the milling component takes the round insert's chip thickness and no
 // correction for round inserts and ball-nose cutters: Calculate with nothing changed showed another
-// power, torque and hm than the milling window.
+// power, torque and hm than the milling window. In inch units the milling window showed the speed
+// before its rounding beside the spindle speed of the rounded one (780 ft/min beside n 859, where
+// 780 ft/min gives 851), and Calculate with nothing changed turned 780 into 790.
 TEST_F(FormulasWindowTest, CalculateWithNothingChangedShowsTheMillingWindowsNumbers) {
   struct Case {
     const char* name;
@@ -282,6 +284,43 @@ TEST_F(FormulasWindowTest, CalculateWithNothingChangedShowsTheMillingWindowsNumb
       EXPECT_EQ(f.lblQ.caption(), w->lblQ.caption());
       EXPECT_EQ(f.txtVf.text(), w->lblVf.caption());
       EXPECT_EQ(f.txtn.text(), w->lbln.caption());
+      EXPECT_EQ(f.txtVc.text(), w->lblVc.caption());
+      window.unload();
+    });
+    w->mnuCalculationformulas.click();
+    // The speed shown and the spindle speed shown agree through n = 1000 vc / (pi Dap), within half a
+    // step of each (whole m/min, tens of ft/min at 3.28 ft per metre, whole revolutions).
+    const double metresPerShown = c.inch ? 1 / 3.28 : 1;
+    const double speedStep = c.inch ? 10 : 1;
+    const double perSpeed = 1000 * metresPerShown / (Pi * milling.Dap);
+    EXPECT_NEAR(std::stod(w->lbln.caption()), std::stod(w->lblVc.caption()) * perSpeed,
+                0.5 + 0.5 * speedStep * perSpeed);
+    dismiss(*w);
+  }
+}
+
+// A feed typed within one step of the box's rounding is a feed of the user's, not the calculated one.
+TEST_F(FormulasWindowTest, AFeedTypedNearTheCalculatedOneIsKeptAsTyped) {
+  struct Case {
+    const char* name;
+    bool inch;
+    double step;
+  } cases[] = {{"metric", false, 0.01}, {"inch", true, 0.0001}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = readyWindow(11);
+    w->txtaeDm.setText("15");
+    w->txtaeiDw.setText("2");
+    if (c.inch) w->mnuInch.click();
+    w->cmdCalc.click();
+    ASSERT_FALSE(w->lblPc.caption().empty());
+    services.onModal("frmCalculations", [&](forms::Form& window) {
+      auto& f = dynamic_cast<frmCalculations&>(window);
+      const double shownFeed = std::stod(f.txtfz.text());
+      const std::string typed = runtime::numberToText(shownFeed + c.step, '.');
+      enter(f, f.txtfz, typed);
+      f.cmdCalc.click();
+      EXPECT_NEAR(f.values().fz, std::stod(typed) * (c.inch ? 25.4 : 1), 1e-12);
       window.unload();
     });
     w->mnuCalculationformulas.click();

@@ -36,7 +36,7 @@ class UnitSwitchTest : public MillingTest {
   }
 };
 
-TEST_F(UnitSwitchTest, ARoundTripConvertsWhatIsShown) {
+TEST_F(UnitSwitchTest, ARoundTripShowsTheTextsShownBefore) {
   auto w = metricWindow();
   w->mnuInch.click();
   EXPECT_TRUE(w->bInch);
@@ -50,9 +50,9 @@ TEST_F(UnitSwitchTest, ARoundTripConvertsWhatIsShown) {
   EXPECT_EQ(w->txtfz.text(), "0.008");
   EXPECT_EQ(w->txtfz.toolTipText(), "");
   EXPECT_NEAR(w->inch_Dc, 125 / 25.4, 1e-12);
-  EXPECT_DOUBLE_EQ(w->inch_ap, 0.118);
-  EXPECT_DOUBLE_EQ(w->inch_ae, 3.9);
-  EXPECT_DOUBLE_EQ(w->inch_aei, 0.4);
+  EXPECT_DOUBLE_EQ(w->inch_ap, 3 / 25.4) << "the exact lengths behind the rounded texts";
+  EXPECT_DOUBLE_EQ(w->inch_ae, 100 / 25.4);
+  EXPECT_DOUBLE_EQ(w->inch_aei, 10 / 25.4);
   EXPECT_EQ(w->lblVc.caption(), "820");
   EXPECT_EQ(w->lbln.caption(), "637") << "the spindle speed is no length";
   EXPECT_EQ(w->lblPc.caption(), "13");
@@ -64,11 +64,11 @@ TEST_F(UnitSwitchTest, ARoundTripConvertsWhatIsShown) {
   w->mnuMetric.click();
   EXPECT_FALSE(w->bInch);
   EXPECT_EQ(w->txtKriCD3.text(), "45");
-  EXPECT_EQ(w->txtd.text(), "124") << "4.9 x 25.4 = 124.46";
-  EXPECT_EQ(w->txtap.text(), "3.0");
-  EXPECT_EQ(w->txtaeDm.text(), "99");
+  EXPECT_EQ(w->txtd.text(), "125") << "the texts shown before the switch";
+  EXPECT_EQ(w->txtap.text(), "3");
+  EXPECT_EQ(w->txtaeDm.text(), "100");
   EXPECT_EQ(w->txtaeiDw.text(), "10");
-  EXPECT_EQ(w->txtfz.text(), "0.20");
+  EXPECT_EQ(w->txtfz.text(), "0.2");
   EXPECT_EQ(w->lblVc.caption(), "250");
   EXPECT_EQ(w->lblParam(8).caption(), text(1039));
 }

@@ -178,8 +178,9 @@ TEST_F(ResultDisplayTest, UnroundedValuesAreToolTipsOnlyWhileSwitchedOn) {
   EXPECT_NEAR(std::stod(inch->lblQ.toolTipText()), 59.9 / (2.54 * 2.54 * 2.54), 1e-12);
 }
 
-// The switch converts what the window shows, rounded, so a round trip can end elsewhere.
-TEST_F(ResultDisplayTest, TheUnitSwitchConvertsTheShownTexts) {
+// The switch converts the values behind what the window shows; a round trip shows the same texts again
+// and empty boxes stay empty.
+TEST_F(ResultDisplayTest, TheUnitSwitchConvertsTheShownValuesAndComesBack) {
   auto w = calculated(false, {.VcMin = 63.1, .q = 60, .Pc = 2.3});
   w->txtd(1).setText("20.4");
   w->txtfn.setText("0.12");
@@ -220,7 +221,7 @@ TEST_F(ResultDisplayTest, TheUnitSwitchConvertsTheShownTexts) {
 
   w->mnuInch.click();
   expectShown(
-      {"0.016", "0.016", "0.157", "0.005", "0.000", "0.000", "3.937", "0.803", "492", "492 - 207", "4", "3"});
+      {"0.016", "0.016", "0.157", "0.005", "", "", "3.937", "0.803", "492", "492 - 207", "4", "3"});
   EXPECT_TRUE(w->bInch);
   EXPECT_TRUE(w->bClear);
   EXPECT_EQ(w->lblRes(1).caption(), "ft/min");
@@ -239,7 +240,7 @@ TEST_F(ResultDisplayTest, TheUnitSwitchConvertsTheShownTexts) {
   EXPECT_EQ(shown().dm2, "0.803");
 
   w->mnuMetric.click();
-  expectShown({"0.4", "0.4", "4.0", "0.13", "0.00", "0.00", "100", "20", "150", "150 - 63", "66", "2"});
+  expectShown({"0.4", "0.4", "4.0", "0.12", "", "", "100", "20.4", "150", "150 - 63", "60", "2.3"});
   EXPECT_FALSE(w->bInch);
   EXPECT_EQ(w->lblRes(9).caption(), "cm\u00B3/min");
   EXPECT_FALSE(w->mnuInch.checked());

@@ -48,16 +48,15 @@ TEST_F(CommandsTest, PageSetupTakesItsTitleFromTheWindow) {
   EXPECT_TRUE(prompts().empty()) << "the cancel is passed over";
 }
 
-TEST_F(CommandsTest, AnEmptyBoxBecomesZeroOrStaysEmptyAsTheWindowChooses) {
+TEST_F(CommandsTest, AnEmptyBoxStaysEmptyThroughEverySwitch) {
   auto w = open();
   w->txtfz.setText("");
-  w->ConvertBox(w->txtfz, units::MmToInch, "0.000");
-  EXPECT_EQ(w->txtfz.text(), "0.000");
-  w->txtfz.setText("");
-  w->ConvertBox(w->txtfz, units::MmToInch, "0.000", FakeCalculator::EmptyBox::Stays);
+  w->mnuInch.click();
+  EXPECT_EQ(w->txtfz.text(), "");
+  w->mnuMetric.click();
   EXPECT_EQ(w->txtfz.text(), "");
   w->txtfz.setText("25.4");
-  w->ConvertBox(w->txtfz, units::MmToInch, "0.000", FakeCalculator::EmptyBox::Stays);
+  w->ConvertBox(w->txtfz, units::MmToInch, "0.000");
   EXPECT_EQ(w->txtfz.text(), "1.000");
 }
 

@@ -133,4 +133,9 @@ void FakeCalculator::WriteReportLines(ReportText& text) {
   if (reportLines) reportLines(text);
 }
 
+void FakeCalculator::ConvertUnits(bool toInch) {
+  ConvertBox(txtfz, toInch ? units::MmToInch : units::InchToMm, toInch ? "0.000" : "0.00");
+  ConvertResult(lblResult, toInch ? units::KwToHp : units::HpToKw, units::NumberFormat::DisplayRule());
+}
+
 }  // namespace skeletontest

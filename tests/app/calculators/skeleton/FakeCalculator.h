@@ -57,7 +57,11 @@ class FakeCalculator : public ComponentCalculator<FakeComponent> {
   // ---- The skeleton's members the tests reach ----
   using CalculatorForm::ConvertBox;
   using CalculatorForm::ConvertResult;
-  using CalculatorForm::EmptyBox;
+  using CalculatorForm::ResultValue;
+  using CalculatorForm::ShowInBox;
+  using CalculatorForm::ShowResult;
+  using CalculatorForm::ShowResultRange;
+  using CalculatorForm::ValueOf;
   using CalculatorForm::HardnessValue;
   using CalculatorForm::LoadedArea;
   using CalculatorForm::LoadedGrade;
@@ -101,7 +105,8 @@ class FakeCalculator : public ComponentCalculator<FakeComponent> {
   void PreparePopUpMenu(forms::Control* source) override;
   void SetInch() override {}
   void SetMetric() override {}
-  void ConvertUnits(bool) override {}
+  // The feed box in mm or inch, the result in kW or hp.
+  void ConvertUnits(bool toInch) override;
   std::string PageSetupTitle() const override { return pageSetupTitle; }
   void LayOutPrintSheet(PrintSheet& sheet) override;
   std::vector<RunStyle> ReportRuns() const override { return runs; }

@@ -177,7 +177,7 @@ TEST_F(InfeedTableTest, TheUnitSwitchConvertsWhatIsShownAndLeavesTheTable) {
   } steps[] = {
       {"to inch", w->mnuInch, "0.787", "394", "0.1181", "0.059", "ft/min"},
       {"inch again: nothing", w->mnuInch, "0.787", "394", "0.1181", "0.059", "ft/min"},
-      {"back to metric", w->mnuMetric, "19.99", "120", "3.00", "1.5", "m/min"},
+      {"back to metric", w->mnuMetric, "20", "120", "3.00", "1.5", "m/min"},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);

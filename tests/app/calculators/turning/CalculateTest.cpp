@@ -245,6 +245,38 @@ TEST_F(CalculateTest, TheFeedEnteredLastIsTheOneCalculatedFrom) {
   EXPECT_EQ(w->txthm.text(), "0.18");
 }
 
+// Leaving the feed box once rewrote the typed feed in the box's decimals (0.255 became 0.26), and the
+// calculation took the rounding.
+TEST_F(CalculateTest, AFeedTypedWithMoreDecimalsIsTheFeedCalculated) {
+  struct Case {
+    const char* name;
+    bool inch;
+    const char* typed;
+    double mm;
+  } cases[] = {
+      {"metric", false, "0.255", 0.255},
+      {"inch", true, "0.0118", 0.0118 * 25.4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = readyWindow(13, c.inch);
+    w->txtfn.setFocus();
+    w->txtfn.enter(c.typed);
+    w->txtap.setFocus();  // leaving the feed box completes the other two
+    EXPECT_EQ(w->txtfn.text(), c.typed);
+    EXPECT_FALSE(w->txtHex.text().empty());
+    double fn = -1;
+    w->results = [&](Rennick::TurningComponent& component) {
+      fn = component.fn;
+      return true;
+    };
+    w->cmdCalc.click();
+    EXPECT_DOUBLE_EQ(fn, c.mm);
+    EXPECT_EQ(w->txtfn.text(), c.typed);
+    dismiss(*w);
+  }
+}
+
 TEST_F(CalculateTest, ARefusedCalculationPutsTheGradesToolLifeBack) {
   auto w = readyWindow();
   w->txtt.setText("");

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The switch between metric and inch units: each box and result converted from the text it shows and
-// back, what stays, the captions, the tool tips, and a switch that fails half way.
+// The switch between metric and inch units: each box and result converted and back to the text it
+// showed, what stays, the captions, the tool tips, and a switch that fails half way.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -27,51 +27,45 @@ void show(forms::Control& control, const std::string& text) {
 
 class UnitSwitchTest : public ReportsTest {};
 
-TEST_F(UnitSwitchTest, EachValueGoesToInchAndBackFromTheTextItShows) {
+TEST_F(UnitSwitchTest, EachValueGoesToInchAndBackToTheTextItShowed) {
   struct Case {
     const char* name;
     int iFormel;
     Control control;
-    const char *metric, *inch, *back;
+    const char *metric, *inch;
   } cases[] = {
-      {"feed", 13, [](ReportWindow& w) -> forms::Control& { return w.txtfn; }, "0.25", "0.010", "0.25"},
-      {"start diameter", 13, [](ReportWindow& w) -> forms::Control& { return w.txtd(0); }, "200", "7.874",
-       "200"},
-      {"corner radius", 13, [](ReportWindow& w) -> forms::Control& { return w.txtre; }, "0.8", "0.031",
-       "0.8"},
+      {"feed", 13, [](ReportWindow& w) -> forms::Control& { return w.txtfn; }, "0.25", "0.010"},
+      {"start diameter", 13, [](ReportWindow& w) -> forms::Control& { return w.txtd(0); }, "200", "7.874"},
+      {"corner radius", 13, [](ReportWindow& w) -> forms::Control& { return w.txtre; }, "0.8", "0.031"},
       {"entering angle and lead angle", 13, [](ReportWindow& w) -> forms::Control& { return w.txtKriC; },
-       "95", "-5", "95"},
+       "95", "-5"},
       {"hidden angle of profiling", 40, [](ReportWindow& w) -> forms::Control& { return w.txtKriC; }, "90",
-       "0", "90"},
-      {"insert diameter", 23, [](ReportWindow& w) -> forms::Control& { return w.txtKriC; }, "12.7", "0.500",
-       "12.7"},
+       "0"},
+      {"insert diameter", 23, [](ReportWindow& w) -> forms::Control& { return w.txtKriC; }, "12.7", "0.500"},
       {"hidden corner radius of a round insert", 23,
-       [](ReportWindow& w) -> forms::Control& { return w.txtre; }, "0.4", "0.4", "0.4"},
-      {"empty depth", 13, [](ReportWindow& w) -> forms::Control& { return w.txtap; }, "", "0.000", "0.0"},
-      {"empty length", 13, [](ReportWindow& w) -> forms::Control& { return w.txtlz; }, "", "0.000", "0"},
-      {"empty chip thickness", 13, [](ReportWindow& w) -> forms::Control& { return w.txthm; }, "", "0.000",
-       "0.00"},
-      {"no number counts 0", 13, [](ReportWindow& w) -> forms::Control& { return w.txtap; }, "abc", "0.000",
-       "0.0"},
-      {"cutting speed", 13, [](ReportWindow& w) -> forms::Control& { return w.lblVc; }, "250", "820", "250"},
+       [](ReportWindow& w) -> forms::Control& { return w.txtre; }, "0.4", "0.4"},
+      {"empty depth", 13, [](ReportWindow& w) -> forms::Control& { return w.txtap; }, "", ""},
+      {"empty length", 13, [](ReportWindow& w) -> forms::Control& { return w.txtlz; }, "", ""},
+      {"empty chip thickness", 13, [](ReportWindow& w) -> forms::Control& { return w.txthm; }, "", ""},
+      {"no number counts 0 and comes back", 13, [](ReportWindow& w) -> forms::Control& { return w.txtap; },
+       "abc", "0.000"},
+      {"cutting speed", 13, [](ReportWindow& w) -> forms::Control& { return w.lblVc; }, "250", "820"},
       {"speed range, each side", 13, [](ReportWindow& w) -> forms::Control& { return w.lblVcStartStop; },
-       "150 - 250", "492 - 820", "150 - 250"},
-      {"power loses its fraction", 13, [](ReportWindow& w) -> forms::Control& { return w.lblPc; }, "5.5", "7",
-       "5"},
-      {"removal rate", 13, [](ReportWindow& w) -> forms::Control& { return w.lblQ; }, "300", "18", "295"},
-      {"Rt", 13, [](ReportWindow& w) -> forms::Control& { return w.lblRt; }, "12.3", "484", "12.3"},
-      {"Ra", 13, [](ReportWindow& w) -> forms::Control& { return w.lblRa; }, "1.6", "63", "1.60"},
-      {"RMS", 13, [](ReportWindow& w) -> forms::Control& { return w.lblRMS; }, "1.8", "71", "1.80"},
-      {"no result shown", 13, [](ReportWindow& w) -> forms::Control& { return w.lblVc; }, "", "", ""},
+       "150 - 250", "492 - 820"},
+      {"power", 13, [](ReportWindow& w) -> forms::Control& { return w.lblPc; }, "5.5", "7"},
+      {"removal rate", 13, [](ReportWindow& w) -> forms::Control& { return w.lblQ; }, "300", "18"},
+      {"Rt", 13, [](ReportWindow& w) -> forms::Control& { return w.lblRt; }, "12.3", "484"},
+      {"Ra", 13, [](ReportWindow& w) -> forms::Control& { return w.lblRa; }, "1.6", "63"},
+      {"RMS", 13, [](ReportWindow& w) -> forms::Control& { return w.lblRMS; }, "1.8", "71"},
+      {"no result shown", 13, [](ReportWindow& w) -> forms::Control& { return w.lblVc; }, "", ""},
       {"spindle speed keeps its unit", 13, [](ReportWindow& w) -> forms::Control& { return w.lbln; },
-       "835 - 1671", "835 - 1671", "835 - 1671"},
-      {"cutting time", 13, [](ReportWindow& w) -> forms::Control& { return w.lblTc; }, "1.23", "1.23",
-       "1.23"},
+       "835 - 1671", "835 - 1671"},
+      {"cutting time", 13, [](ReportWindow& w) -> forms::Control& { return w.lblTc; }, "1.23", "1.23"},
       {"highest spindle speed", 13, [](ReportWindow& w) -> forms::Control& { return w.txtMaxn; }, "10000",
-       "10000", "10000"},
-      {"tool life", 13, [](ReportWindow& w) -> forms::Control& { return w.txtt; }, "15.0", "15.0", "15.0"},
-      {"passes", 13, [](ReportWindow& w) -> forms::Control& { return w.txtnap; }, "2.5", "2.5", "2.5"},
-      {"hardness", 13, [](ReportWindow& w) -> forms::Control& { return w.txtHB; }, "180", "180", "180"},
+       "10000"},
+      {"tool life", 13, [](ReportWindow& w) -> forms::Control& { return w.txtt; }, "15.0", "15.0"},
+      {"passes", 13, [](ReportWindow& w) -> forms::Control& { return w.txtnap; }, "2.5", "2.5"},
+      {"hardness", 13, [](ReportWindow& w) -> forms::Control& { return w.txtHB; }, "180", "180"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -81,7 +75,7 @@ TEST_F(UnitSwitchTest, EachValueGoesToInchAndBackFromTheTextItShows) {
     w->mnuInch.click();
     EXPECT_EQ(shown(control), c.inch);
     w->mnuMetric.click();
-    EXPECT_EQ(shown(control), c.back);
+    EXPECT_EQ(shown(control), c.metric);
     dismiss(*w);
   }
 }
@@ -94,7 +88,7 @@ TEST_F(UnitSwitchTest, ResultsStayShownAndTheirUnroundedTipsGoExceptTimeAndPasse
     c->setToolTipText("1.2345");
   w->mnuInch.click();
   EXPECT_EQ(w->lblVc.caption(), "820");
-  EXPECT_EQ(w->lblVcStartStop.caption(), "860 - 430");
+  EXPECT_EQ(w->lblVcStartStop.caption(), "861 - 430") << "from the speeds behind the texts";
   EXPECT_EQ(w->lbln.caption(), "835 - 1671");
   for (forms::Control* c :
        std::initializer_list<forms::Control*>{&w->lblVc, &w->lblQ, &w->lblPc, &w->lblRt, &w->lblRa,
