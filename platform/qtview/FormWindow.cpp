@@ -408,8 +408,11 @@ bool FormWindow::handleKey(forms::Control* control, QObject* watched, QEvent* ev
   bool fromWindow = !control && (focus == nullptr || !watched_.count(focus)) && watched == this;
   if (!fromFocus && !fromWindow) return false;
   auto* key = static_cast<QKeyEvent*>(event);
+  // Alt or Ctrl with a character is a shortcut: the runtime hears the key, the box never types it.
+  const bool shortcut = (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) &&
+                        !key->text().isEmpty() && key->text().front().isPrint();
   int code = keyCodeOf(*key);
-  if (code == 0) return false;
+  if (code == 0) return shortcut;
   if (event->type() == QEvent::KeyRelease) return code == forms::key::Tab;  // KeyUp went with the press
   int shift = shiftStateOf(key->modifiers());
   bool text = control && control->kind() == ControlKind::TextBox;
@@ -430,7 +433,7 @@ bool FormWindow::handleKey(forms::Control* control, QObject* watched, QEvent* ev
     else
       form_.pressKey(code, shift);
   });
-  return (text && typed) || code == forms::key::Return || code == forms::key::Escape ||
+  return shortcut || (text && typed) || code == forms::key::Return || code == forms::key::Escape ||
          code == forms::key::Tab;
 }
 

@@ -168,6 +168,39 @@ TEST_F(QtViewTest, KeysReachTheFormFirstAndEnterPressesTheDefaultButton) {
   EXPECT_EQ(form->events, (Events{"Form_KeyDown 17 2", "Form_KeyDown 120 2", "cmdCalc_Click"}));
 }
 
+// A shortcut is no typing: whatever the key means to the window, the box keeps its text.
+TEST_F(QtViewTest, AKeyWithAltOrCtrlLeavesTheBoxTextAsItWas) {
+  const struct Case {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } cases[] = {
+      {"Alt+O", Qt::Key_O, Qt::AltModifier},
+      {"Alt+Shift+O", Qt::Key_O, Qt::AltModifier | Qt::ShiftModifier},
+      {"Alt+5", Qt::Key_5, Qt::AltModifier},
+      {"Ctrl+Alt+O", Qt::Key_O, Qt::ControlModifier | Qt::AltModifier},
+      {"Ctrl+O", Qt::Key_O, Qt::ControlModifier},
+      {"Ctrl+Period", Qt::Key_Period, Qt::ControlModifier},
+  };
+  QLineEdit* edit = widget<QLineEdit>(form->txtap);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->txtap.setText("2.5");
+    form->txtap.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    edit->selectAll();
+    QTest::keyClick(edit, c.key, c.modifiers);
+    EXPECT_EQ(form->txtap.text(), "2.5");
+    EXPECT_EQ(edit->text(), "2.5");
+  }
+  // Typing itself still types.
+  QTest::keyClick(edit, Qt::Key_End);
+  QTest::keyClick(edit, Qt::Key_1);
+  EXPECT_EQ(form->txtap.text(), "2.51");
+}
+
 TEST_F(QtViewTest, ARightClickOnALabelArrayElementReachesItsMouseUp) {
   QTest::mouseClick(window->widgetOf(&form->lblRes(1)), Qt::RightButton);
   EXPECT_EQ(form->events, (Events{"lblRes_MouseUp 1 2"}));
