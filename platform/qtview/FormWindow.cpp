@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/forms/AccessibleName.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Control.h"
@@ -208,6 +209,7 @@ void FormWindow::applyForm(Property property) {
     case Property::Caption:
       setWindowTitle(QString::fromStdString(form_.caption()));
       setAccessibleName(windowTitle());
+      nameByLabels();
       break;
     case Property::BackColor: {
       QPalette p = client_->palette();
@@ -252,6 +254,14 @@ void FormWindow::applyControl(forms::Control& control, Property property) {
     return;
   }
   applyProperty(control, *w, property, view_.scale());
+  // Boxes and lists are called by their labels: a label's change renames them.
+  if (control.kind() == ControlKind::Label || control.kind() == ControlKind::Frame) nameByLabels();
+}
+
+void FormWindow::nameByLabels() {
+  for (forms::Control* c : form_.controls())
+    if (QWidget* w = forms::namedByLabel(*c) ? widgetOf(c) : nullptr)
+      w->setAccessibleName(QString::fromStdString(forms::accessibleNameOf(*c)));
 }
 
 void FormWindow::syncFocus() {

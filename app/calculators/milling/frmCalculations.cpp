@@ -117,6 +117,8 @@ void frmCalculations::designFrames() {
 
 void frmCalculations::designButtons() {
   cmdPrint.move(120, 3600, 1215, 495);
+  // The picture says "print" to the eye; the tool tip (text 1004 once localised) to a screen reader.
+  cmdPrint.setToolTipText("1004");
   // A printer drawn for the button; without the picture the button says what it does.
   try {
     cmdPrint.setPicture(

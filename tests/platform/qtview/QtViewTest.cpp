@@ -128,6 +128,31 @@ TEST_F(QtViewTest, EveryWidgetCarriesItsNameAndVisibleText) {
   EXPECT_EQ(window->widgetOf(&form->lblVc)->accessibleName(), "315");
 }
 
+// A screen reader names a box by its label, follows the label into another language, and reads a
+// button's caption as it is shown.
+TEST_F(QtViewTest, BoxesAreNamedByTheirLabelsAndButtonsByTheirShownCaptions) {
+  form->txtap.setToolTipText("Depth of cut");
+  form->cmdBack.setCaption("Parting && Grooving");
+  form->cmdCalc.setCaption("");
+  form->cmdCalc.setToolTipText("Print");
+  const struct Case {
+    const char* name;
+    forms::Control& control;
+    const char* accessibleName;
+  } cases[] = {
+      {"a box with a label to its left", form->txtfn, "fn:"},
+      {"a box without a label: its tool tip", form->txtap, "Depth of cut"},
+      {"a button with a doubled ampersand", form->cmdBack, "Parting & Grooving"},
+      {"a picture button: its tool tip", form->cmdCalc, "Print"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(window->widgetOf(&c.control)->accessibleName(), c.accessibleName);
+  }
+  form->translateToGerman();
+  EXPECT_EQ(window->widgetOf(&form->txtfn)->accessibleName(), "Vorschub fn:");
+}
+
 TEST_F(QtViewTest, TypedTextAClickAndAListChoiceBecomeRuntimeEvents) {
   form->cboQRG.addItem("P1");
   form->cboQRG.addItem("P2");
