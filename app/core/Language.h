@@ -30,6 +30,10 @@ inline constexpr std::array<std::string_view, 12> LanguageMenuCaptions{
 // One of the twelve codes, compared exactly (upper case).
 bool IsLanguageCode(std::string_view code);
 
+// The desktop's locale name of a language code ("GER": "de", "POR": "pt_PT"); "" for English and for
+// any other text.
+std::string_view DesktopLocaleOf(std::string_view code);
+
 // The text of a text id in the current language; "" for a Null cell. A missing row beeps and shows
 // "Label <element id> missing!" the first time it is asked for in a run (every later call returns ""
 // silently); any other failure (language database not open, an unknown language code, an id above
