@@ -22,6 +22,12 @@ bool overlapsHorizontally(const Rect& a, const Rect& b) {
   return a.left < b.left + b.width && b.left < a.left + a.width;
 }
 
+// The label's middle lies within the control's height: it stands beside it, not above it.
+bool inRowOf(const Rect& label, const Rect& control) {
+  const int middle = label.top + label.height / 2;
+  return middle >= control.top && middle <= control.top + control.height;
+}
+
 bool isBlank(std::string_view text) {
   return text.find_first_not_of(" \t") == std::string_view::npos;
 }
@@ -38,12 +44,14 @@ bool isUnit(const Control& label) {
   return false;
 }
 
-// How far the label stands before the control: to its left in its row, or above it; -1 when neither.
+// How far the label stands before the control: to its left in its row, or (counted after every label
+// in the row) above it; -1 when neither. A caption beside a box is its own; one above may be a heading.
 int distanceBefore(const Rect& label, const Rect& control) {
-  if (label.left < control.left && overlapsVertically(label, control))
+  constexpr int AfterTheRow = 1 << 20;
+  if (label.left < control.left && inRowOf(label, control))
     return std::max(0, control.left - (label.left + label.width));
   if (label.top < control.top && overlapsHorizontally(label, control))
-    return std::max(0, control.top - (label.top + label.height));
+    return AfterTheRow + std::max(0, control.top - (label.top + label.height));
   return -1;
 }
 

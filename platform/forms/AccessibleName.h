@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader calls a control. A control with a caption is called by it, as it is shown
 // ("Parting && Grooving" is "Parting & Grooving", the access key's "&" is not read); a box or a list
-// by the caption of its label: the nearest label to its left in its row or above it, in its container,
+// by the caption of its label: the nearest label to its left in its row, else above it, in its container,
 // that is no unit (a label that closely follows another input in its row), a hidden one where no label
 // shows (a picture stands for it); a control without either by its tool tip; a box, list, table or
 // scroll bar without any of these by the caption of its frame, or of its window when it stands on it.

@@ -117,8 +117,6 @@ void frmCalculations::designFrames() {
 
 void frmCalculations::designButtons() {
   cmdPrint.move(120, 3600, 1215, 495);
-  // The picture says "print" to the eye; the tool tip (text 1004 once localised) to a screen reader.
-  cmdPrint.setToolTipText("1004");
   // A printer drawn for the button; without the picture the button says what it does.
   try {
     cmdPrint.setPicture(
@@ -138,6 +136,8 @@ void frmCalculations::designButtons() {
 // A formula class that cannot be created ends the program, as every missing component does.
 void frmCalculations::Form_Load() {
   LocalizeForm(*this);
+  // The picture says "print" to the eye; its tool tip says it to a screen reader.
+  if (cmdPrint.caption().empty()) cmdPrint.setToolTipText(GetText(1004));
   sLastField = "Dc";
   const char* creating = Orvalis::IMillingCuttingEquations::ProgId;
   try {
