@@ -6,6 +6,7 @@
 // POSTREL_MAIL_WAIT_MS (0 to 10000) shortens the wait for a mail program that keeps xdg-email running,
 // for tests.
 #include <QApplication>
+#include <QLocale>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "platform/forms/Application.h"
 #include "platform/mail/XdgEmail.h"
 #include "platform/qtview/QtServices.h"
+#include "platform/qtview/QtTranslations.h"
 #include "platform/qtview/QtView.h"
 
 namespace {
@@ -63,6 +65,9 @@ int main(int argc, char** argv) {
   if (!displayAvailable()) return runWithoutDisplay(arguments);
 
   QApplication qt(argc, argv);
+  // The mail sender's own texts are English; what Qt draws (the message box's button) speaks the
+  // desktop's language.
+  qtview::useQtTranslations(QLocale::system().name());
   forms::Application app;
   app.setTitle(ProgramTitle);
   qtview::QtView view(app);

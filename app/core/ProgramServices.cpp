@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "app/core/Language.h"
 #include "app/core/SharedHelpers.h"
 #include "app/core/modQuorix.h"
 #include "platform/forms/Application.h"
@@ -14,36 +15,53 @@ constexpr int32_t InternalError = 51;
 }
 
 forms::MsgResult ProgramServices::messageBox(const forms::MessageBoxRequest& request) {
+  followLanguage();
   return view_.messageBox(request);
 }
 void ProgramServices::beep() {
   view_.beep();
 }
 std::optional<std::string> ProgramServices::fileDialog(const forms::FileDialogRequest& request) {
+  followLanguage();
   return view_.fileDialog(request);
 }
 bool ProgramServices::printerDialog(forms::PrinterDialogKind kind, forms::Form* owner) {
+  followLanguage();
   return view_.printerDialog(kind, owner);
 }
 forms::Menu* ProgramServices::popupMenu(forms::Form& form, forms::Menu& menu) {
+  followLanguage();
   return view_.popupMenu(form, menu);
 }
 void ProgramServices::mousePointerChanged(forms::MousePointer pointer) {
+  followLanguage();
   view_.mousePointerChanged(pointer);
 }
 void ProgramServices::timerChanged(forms::Timer& timer) {
   view_.timerChanged(timer);
 }
 void ProgramServices::showHelp(const forms::HelpRequest& request) {
+  followLanguage();
   forms::HelpRequest inLanguage = request;
   inLanguage.language = gsLanguage;
   view_.showHelp(inLanguage);
 }
 void ProgramServices::runModal(forms::Form& form) {
+  followLanguage();
   view_.runModal(form);
 }
 forms::TextExtent ProgramServices::textExtent(const forms::Font& font, std::string_view text) {
   return view_.textExtent(font, text);
+}
+
+void ProgramServices::languageChanged(const std::string& locale) {
+  view_.languageChanged(locale);
+}
+
+void ProgramServices::followLanguage() {
+  if (toldLanguage_ == gsLanguage) return;
+  toldLanguage_ = gsLanguage;
+  view_.languageChanged(std::string(DesktopLocaleOf(gsLanguage)));
 }
 
 void ProgramServices::programEnded() {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The desktop services of the program, as the window runtime sees them: those of the view, except that
 // an error no handler trapped is shown in the program's error box with the pointer back to normal, help
-// is asked for in the program's language, and the end of the program is passed on to whoever ends the
-// process.
+// is asked for in the program's language, what the desktop draws itself (dialog buttons) speaks the
+// program's language, and the end of the program is passed on to whoever ends the process.
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/forms/Services.h"
 
@@ -31,9 +33,15 @@ class ProgramServices : public forms::Services {
   // The window whose handler failed stays open; the error goes to ShowError's box.
   void unhandledError(const std::string& message) override;
   forms::TextExtent textExtent(const forms::Font& font, std::string_view text) override;
+  void languageChanged(const std::string& locale) override;
 
  private:
+  // What the desktop draws follows gsLanguage, which menus, hosts and the settings change: each service
+  // that shows something tells the view first when it changed.
+  void followLanguage();
+
   forms::Services& view_;
+  std::optional<std::string> toldLanguage_;
 };
 
 // The number and text of the runtime's report of an untrapped error ("Run-time error '13':\n\nType

@@ -177,6 +177,7 @@ int Control::tabIndex() const {
   return read(common_.tabIndex);
 }
 void Control::setTabIndex(int tabIndex) {
+  form_.numberedTabOrder_ = true;
   assign(common_.tabIndex, tabIndex, Property::TabOrder);
 }
 bool Control::causesValidation() const {

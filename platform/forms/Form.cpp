@@ -11,6 +11,7 @@
 #include "platform/forms/Control.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/StatusBar.h"
+#include "platform/forms/TabOrder.h"
 
 namespace forms {
 
@@ -421,12 +422,22 @@ CommandButton* Form::cancelButton() const {
 
 // ---- Focus ----
 
+std::vector<Control*> Form::tabOrder() const {
+  std::vector<Control*> order;
+  if (numberedTabOrder_) {
+    order = controls_;
+    std::stable_sort(order.begin(), order.end(),
+                     [](Control* x, Control* y) { return x->common_.tabIndex < y->common_.tabIndex; });
+  } else {
+    order = readingOrder(controls_);
+  }
+  std::erase_if(order, [](Control* c) { return !c->common_.tabStop || !c->canTakeFocus(); });
+  return order;
+}
+
 Control* Form::firstInTabOrder() const {
-  Control* best = nullptr;
-  for (Control* c : controls_)
-    if (c->common_.tabStop && c->canTakeFocus() && (!best || c->common_.tabIndex < best->common_.tabIndex))
-      best = c;
-  return best;
+  const std::vector<Control*> order = tabOrder();
+  return order.empty() ? nullptr : order.front();
 }
 
 bool Form::moveFocus(Control* target, bool validate) {
@@ -525,11 +536,7 @@ void Form::keyToControl(Control* control, int keyCode, int shift) {
   if (a.ended() || !loaded_) return;
   if (code == key::Tab) {
     // Tab moves to the next tab stop, Shift+Tab to the one before.
-    std::vector<Control*> order;
-    for (Control* c : controls_)
-      if (c->common_.tabStop && c->canTakeFocus()) order.push_back(c);
-    std::stable_sort(order.begin(), order.end(),
-                     [](Control* x, Control* y) { return x->common_.tabIndex < y->common_.tabIndex; });
+    const std::vector<Control*> order = tabOrder();
     if (!order.empty()) {
       auto it = std::find(order.begin(), order.end(), control);
       std::ptrdiff_t n = static_cast<std::ptrdiff_t>(order.size());

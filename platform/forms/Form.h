@@ -127,6 +127,9 @@ class Form : public std::enable_shared_from_this<Form> {
   }
   // The control that has the focus (or had it when the form was last active).
   Control* activeControl() const { return activeControl_; }
+  // The tab stops that can take the focus now, in the order Tab visits them: by TabIndex once a
+  // TabIndex was set, else in reading order (TabOrder.h).
+  std::vector<Control*> tabOrder() const;
   // Top-level menus that are visible form the menu bar, in the order of construction unless placed.
   std::vector<Menu*> menuBar() const;
   // Places a top-level menu just before another one in the menu bar (a window's own menu between
@@ -231,6 +234,7 @@ class Form : public std::enable_shared_from_this<Form> {
   bool unloading_ = false;  // its QueryUnload or Unload is running
   Form* owner_ = nullptr;
   Control* activeControl_ = nullptr;
+  bool numberedTabOrder_ = false;  // a TabIndex was set
 };
 
 }  // namespace forms

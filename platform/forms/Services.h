@@ -75,6 +75,9 @@ class Services {
   // An error that no handler trapped reached the end of its event chain.
   virtual void unhandledError(const std::string& message) = 0;
   virtual TextExtent textExtent(const Font& font, std::string_view text) = 0;
+  // The program speaks another language now: the locale name ("de", "pt_PT", "" for English) in which
+  // the desktop draws its own parts (dialog buttons, standard texts).
+  virtual void languageChanged(const std::string& locale) { (void)locale; }
 };
 
 }  // namespace forms

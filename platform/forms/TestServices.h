@@ -48,6 +48,8 @@ class TestServices : public Services {
 
   // ---- What happened ----
   const std::vector<ShownMessage>& messages() const { return messages_; }
+  // The locales the desktop was told to speak, in order.
+  const std::vector<std::string>& desktopLocales() const { return locales_; }
   int beeps() const { return beeps_; }
   const std::vector<FileDialogRequest>& fileDialogs() const { return fileDialogs_; }
   const std::vector<PrinterDialogKind>& printerDialogs() const { return printerDialogs_; }
@@ -86,6 +88,7 @@ class TestServices : public Services {
   void runModal(Form& form) override;
   void programEnded() override { ended_ = true; }
   void unhandledError(const std::string& message) override;
+  void languageChanged(const std::string& locale) override { locales_.push_back(locale); }
 
  private:
   void fail(const std::string& what);
@@ -108,6 +111,7 @@ class TestServices : public Services {
   std::vector<std::string> modalShows_;
   std::vector<Timer*> timers_;
   bool ended_ = false;
+  std::vector<std::string> locales_;
   std::vector<std::string> unhandled_;
   std::vector<std::string> failures_;
 };

@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <map>
 
+#include "platform/forms/AccessibleName.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
@@ -87,36 +88,7 @@ Qt::Alignment horizontal(forms::Alignment a) {
 // A label shows its caption as the window system did: "&&" as one "&", and the "&" that marks an access
 // key not at all ("Parting && Grooving" reads "Parting & Grooving").
 QString labelText(const std::string& caption) {
-  QString shown;
-  const QString text = q(caption);
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
-    shown += text[i];
-  }
-  return shown;
-}
-
-// The visible text of a control: what a screen reader reads as its name.
-QString visibleText(forms::Control& c) {
-  switch (c.kind()) {
-    case ControlKind::Label:
-      return labelText(static_cast<forms::Label&>(c).caption());
-    case ControlKind::TextBox:
-      return q(static_cast<forms::TextBox&>(c).text());
-    case ControlKind::ComboBox:
-    case ControlKind::ListBox:
-      return q(static_cast<forms::ListControl&>(c).text());
-    case ControlKind::CheckBox:
-      return q(static_cast<forms::CheckBox&>(c).caption());
-    case ControlKind::OptionButton:
-      return q(static_cast<forms::OptionButton&>(c).caption());
-    case ControlKind::CommandButton:
-      return q(static_cast<forms::CommandButton&>(c).caption());
-    case ControlKind::Frame:
-      return q(static_cast<forms::Frame&>(c).caption());
-    default:
-      return {};
-  }
+  return q(forms::shownCaption(caption));
 }
 
 void setColors(forms::Control& c, QWidget& w, bool fill) {
@@ -505,6 +477,7 @@ void applyProperty(forms::Control& c, QWidget& w, Property property, const Scale
       return;
     case Property::ToolTip:
       w.setToolTip(QString::fromStdString(c.toolTipText()));
+      w.setAccessibleName(QString::fromStdString(forms::accessibleNameOf(c)));
       return;
     case Property::TabOrder:
       w.setFocusPolicy(c.focusable() ? (c.tabStop() ? Qt::StrongFocus : Qt::ClickFocus) : Qt::NoFocus);
@@ -513,7 +486,7 @@ void applyProperty(forms::Control& c, QWidget& w, Property property, const Scale
     case Property::BackColor:
     default:
       if (c.kind() != ControlKind::Custom) applyOwn(c, w, scale);
-      w.setAccessibleName(visibleText(c));
+      w.setAccessibleName(QString::fromStdString(forms::accessibleNameOf(c)));
       return;
   }
 }

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/forms/AccessibleName.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/Control.h"
@@ -208,6 +209,7 @@ void FormWindow::applyForm(Property property) {
     case Property::Caption:
       setWindowTitle(QString::fromStdString(form_.caption()));
       setAccessibleName(windowTitle());
+      nameByLabels();
       break;
     case Property::BackColor: {
       QPalette p = client_->palette();
@@ -252,6 +254,14 @@ void FormWindow::applyControl(forms::Control& control, Property property) {
     return;
   }
   applyProperty(control, *w, property, view_.scale());
+  // Boxes and lists are called by their labels: a label's change renames them.
+  if (control.kind() == ControlKind::Label || control.kind() == ControlKind::Frame) nameByLabels();
+}
+
+void FormWindow::nameByLabels() {
+  for (forms::Control* c : form_.controls())
+    if (QWidget* w = forms::namedByLabel(*c) ? widgetOf(c) : nullptr)
+      w->setAccessibleName(QString::fromStdString(forms::accessibleNameOf(*c)));
 }
 
 void FormWindow::syncFocus() {
@@ -408,8 +418,11 @@ bool FormWindow::handleKey(forms::Control* control, QObject* watched, QEvent* ev
   bool fromWindow = !control && (focus == nullptr || !watched_.count(focus)) && watched == this;
   if (!fromFocus && !fromWindow) return false;
   auto* key = static_cast<QKeyEvent*>(event);
+  // Alt or Ctrl with a character is a shortcut: the runtime hears the key, the box never types it.
+  const bool shortcut = (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) &&
+                        !key->text().isEmpty() && key->text().front().isPrint();
   int code = keyCodeOf(*key);
-  if (code == 0) return false;
+  if (code == 0) return shortcut;
   if (event->type() == QEvent::KeyRelease) return code == forms::key::Tab;  // KeyUp went with the press
   int shift = shiftStateOf(key->modifiers());
   bool text = control && control->kind() == ControlKind::TextBox;
@@ -430,7 +443,7 @@ bool FormWindow::handleKey(forms::Control* control, QObject* watched, QEvent* ev
     else
       form_.pressKey(code, shift);
   });
-  return (text && typed) || code == forms::key::Return || code == forms::key::Escape ||
+  return shortcut || (text && typed) || code == forms::key::Return || code == forms::key::Escape ||
          code == forms::key::Tab;
 }
 

@@ -46,6 +46,8 @@ class FormWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Boxes and lists take their accessible names from their labels (or frames), which may have changed.
+  void nameByLabels();
   void build();
   void createWidget(forms::Control& control);
   void connectInput(forms::Control& control, QWidget* widget);

@@ -22,6 +22,7 @@
 #include "platform/qtview/MenuBuilder.h"
 #include "platform/qtview/OwnedDialogs.h"
 #include "platform/qtview/Printing.h"
+#include "platform/qtview/QtTranslations.h"
 #include "platform/qtview/QtView.h"
 
 namespace qtview {
@@ -232,6 +233,10 @@ void QtServices::showHelp(const forms::HelpRequest& request) {
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(request.file.string()))))
     automation::raise(automation::err::FileNotFound, {},
                       "No program on this computer can show the help file " + request.file.string() + ".");
+}
+
+void QtServices::languageChanged(const std::string& locale) {
+  useQtTranslations(QString::fromStdString(locale));
 }
 
 void QtServices::runModal(forms::Form& form) {

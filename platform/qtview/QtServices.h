@@ -43,6 +43,8 @@ class QtServices : public forms::Services {
   void timerChanged(forms::Timer& timer) override;
   void showHelp(const forms::HelpRequest& request) override;
   void runModal(forms::Form& form) override;
+  // Qt's own translations follow the program's language (QtTranslations.h).
+  void languageChanged(const std::string& locale) override;
   void programEnded() override;
   void unhandledError(const std::string& message) override;
   forms::TextExtent textExtent(const forms::Font& font, std::string_view text) override;

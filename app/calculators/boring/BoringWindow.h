@@ -100,7 +100,6 @@ class BoringWindow : public ComponentCalculator<Rennick::TurningComponent>, publ
   // The right button opens the pop-up menu over the frames and the result captions.
   void wirePopUpMenus();
   // Tab goes through the controls in this order.
-  static void SetTabOrder(std::initializer_list<forms::Control*> order);
 
   // ---- Feed boxes (BoringWindowBoxes.cpp) ----
   // The three feed boxes follow the user's typing; each window runs it after wiring its boxes.

@@ -89,8 +89,3 @@ void BoringWindow::wirePopUpMenus() {
   fraFrame.forEach([this](forms::Frame& frame) { WirePopUpMenu(frame); });
   lblRes.forEach([this](forms::Label& label) { WirePopUpMenu(label); });
 }
-
-void BoringWindow::SetTabOrder(std::initializer_list<forms::Control*> order) {
-  int index = 0;
-  for (forms::Control* control : order) control->setTabIndex(index++);
-}

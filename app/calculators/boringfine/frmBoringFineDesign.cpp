@@ -124,10 +124,6 @@ void frmBoringFine::designToolRows() {
     optType(i).setBackColor(frame.backColor());
   }
   optType(0).setValue(true);
-
-  SetTabOrder({&cboMtrlstnd, &cboMaterial, &cboQRG, &txtHB,   &cboWiper, &cboGrade, &txtKr,   &txtre,
-               &txtfz,       &txtHex,      &txthm,  &txtap,   &txtd,     &txtL,     &txtMaxn, &optType(0),
-               &optType(1),  &txtL3,       &txtD21, &cmdCalc, &cmdBack,  &scrWindow});
 }
 
 void frmBoringFine::wireEvents() {

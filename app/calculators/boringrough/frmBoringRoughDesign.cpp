@@ -36,6 +36,8 @@ void frmBoringRough::designWindow() {
   });
   // The ap list stands in the ap row, in the blue of the results.
   place(cboap, fraFrame(4), ResultValueLeft, lblRes(20).top() - 45, ResultValueWidth, RowHeight);
+  // A result: Tab passes it by.
+  cboap.setTabStop(false);
   cboap.setStyle(forms::ComboStyle::DropDownList);
   cboap.setForeColor(forms::colors::Blue);
   cmdCalc.move(5760, 6960, 1335, 495);
@@ -86,9 +88,6 @@ void frmBoringRough::designDiameterRows() {
   numberBox(txtMaxn, frame, 2160, 3240, 1095);
   txtMaxn.setText("10000");
   captionLabel(lblParam(20), frame, "1052", "rpm", 3360, 3285, 900);
-
-  SetTabOrder({&cboMtrlstnd, &cboMaterial, &cboQRG, &txtHB, &cboGrade, &txtKr, &txtre, &txtzn, &txtfz,
-               &txtHex, &txthm, &txtDc, &lstDc, &txtL, &txtMaxn, &cmdCalc, &cmdBack, &cboap});
 }
 
 void frmBoringRough::wireEvents() {

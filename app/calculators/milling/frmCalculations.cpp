@@ -136,6 +136,8 @@ void frmCalculations::designButtons() {
 // A formula class that cannot be created ends the program, as every missing component does.
 void frmCalculations::Form_Load() {
   LocalizeForm(*this);
+  // The picture says "print" to the eye; its tool tip says it to a screen reader.
+  if (cmdPrint.caption().empty()) cmdPrint.setToolTipText(GetText(1004));
   sLastField = "Dc";
   const char* creating = Orvalis::IMillingCuttingEquations::ProgId;
   try {

@@ -235,12 +235,6 @@ void frmPartGroov::designResultFrames() {
 void frmPartGroov::designButtons() {
   cmdCalc.move(5760, 6960, 1335, 495);
   cmdBack.move(9960, 6960, 1335, 495);
-  // Tab follows the window from the material down the parameters to Calculate.
-  int index = 0;
-  for (forms::Control* c : std::initializer_list<forms::Control*>{
-           &cboMtrlstnd, &cboMaterial, &cboQRG, &txtHB, &cboGrade, &txta, &txtre(0), &txtre(1), &txtla,
-           &txtfn, &txtHex, &txthm, &txtd(0), &txtd(1), &txtn_max, &txtt, &cmdCalc, &cmdBack})
-    c->setTabIndex(index++);
 }
 
 void frmPartGroov::wireEvents() {

@@ -394,6 +394,33 @@ TEST_F(ProgramLifeTest, AnUntrappedErrorShowsTheErrorBoxAndTheWindowStays) {
   app.setServices(services);
 }
 
+// The buttons of a message box, a file or a printer dialog are the desktop's: they speak the language
+// the program speaks when they show, however it came to speak it.
+TEST_F(ProgramLifeTest, WhatTheDesktopDrawsSpeaksTheProgramsLanguage) {
+  ProgramServices program(services);
+  app.setServices(program);
+  const struct Case {
+    const char* language;
+    std::vector<std::string> told;  // to the desktop before the box showed
+  } cases[] = {{"GER", {"de"}}, {"GER", {}}, {"POR", {"pt_PT"}}, {"ENG", {""}}, {"CZE", {"cs"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    const size_t before = services.desktopLocales().size();
+    gsLanguage = c.language;
+    services.answerMessageBox(MsgResult::Yes);
+    app.msgBox("Replace?", forms::msgbox::YesNo);
+    EXPECT_EQ(
+        std::vector<std::string>(services.desktopLocales().begin() + static_cast<std::ptrdiff_t>(before),
+                                 services.desktopLocales().end()),
+        c.told);
+  }
+  gsLanguage = "SPA";
+  services.cancelFileDialog();
+  program.fileDialog({});
+  EXPECT_EQ(services.desktopLocales().back(), "es");
+  app.setServices(services);
+}
+
 TEST_F(ProgramLifeTest, ErrorReportsGiveTheirNumber) {
   struct Case {
     const char* message;

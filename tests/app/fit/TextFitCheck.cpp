@@ -4,9 +4,12 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QString>
+#include <QWidget>
 #include <cmath>
 #include <utility>
 
+#include "platform/forms/Control.h"
+#include "platform/qtview/FormWindow.h"
 #include "platform/qtview/LayoutFit.h"
 #include "platform/qtview/SheetPainter.h"
 #include "platform/qtview/SheetPrinting.h"
@@ -14,6 +17,24 @@
 #include "platform/sheet/SheetLayout.h"
 
 namespace looks {
+
+namespace {
+
+// Every control a user can reach has a name a screen reader says.
+std::vector<qtview::Misfit> unnamedControls(qtview::QtView& view, const forms::Form& window) {
+  std::vector<qtview::Misfit> found;
+  const qtview::FormWindow* shown = view.windowOf(window);
+  if (!shown) return found;
+  for (const forms::Control* c : window.controls()) {
+    if (!c->canTakeFocus()) continue;
+    const QWidget* widget = shown->widgetOf(c);
+    if (widget && widget->accessibleName().trimmed().isEmpty())
+      found.push_back({c->displayName(), {}, "has no accessible name", 0, {}});
+  }
+  return found;
+}
+
+}  // namespace
 
 std::string Misfit::line() const {
   std::string line = look + " " + language + " ";
@@ -31,6 +52,8 @@ std::vector<Misfit> MisfitsOf(OpenedLook& opened, const Look& look, std::string_
   for (qtview::Misfit& m : qtview::findTextMisfits(opened.view(), *opened.window()))
     found.push_back({look.title(), std::string(language), std::move(m)});
   for (qtview::Misfit& m : qtview::findLayoutMisfits(opened.view(), *opened.window()))
+    found.push_back({look.title(), std::string(language), std::move(m)});
+  for (qtview::Misfit& m : unnamedControls(opened.view(), *opened.window()))
     found.push_back({look.title(), std::string(language), std::move(m)});
   if (look.state)
     for (Misfit& m : SheetMisfitsOf(opened, look, language)) found.push_back(std::move(m));

@@ -4,6 +4,7 @@
 //   window_looks check [LANG ...]               the misfits, one per line (exit status 1 when any)
 //   window_looks render "TITLE" LANG OUT.png    one look (titles as "list" prints them)
 //   window_looks list
+//   window_looks tabs [LANG]                    the order Tab visits the controls of each look
 // Without languages: all twelve. Misfits are outlined in red on the sheets.
 #include <QApplication>
 #include <QFont>
@@ -13,6 +14,7 @@
 #include <iostream>
 
 #include "ProgramLooks.h"
+#include "TabOrderCheck.h"
 #include "TextFitCheck.h"
 #include "app/core/Language.h"
 #include "platform/qtview/RenderWindow.h"
@@ -98,7 +100,7 @@ std::vector<std::string_view> languagesOf(const std::vector<std::string>& args, 
 int usage() {
   std::cerr
       << "usage: window_looks sheets OUT_FOLDER [LANG ...] | check [LANG ...] | render TITLE LANG OUT.png"
-         " | list\n";
+         " | list | tabs [LANG]\n";
   return 2;
 }
 
@@ -144,6 +146,15 @@ int render(const std::vector<std::string>& args) {
   return 2;
 }
 
+int tabs(const std::vector<std::string>& args) {
+  const std::string language = args.size() > 1 ? args[1] : "ENG";
+  for (const Look& look : looks::ProgramLooksAndStates()) {
+    looks::OpenedLook opened(look, language);
+    if (opened.window()) std::cout << look.title() << ": " << looks::TabOrderLine(*opened.window()) << "\n";
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +166,7 @@ int main(int argc, char** argv) {
   if (args[0] == "sheets") return sheets(args);
   if (args[0] == "check") return check(args);
   if (args[0] == "render") return render(args);
+  if (args[0] == "tabs") return tabs(args);
   if (args[0] == "list") {
     for (const Look& look : looks::ProgramLooksAndStates()) std::cout << look.title() << "\n";
     return 0;

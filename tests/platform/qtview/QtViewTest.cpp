@@ -130,6 +130,31 @@ TEST_F(QtViewTest, EveryWidgetCarriesItsNameAndVisibleText) {
   EXPECT_EQ(window->widgetOf(&form->lblVc)->accessibleName(), "315");
 }
 
+// A screen reader names a box by its label, follows the label into another language, and reads a
+// button's caption as it is shown.
+TEST_F(QtViewTest, BoxesAreNamedByTheirLabelsAndButtonsByTheirShownCaptions) {
+  form->txtap.setToolTipText("Depth of cut");
+  form->cmdBack.setCaption("Parting && Grooving");
+  form->cmdCalc.setCaption("");
+  form->cmdCalc.setToolTipText("Print");
+  const struct Case {
+    const char* name;
+    forms::Control& control;
+    const char* accessibleName;
+  } cases[] = {
+      {"a box with a label to its left", form->txtfn, "fn:"},
+      {"a box without a label: its tool tip", form->txtap, "Depth of cut"},
+      {"a button with a doubled ampersand", form->cmdBack, "Parting & Grooving"},
+      {"a picture button: its tool tip", form->cmdCalc, "Print"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(window->widgetOf(&c.control)->accessibleName(), c.accessibleName);
+  }
+  form->translateToGerman();
+  EXPECT_EQ(window->widgetOf(&form->txtfn)->accessibleName(), "Vorschub fn:");
+}
+
 TEST_F(QtViewTest, TypedTextAClickAndAListChoiceBecomeRuntimeEvents) {
   form->cboQRG.addItem("P1");
   form->cboQRG.addItem("P2");
@@ -168,6 +193,39 @@ TEST_F(QtViewTest, KeysReachTheFormFirstAndEnterPressesTheDefaultButton) {
   QTest::keyClick(widget<QLineEdit>(form->txtfn), Qt::Key_Return);
   // Ctrl itself is a key too, as on the platform.
   EXPECT_EQ(form->events, (Events{"Form_KeyDown 17 2", "Form_KeyDown 120 2", "cmdCalc_Click"}));
+}
+
+// A shortcut is no typing: whatever the key means to the window, the box keeps its text.
+TEST_F(QtViewTest, AKeyWithAltOrCtrlLeavesTheBoxTextAsItWas) {
+  const struct Case {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } cases[] = {
+      {"Alt+O", Qt::Key_O, Qt::AltModifier},
+      {"Alt+Shift+O", Qt::Key_O, Qt::AltModifier | Qt::ShiftModifier},
+      {"Alt+5", Qt::Key_5, Qt::AltModifier},
+      {"Ctrl+Alt+O", Qt::Key_O, Qt::ControlModifier | Qt::AltModifier},
+      {"Ctrl+O", Qt::Key_O, Qt::ControlModifier},
+      {"Ctrl+Period", Qt::Key_Period, Qt::ControlModifier},
+  };
+  QLineEdit* edit = widget<QLineEdit>(form->txtap);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->txtap.setText("2.5");
+    form->txtap.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    edit->selectAll();
+    QTest::keyClick(edit, c.key, c.modifiers);
+    EXPECT_EQ(form->txtap.text(), "2.5");
+    EXPECT_EQ(edit->text(), "2.5");
+  }
+  // Typing itself still types.
+  QTest::keyClick(edit, Qt::Key_End);
+  QTest::keyClick(edit, Qt::Key_1);
+  EXPECT_EQ(form->txtap.text(), "2.51");
 }
 
 TEST_F(QtViewTest, ARightClickOnALabelArrayElementReachesItsMouseUp) {
