@@ -32,6 +32,11 @@ void PrivateBus::stop() {
   daemon_.waitForFinished(5000);
 }
 
+std::string PrivateBus::errorOutput() {
+  errorOutput_ += daemon_.readAllStandardError().toStdString();
+  return errorOutput_;
+}
+
 QProcessEnvironment PrivateBus::environment() const {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromStdString(address_));
