@@ -37,6 +37,9 @@ namespace {
 
 // A start that no host follows up (activation without a call) ends after this long.
 constexpr int UnusedStartMilliseconds = 30000;
+// A calculator that waited for its names while another one ended was started for a host that the other
+// one served: it ends when no host follows up this soon after it has them.
+constexpr int UnusedNamesMilliseconds = 2000;
 constexpr int BusLostExitStatus = 3;
 constexpr int BusLostGraceMilliseconds = 2000;
 constexpr int ServerFailedExitStatus = 2;
@@ -115,6 +118,9 @@ int main(int argc, char** argv) {
   calculators = publish<clsQuorix>(lifetime);
   bags = publish<clsPropertys>(lifetime);
   names.emplace(std::vector<bus::AutomationServer*>{calculators.get(), bags.get()});
+  names->setWon([&lifetime] {
+    QTimer::singleShot(UnusedNamesMilliseconds, qApp, [&lifetime] { lifetime.endWhenIdle(); });
+  });
   names->setFailed([](const std::string& error) {
     std::cerr << "COMQuorix: " << error << "\n";
     QCoreApplication::exit(ServerFailedExitStatus);

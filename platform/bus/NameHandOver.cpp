@@ -10,6 +10,10 @@ NameHandOver::NameHandOver(std::vector<AutomationServer*> servers) : servers_(st
   if (!servers_.empty()) servers_.front()->setNameWon([this] { leadWon(); });
 }
 
+void NameHandOver::setWon(std::function<void()> callback) {
+  won_ = std::move(callback);
+}
+
 void NameHandOver::setFailed(std::function<void(const std::string&)> callback) {
   failed_ = std::move(callback);
 }
@@ -39,7 +43,11 @@ bool NameHandOver::claimFollowers(std::string& error) {
 
 void NameHandOver::leadWon() {
   std::string error;
-  if (!claimFollowers(error) && failed_) failed_(error);
+  if (claimFollowers(error)) {
+    if (won_) won_();
+  } else if (failed_) {
+    failed_(error);
+  }
 }
 
 void NameHandOver::releaseNames() {

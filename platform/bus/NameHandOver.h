@@ -10,6 +10,7 @@
 //     none, and then passes the call on (AutomationServer::setTakeBack).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class NameHandOver {
   // All names or none: the lead when nobody owns it, then the others. False when the lead is taken.
   bool takeNamesBack();
 
+  // Runs when every name was won after waiting in line.
+  void setWon(std::function<void()> callback);
   // Runs when a later name is found owned by another program after the lead was won in line; the
   // process then holds no name.
   void setFailed(std::function<void(const std::string&)> callback);
@@ -43,6 +46,7 @@ class NameHandOver {
   void leadWon();
 
   std::vector<AutomationServer*> servers_;
+  std::function<void()> won_;
   std::function<void(const std::string&)> failed_;
 };
 
