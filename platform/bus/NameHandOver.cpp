@@ -4,6 +4,11 @@
 #include <ranges>
 
 namespace bus {
+namespace {
+
+constexpr int ClaimAttempts = 3;
+
+}  // namespace
 
 NameHandOver::NameHandOver(std::vector<AutomationServer*> servers) : servers_(std::move(servers)) {
   for (AutomationServer* server : servers_) server->setTakeBack([this] { return takeNamesBack(); });
@@ -23,7 +28,9 @@ bool NameHandOver::start(std::string& error) {
     if (!server->publish(error)) return false;
   switch (servers_.front()->claimName(true, error)) {
     case NameClaim::Owned:
-      return claimFollowers(error);
+      if (claimFollowers(error)) return true;
+      releaseNames();
+      return false;
     case NameClaim::InLine:
       return true;
     default:
@@ -34,20 +41,20 @@ bool NameHandOver::start(std::string& error) {
 // Nobody who does not own the lead owns a later name, unless another program took it.
 bool NameHandOver::claimFollowers(std::string& error) {
   for (AutomationServer* server : servers_ | std::views::drop(1))
-    if (server->claimName(false, error) != NameClaim::Owned) {
-      releaseNames();
-      return false;
-    }
+    if (server->claimName(false, error) != NameClaim::Owned) return false;
   return true;
 }
 
 void NameHandOver::leadWon() {
+  // A bus too busy to answer in time is asked again, twice.
   std::string error;
-  if (claimFollowers(error)) {
-    if (won_) won_();
-  } else if (failed_) {
-    failed_(error);
-  }
+  for (int attempt = 0; attempt < ClaimAttempts; ++attempt)
+    if (claimFollowers(error)) {
+      if (won_) won_();
+      return;
+    }
+  releaseNames();
+  if (failed_) failed_(error);
 }
 
 void NameHandOver::releaseNames() {
@@ -57,7 +64,9 @@ void NameHandOver::releaseNames() {
 bool NameHandOver::takeNamesBack() {
   if (!servers_.front()->ownsName() && !servers_.front()->takeNameBack()) return false;
   std::string error;
-  return claimFollowers(error);
+  if (claimFollowers(error)) return true;
+  releaseNames();
+  return false;
 }
 
 }  // namespace bus

@@ -104,11 +104,14 @@ NameClaim ServerPublisher::claimName(bool waitInLine, std::string& error) {
 }
 
 void ServerPublisher::nameAcquired(const QString& name) {
-  // The bus tells of a name won in line; the message may also be an old one, of a name given up
-  // since, so the bus is asked who owns it now.
-  if (name != q(names_.service) || nameOwned_ || lost_ || !ownerIsThisServer()) return;
-  nameOwned_ = true;
-  if (nameWon) nameWon();
+  if (name != q(names_.service)) return;
+  // Out of the bus library's signal delivery before asking the bus anything. The message may also be
+  // an old one, of a name given up since, so the bus is asked who owns the name now.
+  QTimer::singleShot(0, this, [this] {
+    if (nameOwned_ || lost_ || !ownerIsThisServer()) return;
+    nameOwned_ = true;
+    if (nameWon) nameWon();
+  });
 }
 
 bool ServerPublisher::publish(std::string& error) {
