@@ -40,14 +40,15 @@ class PrivateBus {
   // no display, so that no program opens a window.
   QProcessEnvironment environment() const;
   // What the daemon and the programs it started have written to their error output so far.
-  std::string errorOutput();
+  std::string errorOutput() const;
   void stop();
 
  private:
   QProcess daemon_;
   fs::path dataHome_;
+  fs::path errorFile() const;
+
   std::string address_;
-  std::string errorOutput_;
 };
 
 void ensureApplication();
