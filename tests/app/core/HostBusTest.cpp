@@ -331,8 +331,8 @@ TEST_F(HostBusTest, HostsAtOnceAreServedWhileCalculatorsHandTheirNamesOver) {
     EXPECT_TRUE(run.allAnswered) << "hosts still waiting for an answer";
     EXPECT_EQ(run.errorExits, 0) << bus_.errorOutput();
     EXPECT_LT(run.longestSplit, std::chrono::seconds(1)) << "the names owned apart";
-    // A calculator started for a host that another one served waits for the names up to its unused
-    // start's end.
+    // A calculator started for a host that another one served may still wait for the names, or have
+    // just won them: it ends soon after.
     EXPECT_TRUE(waitUntil([&] { return !nameOwned(CalculatorName) && !nameOwned(BagName); },
                           std::chrono::seconds(45)))
         << "released and idle: the end";
