@@ -24,6 +24,7 @@
 #include "app/core/clsQuorix.h"
 #include "app/core/modQuorix.h"
 #include "platform/bus/AutomationServer.h"
+#include "platform/bus/NameHandOver.h"
 #include "platform/bus/ServiceFile.h"
 #include "platform/forms/Application.h"
 #include "platform/help/InstallHelpViewer.h"
@@ -36,6 +37,9 @@ namespace {
 
 // A start that no host follows up (activation without a call) ends after this long.
 constexpr int UnusedStartMilliseconds = 30000;
+// A calculator that waited for its names while another one ended was started for a host that the other
+// one served: it ends when no host follows up this soon after it has them.
+constexpr int UnusedNamesMilliseconds = 2000;
 constexpr int BusLostExitStatus = 3;
 constexpr int BusLostGraceMilliseconds = 2000;
 constexpr int ServerFailedExitStatus = 2;
@@ -71,27 +75,13 @@ std::unique_ptr<bus::AutomationServer> publish(modQuorix::ProgramLifetime& lifet
 }
 
 // An idle calculator gives up its bus names before it ends; a call that reached it before may bring a
-// host back, and then it takes them again.
-modQuorix::ProgramLifetime::Ending ending(const std::unique_ptr<bus::AutomationServer>& calculators,
-                                          const std::unique_ptr<bus::AutomationServer>& bags) {
-  auto servers = [calculators = &calculators, bags = &bags] {
-    std::vector<bus::AutomationServer*> started;
-    for (const auto* server : {calculators, bags})
-      if (*server) started.push_back(server->get());
-    return started;
-  };
-  return {
-      .releaseNames =
-          [servers] {
-            for (bus::AutomationServer* server : servers()) server->releaseName();
-          },
-      // The bus library has queued the calls that came before the names went, ahead of this.
-      .afterArrivedCalls = [](std::function<void()> then) { QTimer::singleShot(0, qApp, std::move(then)); },
-      .takeNamesBack =
-          [servers] {
-            for (bus::AutomationServer* server : servers()) server->takeNameBack();
-          },
-      .endProcess = [] { QCoreApplication::exit(0); }};
+// host back, and then it takes them back, all or none (else the call goes on to the names' new owner).
+modQuorix::ProgramLifetime::Ending ending(std::optional<bus::NameHandOver>& names) {
+  return {.releaseNames = [&names] { names->releaseNames(); },
+          // The bus library has queued the calls that came before the names went, ahead of this.
+          .afterArrivedCalls = [](std::function<void()> then) { QTimer::singleShot(0, qApp, std::move(then)); },
+          .takeNamesBack = [&names] { names->takeNamesBack(); },
+          .endProcess = [] { QCoreApplication::exit(0); }};
 }
 
 }  // namespace
@@ -120,17 +110,25 @@ int main(int argc, char** argv) {
   app.setServices(services);
   RegisterProgramWindows();
 
+  // The bag's name goes with the calculator's: a new calculator waits for both while an ending one
+  // still has them.
   std::unique_ptr<bus::AutomationServer> calculators, bags;
-  modQuorix::ProgramLifetime lifetime(app, ending(calculators, bags));
+  std::optional<bus::NameHandOver> names;
+  modQuorix::ProgramLifetime lifetime(app, ending(names));
   calculators = publish<clsQuorix>(lifetime);
   bags = publish<clsPropertys>(lifetime);
-  for (auto* server : {calculators.get(), bags.get()}) {
-    std::string error;
-    if (!server->start(error)) {
-      std::cerr << "COMQuorix: " << error << "\n";
-      fonts.join();
-      return ServerFailedExitStatus;
-    }
+  names.emplace(std::vector<bus::AutomationServer*>{calculators.get(), bags.get()});
+  names->setWon([&lifetime] {
+    QTimer::singleShot(UnusedNamesMilliseconds, qApp, [&lifetime] { lifetime.endWhenIdle(); });
+  });
+  names->setFailed([](const std::string& error) {
+    std::cerr << "COMQuorix: " << error << "\n";
+    QCoreApplication::exit(ServerFailedExitStatus);
+  });
+  if (std::string error; !names->start(error)) {
+    std::cerr << "COMQuorix: " << error << "\n";
+    fonts.join();
+    return ServerFailedExitStatus;
   }
   QTimer::singleShot(UnusedStartMilliseconds, &qt, [&lifetime] { lifetime.endWhenIdle(); });
   fonts.join();

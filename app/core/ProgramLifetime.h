@@ -18,7 +18,8 @@ class ProgramLifetime {
   // How an idle process ends. Its bus names go first, so that a host calling at once reaches a new
   // calculator instead of objects that are going; the calls that reached the old names before are
   // answered; then the process ends, unless one of those calls made it busy again (a host's new
-  // instance): it then takes its names back and lives on.
+  // instance, for which the names came back, or one passed on to their new owner and not answered
+  // yet): it then takes its names back, when nobody has them, and lives on.
   struct Ending {
     std::function<void()> releaseNames;  // returns once the bus has taken them
     // Runs the function once the calls that have reached the program so far are answered.

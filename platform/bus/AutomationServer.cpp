@@ -15,6 +15,26 @@ bool AutomationServer::start(std::string& error) {
   return publisher_->start(error);
 }
 
+bool AutomationServer::publish(std::string& error) {
+  return publisher_->publish(error);
+}
+
+NameClaim AutomationServer::claimName(bool waitInLine, std::string& error) {
+  return publisher_->claimName(waitInLine, error);
+}
+
+bool AutomationServer::ownsName() const {
+  return publisher_->ownsName();
+}
+
+void AutomationServer::setNameWon(std::function<void()> callback) {
+  publisher_->nameWon = std::move(callback);
+}
+
+void AutomationServer::setTakeBack(std::function<bool()> takeBack) {
+  publisher_->takeBack = std::move(takeBack);
+}
+
 void AutomationServer::releaseName() {
   publisher_->releaseName();
 }

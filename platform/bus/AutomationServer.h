@@ -15,6 +15,8 @@ class ServerPublisher;
 
 using ObjectFactory = std::function<std::shared_ptr<automation::Object>()>;
 
+enum class NameClaim { Owned, InLine, Taken, Failed };
+
 // Bus interface (names from BusNames):
 //   factory   CreateInstance() -> o
 //   instance  Get(s name) -> v;  Let(s name, v value);  Call(s name, av args) -> (v result, av args);
@@ -38,15 +40,32 @@ class AutomationServer {
   // be reached or another process owns the name.
   bool start(std::string& error);
 
-  // Gives up the bus name and returns once the bus has taken it: from then on the bus sends calls by
-  // the name to a new server (it starts one when the name is registered). Calls that reached this
-  // server before are still answered, as the objects stay until the server goes.
+  // The same in two steps, for servers whose names go together (NameHandOver): publish connects and
+  // publishes the factory; claimName asks for the name, and with waitInLine a server whose name is
+  // owned waits behind the owner and gets it when the owner gives it up (the name-won callback then
+  // runs). The reason in `error` unless Owned or InLine.
+  bool publish(std::string& error);
+  NameClaim claimName(bool waitInLine, std::string& error);
+  bool ownsName() const;
+  void setNameWon(std::function<void()> callback);
+
+  // Gives up the bus name (or the place in line) and returns once the bus has taken it: from then on
+  // the bus sends calls by the name to a new server (it starts one when the name is registered). Calls
+  // that reached this server before are still answered, as the objects stay until the server goes.
   void releaseName();
   // Owns the name again after releaseName, when no other process took it meanwhile; false otherwise.
   bool takeNameBack();
 
-  // Instances held by hosts. The callback runs after each change; an instance whose host leaves the
-  // bus is released as if the host had released it.
+  // A CreateInstance that reached the server before it gave its name up is served only with the name
+  // back (by default takeNameBack; servers whose names go together take all of them back), since the
+  // host's further calls go by the name. Without it the call is passed on to the name's owner, which
+  // creates the instance for the host (the bus starts a server when the name is registered), and the
+  // host gets its answer.
+  void setTakeBack(std::function<bool()> takeBack);
+
+  // Instances held by hosts. The callback runs after each change, with the instances held and the
+  // calls passed on that are not answered yet (the process is needed until they are); an instance
+  // whose host leaves the bus is released as if the host had released it.
   int instanceCount() const;
   void setInstanceCountChanged(std::function<void(int)> callback);
 

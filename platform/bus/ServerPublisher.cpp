@@ -4,6 +4,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <atomic>
 #include <new>
@@ -18,6 +19,8 @@ namespace {
 
 // How often the server looks whether its bus connection is still there.
 constexpr int ConnectionCheckMilliseconds = 500;
+// How long a host passed on to the name's new owner may wait for it, its start by the bus included.
+constexpr int PassOnMilliseconds = 120000;
 
 QString nextConnectionName() {
   static std::atomic<int> counter{0};
@@ -26,6 +29,11 @@ QString nextConnectionName() {
 
 QString q(const std::string& text) {
   return QString::fromStdString(text);
+}
+
+// Between servers of one name only; no host sees it in the introspection data.
+QString handOverInterface(const BusNames& names) {
+  return q(names.typedInterface) + QStringLiteral(".HandOver");
 }
 
 }  // namespace
@@ -40,7 +48,7 @@ ServerPublisher::ServerPublisher(BusNames names, ObjectFactory factory, QString 
 }
 
 ServerPublisher::~ServerPublisher() {
-  if (started_ && !lost_) {
+  if (published_ && !lost_) {
     // The name first: from then on the bus sends a host's calls to a new server rather than to objects
     // that are going. A round trip to the bus: the answers sent before it have left the process.
     releaseName();
@@ -50,24 +58,63 @@ ServerPublisher::~ServerPublisher() {
 }
 
 void ServerPublisher::releaseName() {
-  if (!started_ || lost_ || !nameOwned_) return;
+  if (!published_ || lost_) return;
+  // Also leaves the line of those waiting for the name.
   connection().interface()->unregisterService(q(names_.service));
   nameOwned_ = false;
 }
 
 bool ServerPublisher::takeNameBack() {
-  if (!started_ || lost_) return false;
-  if (!nameOwned_) nameOwned_ = requestName().value() == QDBusConnectionInterface::ServiceRegistered;
-  return nameOwned_;
+  std::string error;
+  return claimName(false, error) == NameClaim::Owned;
 }
 
-QDBusReply<QDBusConnectionInterface::RegisterServiceReply> ServerPublisher::requestName() {
-  return connection().interface()->registerService(q(names_.service),
-                                                   QDBusConnectionInterface::DontQueueService,
-                                                   QDBusConnectionInterface::DontAllowReplacement);
+QDBusReply<QDBusConnectionInterface::RegisterServiceReply> ServerPublisher::requestName(bool waitInLine) {
+  return connection().interface()->registerService(
+      q(names_.service),
+      waitInLine ? QDBusConnectionInterface::QueueService : QDBusConnectionInterface::DontQueueService,
+      QDBusConnectionInterface::DontAllowReplacement);
 }
 
-bool ServerPublisher::start(std::string& error) {
+bool ServerPublisher::ownerIsThisServer() {
+  return connection().interface()->serviceOwner(q(names_.service)).value() == connection().baseService();
+}
+
+NameClaim ServerPublisher::claimName(bool waitInLine, std::string& error) {
+  if (!published_ || lost_) {
+    error = "The server is not on the bus.";
+    return NameClaim::Failed;
+  }
+  if (nameOwned_) return NameClaim::Owned;
+  auto claimed = requestName(waitInLine);
+  if (!claimed.isValid()) {
+    error = "The bus name " + names_.service + " cannot be taken: " + claimed.error().message().toStdString();
+    return NameClaim::Failed;
+  }
+  switch (claimed.value()) {
+    case QDBusConnectionInterface::ServiceRegistered:
+      nameOwned_ = true;
+      return NameClaim::Owned;
+    case QDBusConnectionInterface::ServiceQueued:
+      return NameClaim::InLine;
+    default:
+      error = "The bus name " + names_.service + " is already owned by another process.";
+      return NameClaim::Taken;
+  }
+}
+
+void ServerPublisher::nameAcquired(const QString& name) {
+  if (name != q(names_.service)) return;
+  // Out of the bus library's signal delivery before asking the bus anything. The message may also be
+  // an old one, of a name given up since, so the bus is asked who owns the name now.
+  QTimer::singleShot(0, this, [this] {
+    if (nameOwned_ || lost_ || !ownerIsThisServer()) return;
+    nameOwned_ = true;
+    if (nameWon) nameWon();
+  });
+}
+
+bool ServerPublisher::publish(std::string& error) {
   QDBusConnection bus = busAddress_.isEmpty()
                             ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName_)
                             : QDBusConnection::connectToBus(busAddress_, connectionName_);
@@ -79,22 +126,25 @@ bool ServerPublisher::start(std::string& error) {
     error = "The object path " + names_.factoryPath + " is already in use.";
     return false;
   }
-  auto owned = requestName();
-  if (!owned.isValid() || owned.value() != QDBusConnectionInterface::ServiceRegistered) {
-    bus.unregisterObject(q(names_.factoryPath), QDBusConnection::UnregisterTree);
-    error = owned.isValid() ? "The bus name " + names_.service + " is already owned by another process."
-                            : "The bus name " + names_.service +
-                                  " cannot be taken: " + owned.error().message().toStdString();
-    return false;
-  }
+  bus.connect(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+              QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameAcquired"), this,
+              SLOT(nameAcquired(QString)));
   hostWatcher_.setConnection(bus);
   hostWatcher_.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
   QObject::connect(&hostWatcher_, &QDBusServiceWatcher::serviceUnregistered, this,
                    [this](const QString& host) { releaseInstancesOf(host); });
-  started_ = true;
-  nameOwned_ = true;
+  published_ = true;
   connectionCheck_.start();
   return true;
+}
+
+bool ServerPublisher::start(std::string& error) {
+  if (!publish(error)) return false;
+  if (claimName(false, error) == NameClaim::Owned) return true;
+  connection().unregisterObject(q(names_.factoryPath), QDBusConnection::UnregisterTree);
+  published_ = false;
+  connectionCheck_.stop();
+  return false;
 }
 
 QString ServerPublisher::introspect(const QString& path) const {
@@ -152,7 +202,7 @@ void ServerPublisher::refuseAsBusy(const QDBusMessage& call) {
 }
 
 void ServerPublisher::answer(const QDBusMessage& call) {
-  const int countBefore = instanceCount();
+  const int countBefore = heldCount();
   QDBusMessage reply;
   try {
     reply = dispatch(call);
@@ -164,7 +214,8 @@ void ServerPublisher::answer(const QDBusMessage& call) {
   } catch (const std::exception& e) {
     reply = call.createErrorReply(q(errorNameOf(names_, AutomationFailure)), QString::fromUtf8(e.what()));
   }
-  if (call.isReplyRequired()) connection().send(reply);
+  // No reply yet for a call passed on: it is answered when the onward call is.
+  if (call.isReplyRequired() && reply.type() != QDBusMessage::InvalidMessage) connection().send(reply);
   notifyCountChange(countBefore);
 }
 
@@ -174,7 +225,9 @@ QDBusMessage ServerPublisher::dispatch(const QDBusMessage& call) {
   if (path == factoryPath) {
     if (call.member() == QLatin1String("CreateInstance") &&
         (call.interface().isEmpty() || call.interface() == q(names_.factoryInterface)))
-      return createInstance(call);
+      return createInstance(call, call.service());
+    if (call.member() == QLatin1String("CreateInstanceFor") && call.interface() == handOverInterface(names_))
+      return createForHost(call);
     return call.createErrorReply(QDBusError::UnknownMethod,
                                  QStringLiteral("No such method: ") + call.member());
   }
@@ -199,14 +252,47 @@ quint64 ServerPublisher::instanceIdOf(const QString& path) const {
   return path.startsWith(prefix) && isNumber ? id : NoInstance;
 }
 
-QDBusMessage ServerPublisher::createInstance(const QDBusMessage& call) {
+QDBusMessage ServerPublisher::createInstance(const QDBusMessage& call, const QString& host) {
+  // A call that reached this server before it gave its name up: served here only with the name back,
+  // since the host's further calls go by the name; otherwise the name's owner creates the instance.
+  if (!nameOwned_ && !(takeBack ? takeBack() : takeNameBack())) return passOn(call, host);
   std::shared_ptr<automation::Object> object = factory_();
   if (!object) automation::raise(automation::err::CannotCreateObject, names_.service);
   const quint64 id = nextId_++;
-  instances_[id] = {std::move(object), call.service()};
-  watchHost(call.service());
+  instances_[id] = {std::move(object), host};
+  watchHost(host);
   return call.createReply(
       QVariant::fromValue(QDBusObjectPath(q(names_.factoryPath) + QLatin1Char('/') + QString::number(id))));
+}
+
+// Only a server of the same name that has given the name up passes a host on, naming the host, which
+// holds the instance from then on as if it had created it here.
+QDBusMessage ServerPublisher::createForHost(const QDBusMessage& call) {
+  const QString host = call.signature() == QLatin1String("s") ? call.arguments().value(0).toString() : QString();
+  if (!host.startsWith(QLatin1Char(':')))
+    return call.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("A host's unique bus name is expected"));
+  return createInstance(call, host);
+}
+
+QDBusMessage ServerPublisher::passOn(const QDBusMessage& call, const QString& host) {
+  QDBusMessage onward = QDBusMessage::createMethodCall(q(names_.service), q(names_.factoryPath),
+                                                      handOverInterface(names_), QStringLiteral("CreateInstanceFor"));
+  onward << host;
+  auto* pending = new QDBusPendingCallWatcher(connection().asyncCall(onward, PassOnMilliseconds), this);
+  ++passedOn_;
+  QObject::connect(pending, &QDBusPendingCallWatcher::finished, this, [this, call, pending] {
+    const QDBusMessage reply = pending->reply();
+    if (call.isReplyRequired())
+      connection().send(reply.type() == QDBusMessage::ReplyMessage
+                            ? call.createReply(reply.arguments())
+                            : call.createErrorReply(reply.errorName(), reply.errorMessage()));
+    pending->deleteLater();
+    const int countBefore = heldCount();
+    --passedOn_;
+    notifyCountChange(countBefore);
+  });
+  call.setDelayedReply(true);
+  return {};
 }
 
 QDBusMessage ServerPublisher::callInstance(const QDBusMessage& call, quint64 id) {
@@ -251,14 +337,14 @@ void ServerPublisher::watchHost(const QString& host) {
 }
 
 void ServerPublisher::releaseInstancesOf(const QString& host) {
-  const int countBefore = instanceCount();
+  const int countBefore = heldCount();
   std::erase_if(instances_, [&](const auto& entry) { return entry.second.host == host; });
   hostWatcher_.removeWatchedService(host);
   notifyCountChange(countBefore);
 }
 
 void ServerPublisher::notifyCountChange(int countBefore) {
-  if (instanceCount() != countBefore && instanceCountChanged) instanceCountChanged(instanceCount());
+  if (heldCount() != countBefore && instanceCountChanged) instanceCountChanged(heldCount());
 }
 
 void ServerPublisher::checkConnection() {

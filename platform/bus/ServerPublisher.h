@@ -29,11 +29,17 @@ class ServerPublisher : public QDBusVirtualObject {
   ~ServerPublisher() override;
 
   bool start(std::string& error);
+  bool publish(std::string& error);
+  NameClaim claimName(bool waitInLine, std::string& error);
+  bool ownsName() const { return nameOwned_; }
   void releaseName();
   bool takeNameBack();
   int instanceCount() const { return static_cast<int>(instances_.size()); }
+  int heldCount() const { return instanceCount() + passedOn_; }
 
   std::function<void(int)> instanceCountChanged;
+  std::function<void()> nameWon;
+  std::function<bool()> takeBack;
   std::function<void()> connectionLost;
   std::string busyMessage = "busy: a window of the program is waiting for the user";
 
@@ -47,13 +53,17 @@ class ServerPublisher : public QDBusVirtualObject {
   };
 
   QDBusConnection connection() const { return QDBusConnection(connectionName_); }
-  QDBusReply<QDBusConnectionInterface::RegisterServiceReply> requestName();
+  QDBusReply<QDBusConnectionInterface::RegisterServiceReply> requestName(bool waitInLine);
+  bool ownerIsThisServer();
+  Q_SLOT void nameAcquired(const QString& name);
   void refuseAsBusy(const QDBusMessage& call);
   void answer(const QDBusMessage& call);
   QDBusMessage dispatch(const QDBusMessage& call);
   static constexpr quint64 NoInstance = 0;  // ids start at 1
   quint64 instanceIdOf(const QString& path) const;
-  QDBusMessage createInstance(const QDBusMessage& call);
+  QDBusMessage createInstance(const QDBusMessage& call, const QString& host);
+  QDBusMessage createForHost(const QDBusMessage& call);
+  QDBusMessage passOn(const QDBusMessage& call, const QString& host);
   QDBusMessage callInstance(const QDBusMessage& call, quint64 id);
   void watchHost(const QString& host);
   void releaseInstancesOf(const QString& host);
@@ -64,8 +74,9 @@ class ServerPublisher : public QDBusVirtualObject {
   ObjectFactory factory_;
   QString busAddress_;
   QString connectionName_;
-  bool started_ = false;
+  bool published_ = false;
   bool nameOwned_ = false;
+  int passedOn_ = 0;
   bool lost_ = false;
   std::map<quint64, Instance> instances_;
   quint64 nextId_ = 1;

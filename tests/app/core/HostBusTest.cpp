@@ -8,8 +8,13 @@
 #include <stdlib.h>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusReply>
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <map>
+#include <optional>
 
 #include "BusTestSupport.h"
 #include "CoreTest.h"
@@ -222,6 +227,116 @@ TEST_F(HostBusTest, AHostThatCreatesAnInstanceRightAfterReleasingTheLastOneIsSer
   for (const auto& [error, count] : byError)
     ADD_FAILURE() << count << " of " << Rounds << " rounds: " << error;
   EXPECT_TRUE(waitUntil([&] { return !nameOwned(CalculatorName); })) << "released and idle: the end";
+}
+
+// Hosts at once, each creating, using and releasing instances as fast as it can, while the calculators
+// that the bus starts end and hand their names over.
+struct HandOverRun {
+  std::map<std::string, int> failedRounds;  // by error
+  int errorExits = 0;                        // calculators that ended with a complaint
+  std::chrono::milliseconds longestSplit{0};  // the names owned apart, or only one of them
+  bool allAnswered = true;
+};
+
+// The owners of both names, sampled while the hosts run; a split shorter than a round trip is the
+// hand-over itself.
+class NameOwnersWatch {
+ public:
+  explicit NameOwnersWatch(const std::string& busAddress)
+      : bus_(QDBusConnection::connectToBus(QString::fromStdString(busAddress), "owners")) {}
+  ~NameOwnersWatch() { QDBusConnection::disconnectFromBus("owners"); }
+
+  void sample() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!split()) {
+      splitSince_.reset();
+      return;
+    }
+    if (!splitSince_) splitSince_ = now;
+    longest_ = std::max(longest_, std::chrono::duration_cast<std::chrono::milliseconds>(now - *splitSince_));
+  }
+  std::chrono::milliseconds longestSplit() const { return longest_; }
+
+ private:
+  std::optional<uint> ownerProcess(const char* name) {
+    QDBusReply<uint> pid = bus_.interface()->servicePid(name);
+    return pid.isValid() ? std::optional(pid.value()) : std::nullopt;
+  }
+  bool split() {
+    const auto calculator = ownerProcess(CalculatorName);
+    const auto bag = ownerProcess(BagName);
+    return calculator != bag;
+  }
+
+  QDBusConnection bus_;
+  std::optional<std::chrono::steady_clock::time_point> splitSince_;
+  std::chrono::milliseconds longest_{0};
+};
+
+HandOverRun runHostsAtOnce(PrivateBus& bus, int hosts, int rounds) {
+  std::vector<std::future<std::vector<std::string>>> running;
+  for (int host = 0; host < hosts; ++host)
+    running.push_back(std::async(std::launch::async, [&bus, host, rounds] {
+      std::vector<std::string> failed;
+      bus::AutomationClient client(host % 2 ? BagName : CalculatorName, bus.address());
+      for (int round = 0; round < rounds; ++round) {
+        const std::string value = "P" + std::to_string(host) + "-" + std::to_string(round);
+        try {
+          bus::RemoteObject instance = client.createInstance();
+          instance.let("Grade", value);
+          if (instance.get("Grade") != Variant(value)) failed.push_back("another instance");
+          instance.release();
+        } catch (const automation::AutomationError& e) {
+          failed.push_back(e.description().substr(0, e.description().find(':')));
+        }
+      }
+      return failed;
+    }));
+  NameOwnersWatch owners(bus.address());
+  HandOverRun run;
+  // A host waiting for an answer that never comes would hold the test for ever: the bus goes then.
+  run.allAnswered = waitUntil(
+      [&] {
+        owners.sample();
+        return std::all_of(running.begin(), running.end(), [](auto& r) {
+          return r.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+      },
+      std::chrono::seconds(90));
+  if (!run.allAnswered) bus.stop();
+  for (auto& r : running)
+    for (const std::string& failure : r.get()) ++run.failedRounds[failure];
+  run.longestSplit = owners.longestSplit();
+  const std::string log = bus.errorOutput();
+  for (size_t at = log.find("COMQuorix: "); at != std::string::npos; at = log.find("COMQuorix: ", at + 1))
+    ++run.errorExits;
+  return run;
+}
+
+// Fault mended: with two hosts at once, an ending calculator that took its names back found one of them
+// taken by the calculator started meanwhile and kept only the other; from then on every calculator the
+// bus started exited on the missing name, and most rounds failed until the hosts left.
+TEST_F(HostBusTest, HostsAtOnceAreServedWhileCalculatorsHandTheirNamesOver) {
+  ASSERT_EQ(runProgram(program_ / "COMQuorix", {"--regserver"}, environment()).exitCode, 0);
+  struct Case {
+    const char* name;
+    int hosts;
+    int rounds;
+  } cases[] = {{"one host", 1, 200}, {"two hosts", 2, 300}, {"four hosts", 4, 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HandOverRun run = runHostsAtOnce(bus_, c.hosts, c.rounds);
+    for (const auto& [error, count] : run.failedRounds)
+      ADD_FAILURE() << count << " of " << c.hosts * c.rounds << " rounds: " << error;
+    EXPECT_TRUE(run.allAnswered) << "hosts still waiting for an answer";
+    EXPECT_EQ(run.errorExits, 0) << bus_.errorOutput();
+    EXPECT_LT(run.longestSplit, std::chrono::seconds(1)) << "the names owned apart";
+    // A calculator started for a host that another one served may still wait for the names, or have
+    // just won them: it ends soon after.
+    EXPECT_TRUE(waitUntil([&] { return !nameOwned(CalculatorName) && !nameOwned(BagName); },
+                          std::chrono::seconds(45)))
+        << "released and idle: the end";
+  }
 }
 
 TEST_F(HostBusTest, TheStartUpProgramLeavesTheMainWindowOpen) {

@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QXmlStreamReader>
 #include <atomic>
+#include <fstream>
 #include <stdexcept>
 
 namespace bustest {
@@ -13,6 +14,10 @@ PrivateBus::PrivateBus(const fs::path& dataHome) : dataHome_(dataHome) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(dataHome.string()));
   daemon_.setProcessEnvironment(environment);
+  // To a file, not a pipe: a pipe that fills while this thread waits in a call to the bus would stop the
+  // daemon, and the programs it started, in the middle of a write.
+  fs::create_directories(dataHome);
+  daemon_.setStandardErrorFile(QString::fromStdString(errorFile().string()));
   daemon_.start(QStringLiteral("dbus-daemon"),
                 {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
   if (!daemon_.waitForStarted(10000)) throw std::runtime_error("dbus-daemon does not start");
@@ -30,6 +35,15 @@ void PrivateBus::stop() {
   daemon_.terminate();
   if (!daemon_.waitForFinished(5000)) daemon_.kill();
   daemon_.waitForFinished(5000);
+}
+
+fs::path PrivateBus::errorFile() const {
+  return dataHome_ / "bus-daemon-errors.log";
+}
+
+std::string PrivateBus::errorOutput() const {
+  std::ifstream in(errorFile());
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 QProcessEnvironment PrivateBus::environment() const {

@@ -39,11 +39,15 @@ class PrivateBus {
   // The environment of a program on this bus: the session bus and XDG_DATA_HOME of the test, and
   // no display, so that no program opens a window.
   QProcessEnvironment environment() const;
+  // What the daemon and the programs it started have written to their error output so far.
+  std::string errorOutput() const;
   void stop();
 
  private:
   QProcess daemon_;
   fs::path dataHome_;
+  fs::path errorFile() const;
+
   std::string address_;
 };
 

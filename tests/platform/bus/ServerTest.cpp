@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
@@ -252,6 +253,44 @@ TEST_F(ServerTest, AHostThatLeavesTheBusReleasesItsInstances) {
   EXPECT_TRUE(waitUntil([&] { return server_->instanceCount() == 1; }));
   EXPECT_EQ(counts_, (std::vector<int>{1, 2, 3, 1}));
   onClientThread([&] { staying.release(); });
+}
+
+// A host that reached the server just before it gave its name up (a host bound to the server's own
+// connection, as some bus libraries bind) goes on by the name for its further calls: the instance must
+// be where the name is. Fault mended: it was created on the server without the name, and the host's
+// next call by the name found no such object.
+TEST_F(ServerTest, ACreateInstanceThatReachesAServerWithoutItsNameIsPassedOnToTheNamesOwner) {
+  QDBusConnection watcher = QDBusConnection::connectToBus(QString::fromStdString(bus_.address()), "owner");
+  const QString endingServer = watcher.interface()->serviceOwner(ServiceName).value();
+  server_->releaseName();
+  bus::AutomationServer newServer(ServiceName, [] { return std::make_shared<DemoCalculator>(); }, bus_.address());
+  std::string error;
+  ASSERT_TRUE(newServer.start(error)) << error;
+  struct Outcome {
+    QString path;
+    QDBusMessage value;
+  };
+  const Outcome outcome = onClientThread([&] {
+    QDBusConnection host = QDBusConnection::connectToBus(QString::fromStdString(bus_.address()), "late host");
+    Outcome seen;
+    QDBusMessage created = host.call(QDBusMessage::createMethodCall(endingServer, "/Test/Calculator",
+                                                                    "Test.Calculator.Factory", "CreateInstance"));
+    seen.path = qvariant_cast<QDBusObjectPath>(created.arguments().value(0)).path();
+    QDBusMessage get =
+        QDBusMessage::createMethodCall(ServiceName, seen.path, "Test.Calculator.Instance", "Get");
+    get << QStringLiteral("vc");
+    seen.value = host.call(get);
+    return seen;
+  });
+  EXPECT_FALSE(outcome.path.isEmpty());
+  EXPECT_EQ(outcome.value.type(), QDBusMessage::ReplyMessage) << outcome.value.errorMessage().toStdString();
+  EXPECT_EQ(newServer.instanceCount(), 1);
+  server_.reset();
+  EXPECT_FALSE(waitUntil([&] { return newServer.instanceCount() == 0; }, 300ms))
+      << "the host holds the instance, not the server that passed it on";
+  QDBusConnection::disconnectFromBus("late host");
+  EXPECT_TRUE(waitUntil([&] { return newServer.instanceCount() == 0; })) << "until the host leaves";
+  QDBusConnection::disconnectFromBus("owner");
 }
 
 TEST_F(ServerTest, ACallWaitsForTheCallThatHoldsTheProgram) {
