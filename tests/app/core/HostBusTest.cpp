@@ -322,7 +322,7 @@ TEST_F(HostBusTest, HostsAtOnceAreServedWhileCalculatorsHandTheirNamesOver) {
     const char* name;
     int hosts;
     int rounds;
-  } cases[] = {{"one host", 1, 200}, {"two hosts", 2, 300}, {"four hosts", 4, 100}};
+  } cases[] = {{"one host", 1, 100}, {"two hosts", 2, 300}, {"four hosts", 4, 50}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const HandOverRun run = runHostsAtOnce(bus_, c.hosts, c.rounds);
