@@ -115,23 +115,6 @@ std::string GetText(int16_t id) {
   }
 }
 
-std::string_view DesktopLocaleOf(std::string_view code) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> Locales{{{"FRE", "fr"},
-                                                                                          {"SWE", "sv"},
-                                                                                          {"GER", "de"},
-                                                                                          {"POR", "pt_PT"},
-                                                                                          {"DAN", "da"},
-                                                                                          {"DUT", "nl"},
-                                                                                          {"SPA", "es"},
-                                                                                          {"POL", "pl"},
-                                                                                          {"ITA", "it"},
-                                                                                          {"CZE", "cs"},
-                                                                                          {"FIN", "fi"}}};
-  for (const auto& [language, locale] : Locales)
-    if (language == code) return locale;
-  return {};
-}
-
 void RequireLanguageTexts(const dao::Database& database, std::string_view language) {
   const std::string column = IsLanguageCode(language) ? std::string(language) : "ENG";
   bool holdsText = false;

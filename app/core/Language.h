@@ -31,10 +31,6 @@ inline constexpr std::array<std::string_view, 12> LanguageMenuCaptions{
 // One of the twelve codes, compared exactly (upper case).
 bool IsLanguageCode(std::string_view code);
 
-// The desktop's locale name of a language code ("GER": "de", "POR": "pt_PT"); "" for English and for
-// any other text.
-std::string_view DesktopLocaleOf(std::string_view code);
-
 // The text of a text id in the current language; "" for a Null cell. A missing row gives
 // MissingTextPlaceholder; the first one met in an opened language database beeps and shows
 // MissingTextsMessage with how many of the program's texts the database lacks, once per run; any other

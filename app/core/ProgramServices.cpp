@@ -7,6 +7,7 @@
 #include "app/core/SharedHelpers.h"
 #include "app/core/modQuorix.h"
 #include "platform/forms/Application.h"
+#include "platform/runtime/DesktopLocale.h"
 
 namespace modQuorix {
 
@@ -61,7 +62,7 @@ void ProgramServices::languageChanged(const std::string& locale) {
 void ProgramServices::followLanguage() {
   if (toldLanguage_ == gsLanguage) return;
   toldLanguage_ = gsLanguage;
-  view_.languageChanged(std::string(DesktopLocaleOf(gsLanguage)));
+  view_.languageChanged(std::string(runtime::DesktopLocaleOf(gsLanguage)));
 }
 
 void ProgramServices::programEnded() {

@@ -5,27 +5,11 @@
 #include <QLocale>
 #include <array>
 
+#include "platform/runtime/DesktopLocale.h"
+
 namespace help {
 
 namespace {
-
-struct LanguageLocale {
-  std::string_view code;
-  const char* locale;
-};
-
-// The program's language codes; English needs no catalog.
-constexpr std::array<LanguageLocale, 11> Locales{{{"FRE", "fr"},
-                                                  {"SWE", "sv"},
-                                                  {"GER", "de"},
-                                                  {"POR", "pt_PT"},
-                                                  {"DAN", "da"},
-                                                  {"DUT", "nl"},
-                                                  {"SPA", "es"},
-                                                  {"POL", "pl"},
-                                                  {"ITA", "it"},
-                                                  {"CZE", "cs"},
-                                                  {"FIN", "fi"}}};
 
 // Qt's help browser's catalog first (its help window has the same controls), then Qt's own.
 constexpr std::array<const char*, 2> Catalogs{"assistant", "qt"};
@@ -62,22 +46,16 @@ const std::array<Source, 2>& sourcesOf(ViewerText text) {
   return Texts.front().sources;
 }
 
-const char* localeOf(std::string_view language) {
-  for (const LanguageLocale& entry : Locales)
-    if (entry.code == language) return entry.locale;
-  return nullptr;
-}
-
 }  // namespace
 
 ViewerTexts::ViewerTexts(std::string_view language, const QString& folder) {
-  const char* locale = localeOf(language);
-  if (!locale) return;
+  const std::string_view locale = runtime::DesktopLocaleOf(language);
+  if (locale.empty()) return;
   const QString where = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
   for (const char* catalog : Catalogs) {
     auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QLocale(QString::fromLatin1(locale)), QString::fromLatin1(catalog),
-                         QStringLiteral("_"), where))
+    if (translator->load(QLocale(QString::fromLatin1(locale.data(), static_cast<qsizetype>(locale.size()))),
+                         QString::fromLatin1(catalog), QStringLiteral("_"), where))
       catalogs_.push_back(std::move(translator));
   }
 }
