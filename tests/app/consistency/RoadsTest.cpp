@@ -5,10 +5,12 @@
 
 #include <cmath>
 
+#include "app/calculators/skeleton/CalculatorForm.h"
 #include "app/core/modQuorix.h"
 #include "platform/automation/CreateObject.h"
 #include "platform/forms/Types.h"
 #include "platform/runtime/Conversions.h"
+#include "tests/app/consistency/Relations.h"
 #include "tests/app/consistency/SwitchRounding.h"
 
 namespace roads {
@@ -83,6 +85,14 @@ void RoadsTest::type(const std::vector<Entry>& entries) {
 
 void RoadsTest::pressEnter(forms::Form& window) {
   window.activeControl()->pressKey(forms::key::Return);
+  expectRelations(window);
+}
+
+void expectRelations(const forms::Form& window) {
+  const auto* calculator = dynamic_cast<const CalculatorForm*>(&window);
+  if (!calculator) return;
+  EXPECT_EQ(consistency::relationDifferences(window.name(), consistency::shownTexts(window), calculator->bInch), "")
+      << "after Calculate in " << window.name();
 }
 
 void RoadsTest::closeAll() {

@@ -52,6 +52,10 @@ struct SpeedShown {
 std::string inchDifferences(const ShownTexts& metric, const ShownTexts& switched, const ShownTexts& inch,
                             const std::vector<Rounded>& rounded, const SpeedShown& speed = {});
 
+// The shown values of a calculator window obey the relations that bind them (consistency::
+// relationDifferences); every Calculate of the road tests is followed by this check.
+void expectRelations(const forms::Form& window);
+
 class RoadsTest : public calculatortest::CalculatorTest {
  protected:
   RoadsTest();
@@ -69,7 +73,7 @@ class RoadsTest : public calculatortest::CalculatorTest {
   // completions), its whole text replaced key by key.
   static void type(const std::vector<Entry>& entries);
   // Enter in the box that has the focus presses Calculate, the window's default button, without
-  // leaving the box.
+  // leaving the box; the shown values then obey their relations.
   static void pressEnter(forms::Form& window);
 
   // The last grade chosen and Calculate, with the inputs the window proposes (its example values).
