@@ -93,9 +93,14 @@ ShownTexts snapshot(const forms::Form& window) {
 }
 
 // Calculate; the shown values then obey the relations that bind them.
+// The rough boring window lists its step diameters; the largest, the last entry, is the one it
+// calculates the spindle speed at.
 void calculateWith(CalculatorForm& window) {
   window.cmdCalc.click();
-  EXPECT_EQ(relationDifferences(window.name(), shownTexts(window), window.bInch), "")
+  ShownTexts shown = shownTexts(window);
+  if (auto* rough = dynamic_cast<frmBoringRough*>(&window); rough && rough->lstDc.listCount() > 0)
+    shown["txtd"] = rough->lstDc.list(rough->lstDc.listCount() - 1);
+  EXPECT_EQ(relationDifferences(window.name(), shown, window.bInch), "")
       << "after Calculate in " << window.name();
 }
 
