@@ -17,6 +17,12 @@ namespace roads {
 
 std::string inchDifferences(const ShownTexts& metric, const ShownTexts& switched, const ShownTexts& inch,
                             const std::vector<Rounded>& rounded, const SpeedShown& speed) {
+  return switchedDifferences(metric, switched, inch, rounded, speed, true);
+}
+
+std::string switchedDifferences(const ShownTexts& origin, const ShownTexts& switched,
+                                const ShownTexts& calculated, const std::vector<Rounded>& rounded,
+                                const SpeedShown& speed, bool toInch) {
   auto rowOf = [&](const std::string& key) -> const Rounded* {
     for (const Rounded& r : rounded)
       if (key == r.key) return &r;
@@ -26,16 +32,19 @@ std::string inchDifferences(const ShownTexts& metric, const ShownTexts& switched
     auto it = shown.find(key);
     return it == shown.end() || it->second.empty() ? 0 : runtime::textToDouble(it->second);
   };
-  const double metricSpeed = speed.key ? number(metric, speed.key) : 0;
-  const double ratio = metricSpeed == 0 ? 1 : number(inch, speed.key) / speed.toInch / metricSpeed;
+  const double metricSpeed = speed.key ? number(toInch ? origin : calculated, speed.key) : 0;
+  const double inchSpeed = speed.key ? number(toInch ? calculated : origin, speed.key) : 0;
+  const double ratio = metricSpeed == 0 ? 1 : inchSpeed / speed.toInch / metricSpeed;
   return consistency::switchDifferences(
-      inch, metric, switched,
+      calculated, origin, switched,
       [&](const std::string& key) {
         const Rounded* row = rowOf(key);
         return row ? std::abs(std::pow(ratio, row->speedPower) - 1) : 0.0;
       },
-      [&](const std::string& key, bool inchStep) {
+      // The origin's steps are those of its own system, the switched and calculated texts' the other's.
+      [&](const std::string& key, bool switchedSide) {
         const Rounded* row = rowOf(key);
+        const bool inchStep = switchedSide == toInch;
         return row ? (inchStep ? row->inchStep : row->metricStep) : 0.0;
       });
 }

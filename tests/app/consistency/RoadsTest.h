@@ -51,6 +51,11 @@ struct SpeedShown {
 // `rounded`.
 std::string inchDifferences(const ShownTexts& metric, const ShownTexts& switched, const ShownTexts& inch,
                             const std::vector<Rounded>& rounded, const SpeedShown& speed = {});
+// The same for a switch in either direction (`toInch`: from metric to inch): `origin` before the switch,
+// `switched` after it, `calculated` after Calculate in the other system.
+std::string switchedDifferences(const ShownTexts& origin, const ShownTexts& switched,
+                                const ShownTexts& calculated, const std::vector<Rounded>& rounded,
+                                const SpeedShown& speed, bool toInch);
 
 // The shown values of a calculator window obey the relations that bind them (consistency::
 // relationDifferences); every Calculate of the road tests is followed by this check.
@@ -96,16 +101,17 @@ class RoadsTest : public calculatortest::CalculatorTest {
     back.click();
     return consistency::differences(before, seen(w));
   }
-  // A switch to inch and Calculate: the differences between what the switch showed and the
-  // calculation, beyond the roundings of the texts and of `rounded`.
+  // A switch to the other unit system and Calculate: the differences between what the switch showed
+  // and the calculation, beyond the roundings of the texts and of `rounded`.
   template <class Window>
   static std::string switchedAndCalculated(Window& w, const std::vector<Rounded>& rounded,
                                            const SpeedShown& speed = {}) {
-    const ShownTexts metric = seen(w);
-    w.mnuInch.click();
+    const bool toInch = !w.bInch;
+    const ShownTexts origin = seen(w);
+    (toInch ? w.mnuInch : w.mnuMetric).click();
     const ShownTexts switched = seen(w);
     pressEnter(w);
-    return inchDifferences(metric, switched, seen(w), rounded, speed);
+    return switchedDifferences(origin, switched, seen(w), rounded, speed, toInch);
   }
 
   // A host's window as the user goes on with it: the group chosen (and the last grade where the host

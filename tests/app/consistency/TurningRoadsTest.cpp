@@ -226,7 +226,7 @@ TEST_F(TurningRoadsTest, ASwitchThereAndBackChangesNothing) {
       pressEnter(w);
       ASSERT_FALSE(w.lblVc.caption().empty());
       EXPECT_EQ(thereAndBack(w), "") << "calculated";
-      if (!inch) EXPECT_EQ(switchedAndCalculated(w, TurningRounding, TurningSpeed), "");
+      EXPECT_EQ(switchedAndCalculated(w, TurningRounding, TurningSpeed), "");
       closeAll();
     }
   }
