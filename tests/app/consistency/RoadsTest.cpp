@@ -34,18 +34,21 @@ std::string switchedDifferences(const ShownTexts& origin, const ShownTexts& swit
   };
   const double metricSpeed = speed.key ? number(toInch ? origin : calculated, speed.key) : 0;
   const double inchSpeed = speed.key ? number(toInch ? calculated : origin, speed.key) : 0;
+  // The inch calculation's speed per the metric one's.
   const double ratio = metricSpeed == 0 ? 1 : inchSpeed / speed.toInch / metricSpeed;
   return consistency::switchDifferences(
       calculated, origin, switched,
-      [&](const std::string& key) {
-        const Rounded* row = rowOf(key);
-        return row ? std::abs(std::pow(ratio, row->speedPower) - 1) : 0.0;
-      },
+      {},
       // The origin's steps are those of its own system, the switched and calculated texts' the other's.
       [&](const std::string& key, bool switchedSide) {
         const Rounded* row = rowOf(key);
         const bool inchStep = switchedSide == toInch;
         return row ? (inchStep ? row->inchStep : row->metricStep) : 0.0;
+      },
+      // A value that follows the speed is the switched one moved as the speed moved.
+      [&](const std::string& key) {
+        const Rounded* row = rowOf(key);
+        return row ? std::pow(toInch ? ratio : 1 / ratio, row->speedPower) : 1.0;
       });
 }
 
