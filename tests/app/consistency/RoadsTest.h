@@ -126,8 +126,8 @@ class RoadsTest : public calculatortest::CalculatorTest {
 
   // The remembered road against the chosen one: `open` the window with nothing remembered, choose the
   // group (or the standard's material) by hand and `calculate`; then remember the same choice, `open`
-  // the window again and `calculate`. The differences between what the two show; "" also when the
-  // window does not list the choice.
+  // the window again and `calculate`. The differences between what the two show; a window that does
+  // not list the choice is a difference too.
   template <class Window>
   std::string rememberedGroupAgainstChosen(const std::function<Window&()>& open, const std::string& group,
                                            const std::function<ShownTexts(Window&)>& calculate) {
@@ -160,7 +160,7 @@ class RoadsTest : public calculatortest::CalculatorTest {
     Window& chosen = open();
     if (!chooseByHand(chosen)) {
       closeAll();
-      return "";
+      return "the window does not offer the choice\n";
     }
     const ShownTexts byHand = calculate(chosen);
     closeAll();
