@@ -14,6 +14,7 @@
 #include "app/core/modQuorix.h"
 #include "app/menus/frmMainDr.h"
 #include "platform/runtime/Conversions.h"
+#include "tests/app/consistency/Relations.h"
 
 namespace consistency {
 
@@ -89,6 +90,18 @@ ShownTexts snapshot(const forms::Form& window) {
   std::string& header = shown["lblHeader"];
   while (!header.empty() && header.back() == ' ') header.pop_back();
   return shown;
+}
+
+// Calculate; the shown values then obey the relations that bind them.
+// The rough boring window lists its step diameters; the largest, the last entry, is the one it
+// calculates the spindle speed at.
+void calculateWith(CalculatorForm& window) {
+  window.cmdCalc.click();
+  ShownTexts shown = shownTexts(window);
+  if (auto* rough = dynamic_cast<frmBoringRough*>(&window); rough && rough->lstDc.listCount() > 0)
+    shown["txtd"] = rough->lstDc.list(rough->lstDc.listCount() - 1);
+  EXPECT_EQ(relationDifferences(window.name(), shown, window.bInch), "")
+      << "after Calculate in " << window.name();
 }
 
 }  // namespace
@@ -184,7 +197,7 @@ void HolemakingRoadsTest::chooseAndType(CalculatorForm& window, const HoleCalcul
       typeFineBoring(window, inputs);
       break;
   }
-  if (calculate) window.cmdCalc.click();
+  if (calculate) calculateWith(window);
 }
 
 ShownTexts HolemakingRoadsTest::userRoad(const HoleCalculation& calculation, bool remembered) {
@@ -222,7 +235,7 @@ HolemakingRoadsTest::RoundTrip HolemakingRoadsTest::roundTrip(const HoleCalculat
   shown.back = snapshot(window);
   there.click();
   shown.switched = snapshot(window);
-  window.cmdCalc.click();
+  calculateWith(window);
   shown.recalculated = snapshot(window);
   closeAll();
   return shown;

@@ -175,8 +175,8 @@ TEST_F(HolemakingRoadsTableTest, OpenedInInchShowsWhatMetricSwitchedToInchShows)
 }
 
 // A switch there and back shows every box and result as it was, whether the window calculated or not;
-// a switch and Calculate shows the results of the same inputs: what the switch showed, within the
-// rounding of the texts.
+// a switch and Calculate (metric to inch and inch to metric) shows the results of the same inputs: what
+// the switch showed, within the rounding of the texts.
 TEST_F(HolemakingRoadsTableTest, ASwitchThereAndBackChangesNothing) {
   for (const Row& row : Rows) {
     for (bool calculated : {true, false}) {
@@ -184,9 +184,10 @@ TEST_F(HolemakingRoadsTableTest, ASwitchThereAndBackChangesNothing) {
       const RoundTrip shown = roundTrip(row.calculation, calculated);
       EXPECT_EQ(differences(shown.before, shown.back), "");
       const bool drilling = HolemakingCodeOf(row.calculation.iFormel)->window == HolemakingWindow::Drilling;
-      if (!calculated || !row.calculation.inch) continue;
+      if (!calculated) continue;
+      const ShownTexts& metric = row.calculation.inch ? shown.recalculated : shown.before;
       EXPECT_EQ(switchDifferences(shown.recalculated, shown.before, shown.switched,
-                                  drilling ? RelativeAllowance() : speedRoundedInItsUnits(shown.recalculated)),
+                                  drilling ? RelativeAllowance() : speedRoundedInItsUnits(metric)),
                 "");
     }
   }

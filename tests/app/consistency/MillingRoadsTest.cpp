@@ -197,7 +197,7 @@ TEST_F(MillingRoadsTest, ASwitchThereAndBackChangesNothing) {
       EXPECT_EQ(thereAndBack(w), "") << "not calculated";
       calculate(w, entries(w, code, inch));
       EXPECT_EQ(thereAndBack(w), "") << "calculated";
-      if (!inch) EXPECT_EQ(switchedAndCalculated(w, MillingRounding), "");
+      EXPECT_EQ(switchedAndCalculated(w, MillingRounding), "");
       closeAll();
     }
   }

@@ -127,7 +127,7 @@ TEST_F(PartGroovRoadsTest, ASwitchThereAndBackChangesNothing) {
       calculate(w, Metric);
       if (inch) w.mnuInch.click();
       EXPECT_EQ(thereAndBack(w), "") << "calculated";
-      if (!inch) EXPECT_EQ(switchedAndCalculated(w, PartGroovRounding, PartGroovSpeed), "");
+      EXPECT_EQ(switchedAndCalculated(w, PartGroovRounding, PartGroovSpeed), "");
       closeAll();
     }
   }

@@ -5,16 +5,24 @@
 
 #include <cmath>
 
+#include "app/calculators/skeleton/CalculatorForm.h"
 #include "app/core/modQuorix.h"
 #include "platform/automation/CreateObject.h"
 #include "platform/forms/Types.h"
 #include "platform/runtime/Conversions.h"
+#include "tests/app/consistency/Relations.h"
 #include "tests/app/consistency/SwitchRounding.h"
 
 namespace roads {
 
 std::string inchDifferences(const ShownTexts& metric, const ShownTexts& switched, const ShownTexts& inch,
                             const std::vector<Rounded>& rounded, const SpeedShown& speed) {
+  return switchedDifferences(metric, switched, inch, rounded, speed, true);
+}
+
+std::string switchedDifferences(const ShownTexts& origin, const ShownTexts& switched,
+                                const ShownTexts& calculated, const std::vector<Rounded>& rounded,
+                                const SpeedShown& speed, bool toInch) {
   auto rowOf = [&](const std::string& key) -> const Rounded* {
     for (const Rounded& r : rounded)
       if (key == r.key) return &r;
@@ -24,17 +32,23 @@ std::string inchDifferences(const ShownTexts& metric, const ShownTexts& switched
     auto it = shown.find(key);
     return it == shown.end() || it->second.empty() ? 0 : runtime::textToDouble(it->second);
   };
-  const double metricSpeed = speed.key ? number(metric, speed.key) : 0;
-  const double ratio = metricSpeed == 0 ? 1 : number(inch, speed.key) / speed.toInch / metricSpeed;
+  const double metricSpeed = speed.key ? number(toInch ? origin : calculated, speed.key) : 0;
+  const double inchSpeed = speed.key ? number(toInch ? calculated : origin, speed.key) : 0;
+  // The inch calculation's speed per the metric one's.
+  const double ratio = metricSpeed == 0 ? 1 : inchSpeed / speed.toInch / metricSpeed;
   return consistency::switchDifferences(
-      inch, metric, switched,
+      calculated, origin, switched,
+      {},
+      // The origin's steps are those of its own system, the switched and calculated texts' the other's.
+      [&](const std::string& key, bool switchedSide) {
+        const Rounded* row = rowOf(key);
+        const bool inchStep = switchedSide == toInch;
+        return row ? (inchStep ? row->inchStep : row->metricStep) : 0.0;
+      },
+      // A value that follows the speed is the switched one moved as the speed moved.
       [&](const std::string& key) {
         const Rounded* row = rowOf(key);
-        return row ? std::abs(std::pow(ratio, row->speedPower) - 1) : 0.0;
-      },
-      [&](const std::string& key, bool inchStep) {
-        const Rounded* row = rowOf(key);
-        return row ? (inchStep ? row->inchStep : row->metricStep) : 0.0;
+        return row ? std::pow(toInch ? ratio : 1 / ratio, row->speedPower) : 1.0;
       });
 }
 
@@ -83,6 +97,14 @@ void RoadsTest::type(const std::vector<Entry>& entries) {
 
 void RoadsTest::pressEnter(forms::Form& window) {
   window.activeControl()->pressKey(forms::key::Return);
+  expectRelations(window);
+}
+
+void expectRelations(const forms::Form& window) {
+  const auto* calculator = dynamic_cast<const CalculatorForm*>(&window);
+  if (!calculator) return;
+  EXPECT_EQ(consistency::relationDifferences(window.name(), consistency::shownTexts(window), calculator->bInch), "")
+      << "after Calculate in " << window.name();
 }
 
 void RoadsTest::closeAll() {

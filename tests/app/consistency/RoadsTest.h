@@ -51,6 +51,15 @@ struct SpeedShown {
 // `rounded`.
 std::string inchDifferences(const ShownTexts& metric, const ShownTexts& switched, const ShownTexts& inch,
                             const std::vector<Rounded>& rounded, const SpeedShown& speed = {});
+// The same for a switch in either direction (`toInch`: from metric to inch): `origin` before the switch,
+// `switched` after it, `calculated` after Calculate in the other system.
+std::string switchedDifferences(const ShownTexts& origin, const ShownTexts& switched,
+                                const ShownTexts& calculated, const std::vector<Rounded>& rounded,
+                                const SpeedShown& speed, bool toInch);
+
+// The shown values of a calculator window obey the relations that bind them (consistency::
+// relationDifferences); every Calculate of the road tests is followed by this check.
+void expectRelations(const forms::Form& window);
 
 class RoadsTest : public calculatortest::CalculatorTest {
  protected:
@@ -69,7 +78,7 @@ class RoadsTest : public calculatortest::CalculatorTest {
   // completions), its whole text replaced key by key.
   static void type(const std::vector<Entry>& entries);
   // Enter in the box that has the focus presses Calculate, the window's default button, without
-  // leaving the box.
+  // leaving the box; the shown values then obey their relations.
   static void pressEnter(forms::Form& window);
 
   // The last grade chosen and Calculate, with the inputs the window proposes (its example values).
@@ -92,16 +101,17 @@ class RoadsTest : public calculatortest::CalculatorTest {
     back.click();
     return consistency::differences(before, seen(w));
   }
-  // A switch to inch and Calculate: the differences between what the switch showed and the
-  // calculation, beyond the roundings of the texts and of `rounded`.
+  // A switch to the other unit system and Calculate: the differences between what the switch showed
+  // and the calculation, beyond the roundings of the texts and of `rounded`.
   template <class Window>
   static std::string switchedAndCalculated(Window& w, const std::vector<Rounded>& rounded,
                                            const SpeedShown& speed = {}) {
-    const ShownTexts metric = seen(w);
-    w.mnuInch.click();
+    const bool toInch = !w.bInch;
+    const ShownTexts origin = seen(w);
+    (toInch ? w.mnuInch : w.mnuMetric).click();
     const ShownTexts switched = seen(w);
     pressEnter(w);
-    return inchDifferences(metric, switched, seen(w), rounded, speed);
+    return switchedDifferences(origin, switched, seen(w), rounded, speed, toInch);
   }
 
   // A host's window as the user goes on with it: the group chosen (and the last grade where the host
@@ -116,8 +126,8 @@ class RoadsTest : public calculatortest::CalculatorTest {
 
   // The remembered road against the chosen one: `open` the window with nothing remembered, choose the
   // group (or the standard's material) by hand and `calculate`; then remember the same choice, `open`
-  // the window again and `calculate`. The differences between what the two show; "" also when the
-  // window does not list the choice.
+  // the window again and `calculate`. The differences between what the two show; a window that does
+  // not list the choice is a difference too.
   template <class Window>
   std::string rememberedGroupAgainstChosen(const std::function<Window&()>& open, const std::string& group,
                                            const std::function<ShownTexts(Window&)>& calculate) {
@@ -150,7 +160,7 @@ class RoadsTest : public calculatortest::CalculatorTest {
     Window& chosen = open();
     if (!chooseByHand(chosen)) {
       closeAll();
-      return "";
+      return "the window does not offer the choice\n";
     }
     const ShownTexts byHand = calculate(chosen);
     closeAll();

@@ -42,7 +42,7 @@ struct Steps {
 };
 
 bool numberWithinRounding(const std::string& inch, const std::string& metric, const std::string& switched,
-                          double relative, Steps least) {
+                          double relative, Steps least, double scale) {
   std::optional<Shown> i = shownNumber(inch), s = shownNumber(switched), m = shownNumber(metric);
   if (!i || !s || !m) return false;
   m->step = std::max(m->step, least.metric);
@@ -50,8 +50,8 @@ bool numberWithinRounding(const std::string& inch, const std::string& metric, co
   i->step = std::max(i->step, least.inch);
   const double factor = m->value != 0 ? s->value / m->value : 1;
   const double allowed =
-      (s->step + std::fabs(factor) * m->step + i->step) / 2 + relative * std::fabs(i->value);
-  return std::fabs(s->value - i->value) <= allowed * (1 + 1e-9);
+      (scale * s->step + std::fabs(factor) * m->step + i->step) / 2 + relative * std::fabs(i->value);
+  return std::fabs(scale * s->value - i->value) <= allowed * (1 + 1e-9);
 }
 
 // The sides of a range "a - b", or the text itself.
@@ -63,19 +63,20 @@ std::vector<std::string> sides(const std::string& text) {
 }
 
 bool withinRounding(const std::string& inch, const std::optional<std::string>& metric,
-                    const std::string& switched, double relative, Steps least) {
+                    const std::string& switched, double relative, Steps least, double scale) {
   if (!metric) return false;
   const std::vector<std::string> i = sides(inch), m = sides(*metric), s = sides(switched);
   if (i.size() != m.size() || i.size() != s.size()) return false;
   for (std::size_t k = 0; k < i.size(); ++k)
-    if (i[k] != s[k] && !numberWithinRounding(i[k], m[k], s[k], relative, least)) return false;
+    if (i[k] != s[k] && !numberWithinRounding(i[k], m[k], s[k], relative, least, scale)) return false;
   return true;
 }
 
 }  // namespace
 
 std::string switchDifferences(const ShownTexts& inch, const ShownTexts& metric, const ShownTexts& switched,
-                              const RelativeAllowance& relative, const LeastStep& leastStep) {
+                              const RelativeAllowance& relative, const LeastStep& leastStep,
+                              const Scale& scale) {
   std::set<std::string> keys;
   for (const auto& [key, text] : inch) keys.insert(key);
   for (const auto& [key, text] : switched) keys.insert(key);
@@ -84,7 +85,8 @@ std::string switchDifferences(const ShownTexts& inch, const ShownTexts& metric, 
     const std::optional<std::string> a = textOf(inch, key), b = textOf(switched, key);
     const Steps least = leastStep ? Steps{leastStep(key, false), leastStep(key, true)} : Steps{};
     if (a && b &&
-        (*a == *b || withinRounding(*a, textOf(metric, key), *b, relative ? relative(key) : 0, least)))
+        (*a == *b || withinRounding(*a, textOf(metric, key), *b, relative ? relative(key) : 0, least,
+                                scale ? scale(key) : 1)))
       continue;
     report +=
         key + ": " + (a ? "'" + *a + "'" : "(not shown)") + " != " + (b ? "'" + *b + "'" : "(not shown)");

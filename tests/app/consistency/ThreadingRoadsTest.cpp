@@ -144,7 +144,7 @@ TEST_F(ThreadingRoadsTest, ASwitchThereAndBackChangesNothing) {
       EXPECT_EQ(thereAndBack(w), "") << "not calculated";
       calculate(w, "", w.cboPoints.listCount() - 1, inch ? "2" : "50.8");
       EXPECT_EQ(thereAndBack(w), "") << "calculated";
-      if (!inch) EXPECT_EQ(switchedAndCalculated(w, ThreadingRounding, ThreadingSpeed), "");
+      EXPECT_EQ(switchedAndCalculated(w, ThreadingRounding, ThreadingSpeed), "");
       closeAll();
     }
   }

@@ -43,6 +43,12 @@ constexpr Inputs RoundInputs[] = {{"9.525", "", "0.5", "0.2"},
                                   {"19.05", "", "8.0", "1.0"}};
 constexpr Inputs ProfilingInputs{"", "0.4", "1.0", "0.1"};
 
+// Profiling has no cutting data for hardened steel: its window offers no H group and no hardened
+// material.
+bool offered(int code, std::string_view groupOrMaterial) {
+  return code != 40 || (groupOrMaterial != "61.10" && groupOrMaterial != "50CrMo4 hardened");
+}
+
 Inputs inputsOf(int code) {
   if (code == 40) return ProfilingInputs;
   return code < 20 ? ShapeInputs[code - 11] : RoundInputs[code - 21];
@@ -86,6 +92,7 @@ class TurningRoadsTest : public TurningFamilyRoadsTest {
 TEST_F(TurningRoadsTest, ARememberedGroupCalculatesAsTheSameGroupChosen) {
   for (int code : Codes) {
     for (const char* group : Groups) {
+      if (!offered(code, group)) continue;
       for (bool inch : {false, true}) {
         SCOPED_TRACE(std::to_string(code) + ", " + group + (inch ? ", inch" : ", metric"));
         EXPECT_EQ(
@@ -116,6 +123,7 @@ TEST_F(TurningRoadsTest, ARememberedGroupCalculatesTheExampleValuesAsTheSameGrou
 TEST_F(TurningRoadsTest, ARememberedMaterialCalculatesAsTheSameMaterialChosen) {
   for (int code : {13, 22, 40}) {
     for (const char* material : Materials) {
+      if (!offered(code, material)) continue;
       for (bool inch : {false, true}) {
         SCOPED_TRACE(std::to_string(code) + ", " + material + (inch ? ", inch" : ", metric"));
         EXPECT_EQ(rememberedMaterialAgainstChosen<frmTurning>(
@@ -150,15 +158,12 @@ constexpr SpeedShown TurningSpeed{"lblVc", 1 / 0.3048};
 TEST_F(TurningRoadsTest, OpenedInInchShowsWhatMetricSwitchedToInchShows) {
   for (int code : Codes) {
     for (const char* group : {"11.20", "31.10", "41.72", "61.10"}) {
+      if (!offered(code, group)) continue;
       SCOPED_TRACE(std::to_string(code) + ", " + group);
       const Inputs in = code == 40  ? ExactProfilingInputs
                         : code < 20 ? ExactShapeInputs[code - 11]
                                     : ExactRoundInputs[code - 21];
       frmTurning& metric = open(code, false);
-      if (metric.cboQRG.findItem(group) < 0) {
-        closeAll();
-        continue;
-      }
       metric.cboQRG.choose(group);
       metric.cboGrade.choose(0);
       std::vector<Entry> typed;
@@ -226,7 +231,7 @@ TEST_F(TurningRoadsTest, ASwitchThereAndBackChangesNothing) {
       pressEnter(w);
       ASSERT_FALSE(w.lblVc.caption().empty());
       EXPECT_EQ(thereAndBack(w), "") << "calculated";
-      if (!inch) EXPECT_EQ(switchedAndCalculated(w, TurningRounding, TurningSpeed), "");
+      EXPECT_EQ(switchedAndCalculated(w, TurningRounding, TurningSpeed), "");
       closeAll();
     }
   }
