@@ -301,5 +301,22 @@ TEST_F(CalculateTest, AnEmptyHardnessBoxIsRefusedByNameAndTheResultsGo) {
   EXPECT_EQ(w->calls, 1);
 }
 
+// A refusal of the window's own limits leaves no earlier result beside the refused value: typing the
+// value takes the results away, and the refusal brings none back.
+TEST_F(CalculateTest, ALimitRefusedAfterACalculationTakesItsResultsAway) {
+  auto w = readyWindow();
+  w->results = Giving({});
+  w->cmdCalc.click();
+  ASSERT_EQ(w->lblVc.caption(), "155");
+  w->txtap.setText("0.31");
+  services.answerMessageBox(MsgResult::OK);
+  w->cmdCalc.click();
+  ASSERT_EQ(services.messages().size(), 1u);
+  EXPECT_EQ(services.messages()[0].prompt, text(1041) + " <= 0.3 mm/0.0118 inch");
+  EXPECT_EQ(w->lblVc.caption(), "");
+  EXPECT_EQ(w->txtap.text(), "0.31");
+  EXPECT_EQ(w->calls, 1);
+}
+
 }  // namespace
 }  // namespace boringtest
