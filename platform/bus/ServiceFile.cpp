@@ -5,12 +5,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "platform/automation/AutomationError.h"
 #include "platform/automation/Object.h"
 #include "platform/bus/BusNames.h"
+#include "platform/files/FileReplacement.h"
 
 namespace bus {
 namespace {
@@ -47,22 +47,9 @@ std::string execArgument(const std::string& path) {
 void writeAtomically(const fs::path& file, const std::string& text) {
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
-  fs::path temporary = file;
-  temporary += ".tmp-" + std::to_string(getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-      fs::remove(temporary, ec);
-      automation::raise(PathFileAccess, "bus", "Cannot write " + temporary.string());
-    }
-  }
-  fs::rename(temporary, file, ec);
-  if (ec) {
-    fs::remove(temporary, ec);
-    automation::raise(PathFileAccess, "bus", "Cannot write " + file.string());
-  }
+  std::string reason;
+  if (!files::writeWholeFileText(file, text, reason))
+    automation::raise(PathFileAccess, "bus", "Cannot write " + file.string() + ": " + reason);
 }
 
 }  // namespace
